@@ -1,0 +1,66 @@
+#pragma once
+
+#include "containers/AbstractBS.h"
+
+#include <memory>
+#include <utility>
+
+// A node of the AVL tree. The node class supplies the key and its comparison; the tree never
+// reads a key itself.
+class Prvek : public Vrchol {
+public:
+    // Height of the right subtree minus height of the left one: -1, 0 or +1 between operations.
+    std::int32_t GetVyvazeni() const { return Vyvazeni; }
+    void SetVyvazeni(std::int32_t vyvazeni) { Vyvazeni = vyvazeni; }
+
+    // The direction in which key lies as seen from this node: exactly -1 (smaller), 0 (equal)
+    // or +1 (greater). The tree computes with the result, so no other values are allowed.
+    virtual std::int32_t Porovnej(const void* key) const = 0;
+    // The address of this node's own key, stable for the node's life.
+    virtual const void* GetKlic() const = 0;
+
+private:
+    std::int32_t Vyvazeni = 0;
+};
+
+// A height-balanced search tree with parent links. Directions are values: -1 left, 0 here,
+// +1 right, so that every case is written once for both sides. The tree owns its nodes.
+class AVL : public BinStrom {
+public:
+    // The node whose key equals key, or nullptr. Asks no node when the tree is empty.
+    Prvek* Najdi(const void* key) const;
+    // Inserts node under key and owns it from now on. A key already in the tree is refused:
+    // the tree is unchanged and the handed-over node is destroyed.
+    // \pre node is detached (no links) with balance 0, as every new node is.
+    void Vloz(const void* key, std::unique_ptr<Prvek> node);
+    // Unlinks the node with key and hands it to the caller, or nullptr for an absent key.
+    // The node's own links are stale and must not be followed.
+    std::unique_ptr<Prvek> Odeber(const void* key);
+
+    Prvek* GetKoren() const { return static_cast<Prvek*>(BinStrom::GetKoren()); }
+
+protected:
+    // The child on side d (-1 left, +1 right), nullptr for any other d.
+    static Prvek* Syn(const Vrchol* node, std::int32_t d);
+    static void PripojSyna(Vrchol* parent, Vrchol* child, std::int32_t d);
+    // The direction of key from node and the child on that side.
+    static std::pair<std::int32_t, Prvek*> Krok(const void* key, const Prvek* node);
+    // Moves a one level down on side d and lifts its child from side -d into its place.
+    // Never changes a balance: every caller sets the balances itself.
+    void Rotuj(Prvek* a, std::int32_t d);
+
+    // Insertion: attach as leaf, rebalance once at the critical node, then raise balances.
+    // Returns the critical node (the deepest unbalanced ancestor), or nullptr. Sets refused
+    // when the key is already in the tree; nothing is attached then.
+    Prvek* VlozList(const void* key, Prvek* node, bool& refused);
+    Prvek* Vyvaz(const void* key, Prvek* c);
+    static void UpravVyvazeni(const void* key, Prvek* start);
+
+    // Removal: unlink, then rebalance upward along the path of key.
+    std::pair<Prvek*, Prvek*> VyjmiUzel(const void* key);
+    static std::pair<Prvek*, Prvek*> VyjmiNaslednika(Prvek* node);
+    void VyvazPoOdebrani(const void* key, Prvek* node);
+
+private:
+    void NahradSyna(Vrchol* otec, const Vrchol* stary, Vrchol* novy);
+};

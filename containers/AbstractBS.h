@@ -1,0 +1,48 @@
+#pragma once
+
+#include "containers/Prapredek.h"
+
+#include <cstdint>
+
+// A node of a binary tree. All three links are non-owning; the tree owns its nodes.
+class Vrchol : public Predek {
+public:
+    Vrchol* GetOtec() const { return Otec; }
+    void SetOtec(Vrchol* otec) { Otec = otec; }
+    Vrchol* GetLevy() const { return Levy; }
+    void SetLevy(Vrchol* levy) { Levy = levy; }
+    Vrchol* GetPravy() const { return Pravy; }
+    void SetPravy(Vrchol* pravy) { Pravy = pravy; }
+
+private:
+    Vrchol* Otec = nullptr;
+    Vrchol* Levy = nullptr;
+    Vrchol* Pravy = nullptr;
+};
+
+// A binary tree: its root, its node count and its destruction. The tree owns every node in it.
+class BinStrom {
+public:
+    BinStrom() = default;
+    BinStrom(const BinStrom&) = delete;
+    BinStrom& operator=(const BinStrom&) = delete;
+    virtual ~BinStrom();
+
+    Vrchol* GetKoren() const { return Koren; }
+    // Makes node the root and clears its parent link; nullptr empties the root link.
+    void SetKoren(Vrchol* node);
+    std::int32_t GetPocet() const { return Pocet; }
+    void SetPocet(std::int32_t pocet) { Pocet = pocet; }
+
+    static void PripojLevehoSyna(Vrchol* parent, Vrchol* child);
+    static void PripojPravehoSyna(Vrchol* parent, Vrchol* child);
+
+protected:
+    // Destroys the subtree of node post-order (left, right, node), one Pocet less per node.
+    // Leaves the parent's link alone: it only serves to destroy the whole tree.
+    void ZrusPodstrom(Vrchol* node);
+
+private:
+    Vrchol* Koren = nullptr;
+    std::int32_t Pocet = 0;
+};

@@ -1,0 +1,60 @@
+#include "containers/AbstractDynStar.h"
+
+void Hvezda::VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex) {
+    Strom.Vloz(key, std::move(vertex));
+}
+
+PrvotniPrvek* Hvezda::NajdiVrchol(const void* key) const {
+    return static_cast<PrvotniPrvek*>(Strom.Najdi(key));
+}
+
+void Hvezda::Spoj(const void* keyA, const void* keyB, std::unique_ptr<DruhotnyPrvek> itemA,
+                  std::unique_ptr<DruhotnyPrvek> itemB) {
+    PrvotniPrvek* a = NajdiVrchol(keyA);
+    PrvotniPrvek* b = NajdiVrchol(keyB);
+    if (a == nullptr || b == nullptr) {
+        return; // a connection needs both ends; the halves are destroyed here
+    }
+    itemB->SetCil(a);
+    itemA->SetCil(b);
+    a->GetSeznam()->Vloz(std::move(itemA));
+    b->GetSeznam()->Vloz(std::move(itemB));
+}
+
+void Hvezda::OdeberVrchol(const void* key) {
+    PrvotniPrvek* v = NajdiVrchol(key);
+    if (v == nullptr) {
+        return;
+    }
+    TabLS* seznam = v->GetSeznam();
+    while (seznam->GetPocet() > 0) {
+        PrvotniPrvek* w = static_cast<DruhotnyPrvek*>(seznam->GetPrvni())->GetCil();
+        seznam->Vyjmi(&w);                // the head itself, destroyed at once
+        w->GetSeznam()->Vyjmi(&v);        // its other half (the same list for a self-loop)
+    }
+    Strom.Odeber(key); // destroyed with its now empty table
+}
+
+void Hvezda::OdeberSpoj(const void* keyA, const void* keyB) {
+    PrvotniPrvek* a = NajdiVrchol(keyA);
+    PrvotniPrvek* b = NajdiVrchol(keyB);
+    if (a == nullptr || b == nullptr) {
+        return;
+    }
+    if (a->GetSeznam()->Vyjmi(&b) == nullptr) {
+        return; // not connected
+    }
+    b->GetSeznam()->Vyjmi(&a);
+}
+
+DruhotnyPrvek* Hvezda::PrvniSoused(const void* key) const {
+    const PrvotniPrvek* v = NajdiVrchol(key);
+    if (v == nullptr) {
+        return nullptr;
+    }
+    return static_cast<DruhotnyPrvek*>(v->GetSeznam()->GetPrvni());
+}
+
+DruhotnyPrvek* Hvezda::DalsiSoused(const void* /*key*/, const DruhotnyPrvek* item) const {
+    return static_cast<DruhotnyPrvek*>(item->GetDalsi());
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "containers/AbstractAVL.h"
+#include "containers/AbstractTabLS.h"
+
+#include <cstdint>
+#include <memory>
+
+// A vertex of the star: a node of the vertex tree that owns the table of its connection halves.
+class PrvotniPrvek : public Prvek {
+public:
+    TabLS* GetSeznam() { return &Seznam; }
+    const TabLS* GetSeznam() const { return &Seznam; }
+
+private:
+    TabLS Seznam;
+};
+
+// One half of a connection: it lies in one vertex's table and refers, without owning, to the
+// vertex at the other end.
+class DruhotnyPrvek : public Polozka {
+public:
+    PrvotniPrvek* GetCil() const { return Cil; }
+    void SetCil(PrvotniPrvek* cil) { Cil = cil; }
+
+    // key is the address of a variable holding a vertex pointer; matches when that is Cil.
+    bool JeKlic(const void* key) const override {
+        return *static_cast<PrvotniPrvek* const*>(key) == Cil;
+    }
+
+private:
+    PrvotniPrvek* Cil = nullptr;
+};
+
+// The dynamic star: vertices in an AVL tree by key, each connection a pair of halves, one in
+// each end's table. The star owns the tree, the tree the vertices, each vertex its halves.
+// Whatever the star takes out, it destroys at once.
+class Hvezda {
+public:
+    Hvezda() = default;
+    Hvezda(const Hvezda&) = delete;
+    Hvezda& operator=(const Hvezda&) = delete;
+    virtual ~Hvezda() = default;
+
+    std::int32_t GetPocetVrcholu() const { return Strom.GetPocet(); }
+    // key is the vertex's own GetKlic(). A key already present is refused (vertex destroyed).
+    void VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex);
+    PrvotniPrvek* NajdiVrchol(const void* key) const;
+    // Connects the vertices of keyA and keyB: itemA goes to A's table pointing at B, then itemB
+    // to B's table pointing at A. No existing connection is looked for. When a key names no
+    // vertex nothing is connected and both halves are destroyed.
+    void Spoj(const void* keyA, const void* keyB, std::unique_ptr<DruhotnyPrvek> itemA,
+              std::unique_ptr<DruhotnyPrvek> itemB);
+    // Removes the vertex with all its connections, newest first; nothing for an absent key.
+    void OdeberVrchol(const void* key);
+    // Removes the newest connection between A and B; nothing when there is none.
+    void OdeberSpoj(const void* keyA, const void* keyB);
+    // The walk over a vertex's connections, newest first; nullptr at the end.
+    DruhotnyPrvek* PrvniSoused(const void* key) const;
+    DruhotnyPrvek* DalsiSoused(const void* key, const DruhotnyPrvek* item) const;
+
+    const AVL& GetStrom() const { return Strom; }
+
+private:
+    AVL Strom;
+};

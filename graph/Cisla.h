@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The number text in which distances and weights are shown: rounded to 15 significant digits
+// (half-up on the exact decimal value), trailing zeros dropped, positional notation for
+// 1e-4 <= |value| < 1e15 after rounding and scientific ("1,5E-5") otherwise; oddelovac is the
+// decimal separator.
+std::string CisloText(double value, const std::string& oddelovac);
+
+// A whole number typed into an edit box: leading spaces, an optional sign, decimal digits or
+// hexadecimal ones after $, x, X, 0x or 0X, nothing after; 32-bit range. nullopt for a format
+// error.
+std::optional<std::int32_t> CtiCeleCislo(const std::string& text);
+
+// A real number typed into an edit box, with oddelovac as the decimal separator: leading and
+// trailing spaces, sign, digits, separator, digits, optional exponent. nullopt for a format
+// error, also for a value beyond the range of a double.
+std::optional<double> CtiRealneCislo(const std::string& text, const std::string& oddelovac);

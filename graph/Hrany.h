@@ -1,0 +1,25 @@
+#pragma once
+
+#include "containers/AbstractDynStar.h"
+#include "graph/Vrcholy.h"
+
+// One half of an undirected edge: it lies in the list of one end and refers to the other end
+// (GetCil). Both halves of an edge are made together with the same weight, which never changes.
+class Hrany : public DruhotnyPrvek {
+public:
+    explicit Hrany(double ohodnoceni) : Ohodnoceni(ohodnoceni) {}
+
+    double GetOhodnoceni() const { return Ohodnoceni; }
+    bool GetAktivni() const { return Aktivni; }
+    void SetAktivni(bool value) { Aktivni = value; }
+
+    // The vertex at the other end and the next (older) half of the same list, or nullptr.
+    Vrcholy* GetCilVrchol() const { return static_cast<Vrcholy*>(GetCil()); }
+    Hrany* GetDalsiHrana() const { return static_cast<Hrany*>(GetDalsi()); }
+
+private:
+    double Ohodnoceni;
+    bool Aktivni = true;
+};
+
+inline Hrany* Vrcholy::PrvniHrana() const { return static_cast<Hrany*>(GetSeznam()->GetPrvni()); }

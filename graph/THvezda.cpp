@@ -1,0 +1,50 @@
+#include "graph/THvezda.h"
+
+THvezda::~THvezda() = default;
+
+void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
+    vertex->SetCislo(Citac);
+    ++Citac;
+    const void* key = vertex->GetKlic();
+    VlozVrchol(key, std::move(vertex));
+}
+
+// Sets the flag of the first half in a's list that refers to b, then of the first half in b's
+// list that refers to a: both halves of the newest a-b edge.
+void THvezda::NastavHranu(std::int32_t a, std::int32_t b, bool aktivni) {
+    auto nastavPrvni = [aktivni](const Vrcholy* od, std::int32_t k) {
+        for (Hrany* h = od->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+            if (h->GetCilVrchol()->GetCislo() == k) {
+                h->SetAktivni(aktivni);
+                return;
+            }
+        }
+    };
+    const Vrcholy* va = NajdiVrchol(a);
+    const Vrcholy* vb = NajdiVrchol(b);
+    if (va != nullptr) {
+        nastavPrvni(va, b);
+    }
+    if (vb != nullptr) {
+        nastavPrvni(vb, a);
+    }
+}
+
+void THvezda::ZneplatniHranu(std::int32_t a, std::int32_t b) { NastavHranu(a, b, false); }
+
+void THvezda::AktivujHranu(std::int32_t a, std::int32_t b) { NastavHranu(a, b, true); }
+
+void THvezda::NastavVrchol(std::int32_t n, bool aktivni) {
+    Vrcholy* v = NajdiVrchol(n);
+    if (v == nullptr) {
+        return;
+    }
+    for (const Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+        NastavHranu(n, h->GetCilVrchol()->GetCislo(), aktivni);
+    }
+    v->SetAktivni(aktivni);
+}
+
+void THvezda::ZneplatniVrchol(std::int32_t n) { NastavVrchol(n, false); }
+
+void THvezda::AktivujVrchol(std::int32_t n) { NastavVrchol(n, true); }

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "containers/AbstractDynStar.h"
+#include "graph/ChybaSouboru.h"
+#include "graph/Hrany.h"
+#include "graph/TCanvas.h"
+#include "graph/TPrioritniFronta.h"
+#include "graph/Vrcholy.h"
+#include "graph/Vystup.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The graph: a dynamic star of vertices (Vrcholy) and edges (pairs of Hrany) that numbers its
+// vertices, invalidates and activates edges and vertices, draws itself, runs Dijkstra's
+// algorithm and reads and writes its text file. It draws and writes through the window's
+// Vystup, which must outlive it, and owns the queue of the run in progress.
+class THvezda : public Hvezda {
+public:
+    // Nothing is drawn for a graph of more vertices than this.
+    static constexpr std::int32_t KresliNejvyse = 20;
+
+    explicit THvezda(Vystup& vystup) : Vystup_(vystup) {}
+    ~THvezda() override;
+
+    Vystup& GetVystup() const { return Vystup_; }
+    // The number the next added vertex receives; numbers are never handed out twice.
+    std::int32_t GetCitac() const { return Citac; }
+
+    // Numbers the vertex with the next number and inserts it; the graph owns it from then on.
+    void PridejVrchol(std::unique_ptr<Vrcholy> vertex);
+
+    // The star's operations by key, and the same by vertex number.
+    using Hvezda::NajdiVrchol;
+    using Hvezda::OdeberSpoj;
+    using Hvezda::OdeberVrchol;
+    using Hvezda::Spoj;
+    Vrcholy* NajdiVrchol(std::int32_t cislo) const {
+        return static_cast<Vrcholy*>(Hvezda::NajdiVrchol(&cislo));
+    }
+    void OdeberVrchol(std::int32_t cislo) { Hvezda::OdeberVrchol(&cislo); }
+    void OdeberSpoj(std::int32_t a, std::int32_t b) { Hvezda::OdeberSpoj(&a, &b); }
+    void Spoj(std::int32_t a, std::int32_t b, std::unique_ptr<Hrany> itemA,
+              std::unique_ptr<Hrany> itemB) {
+        Hvezda::Spoj(&a, &b, std::move(itemA), std::move(itemB));
+    }
+
+    // Invalidate or activate the newest edge between a and b: the first half that refers to the
+    // other end in each of the two lists. Nothing when no edge joins them.
+    void ZneplatniHranu(std::int32_t a, std::int32_t b);
+    void AktivujHranu(std::int32_t a, std::int32_t b);
+    // Invalidate or activate vertex n and, through ZneplatniHranu/AktivujHranu, its edges.
+    void ZneplatniVrchol(std::int32_t n);
+    void AktivujVrchol(std::int32_t n);
+
+    // The vertex made final by the latest step of a step run (not owned), or nullptr.
+    void SetPosledni(Vrcholy* vertex) { Posledni = vertex; }
+    Vrcholy* GetPosledni() const { return Posledni; }
+
+    // The graph text file (Windows-1250, CR LF). Both throw ChybaSouboru on failure. Uloz replaces
+    // the file only when everything was written; Nacti expects a new, empty graph.
+    void Uloz(const std::string& path) const;
+    void Nacti(const std::string& path);
+
+    // Clears the surface, draws every edge and vertex (up to KresliNejvyse vertices) and lists
+    // the vertices in Memo1.
+    void Vykresli(TColor aktivni, TColor zneplatneny, bool popisky);
+    // Draws the newest edge between a and b and both its ends with the given pen width.
+    void VykresliHranu(std::int32_t a, std::int32_t b, std::int32_t sirka, TColor aktivni,
+                       TColor zneplatneny, bool popisky);
+
+    // Dijkstra's algorithm over the active edges. DijkstraStart makes the queue of the run;
+    // DijkstraKrok and DijkstraKCili need a non-empty one.
+    void DijkstraStart(std::int32_t start);
+    Vrcholy* DijkstraKrok();
+    bool DijkstraKCili(std::int32_t cil);
+    void DijkstraCely(std::int32_t start);
+    // The queue of the run in progress, or nullptr; ZrusFrontu destroys it.
+    TPrioritniFronta* GetFronta() const { return Fronta.get(); }
+    void ZrusFrontu() { Fronta.reset(); }
+
+private:
+    void NastavHranu(std::int32_t a, std::int32_t b, bool aktivni);
+    void NastavVrchol(std::int32_t n, bool aktivni);
+    bool Kresli() const { return GetPocetVrcholu() <= KresliNejvyse; }
+    // Makes v final: relaxes its active edges and, when kresli is set, draws every improved
+    // neighbour.
+    void Uvolni(Vrcholy& v, bool kresli);
+    std::string CestaText(const Vrcholy& v) const;
+
+    Vystup& Vystup_;
+    std::int32_t Citac = 0;
+    Vrcholy* Posledni = nullptr;
+    std::unique_ptr<TPrioritniFronta> Fronta;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "containers/PrioritniFronta.h"
+#include "graph/Vrcholy.h"
+
+#include <cstdint>
+
+struct Vystup;
+
+// The queue of a run of the algorithm: vertices by tentative distance. It keeps every queued
+// vertex's Pozice equal to its slot, so a lowered distance is sifted up in place. It refers to
+// the graph's vertices and never owns them.
+class TPrioritniFronta : public L_Halda {
+public:
+    explicit TPrioritniFronta(Vystup& vystup) : Vystup_(vystup) {}
+
+    void Prohozeno(Predek* x, Predek* y) override;
+    void NastavPozici(Predek* e, std::int32_t index) override;
+    bool JeMensi(const Predek* a, const Predek* b) const override;
+
+    // The vertex of least distance, or nullptr when the queue is empty.
+    Vrcholy* OdeberMin() { return static_cast<Vrcholy*>(L_Halda::OdeberMin()); }
+
+    // Lists the queue into Memo2 in the order removals give it, by draining and refilling it:
+    // afterwards every vertex's Pozice is its place in the listing.
+    void Vypis();
+
+private:
+    Vystup& Vystup_;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "containers/AbstractDynStar.h"
+#include "graph/TCanvas.h"
+
+#include <cstdint>
+#include <string>
+
+struct Vystup;
+class Hrany;
+
+// The distance of a vertex not reached yet; an ordinary number to the algorithm, shown as "X".
+inline constexpr double NEKONECNO = 50000.0;
+
+// A vertex of the graph: its number (the tree key), its place on the drawing surface, its name,
+// whether it is active, and the working state of one run of the algorithm.
+class Vrcholy : public PrvotniPrvek {
+public:
+    Vrcholy(std::int32_t x, std::int32_t y, std::string nazev);
+
+    // -1 when the number at key is smaller than Cislo, +1 when greater, 0 when equal.
+    std::int32_t Porovnej(const void* key) const override;
+    // The address of Cislo: always shows the current number.
+    const void* GetKlic() const override { return &Cislo; }
+
+    double GetOhodnoceni() const { return Ohodnoceni; }
+    void SetOhodnoceni(double value) { Ohodnoceni = value; }
+    bool GetAktivni() const { return Aktivni; }
+    void SetAktivni(bool value) { Aktivni = value; }
+    std::int32_t GetCislo() const { return Cislo; }
+    void SetCislo(std::int32_t value) { Cislo = value; }
+    std::int32_t GetPredchudce() const { return Predchudce; }
+    void SetPredchudce(std::int32_t value) { Predchudce = value; }
+    bool GetVeFronte() const { return VeFronte; }
+    void SetVeFronte(bool value) { VeFronte = value; }
+    std::int32_t GetPozice() const { return Pozice; }
+    void SetPozice(std::int32_t value) { Pozice = value; }
+    std::int32_t GetSirkaPopisku() const { return SirkaPopisku; }
+    void SetSirkaPopisku(std::int32_t value) { SirkaPopisku = value; }
+    void GetSouradnice(std::int32_t& x, std::int32_t& y) const {
+        x = X;
+        y = Y;
+    }
+    const std::string& GetNazev() const { return Nazev; }
+
+    // The newest edge half of the vertex, or nullptr; defined in graph/Hrany.h.
+    Hrany* PrvniHrana() const;
+
+    // Draws the vertex: its circle with the given pen width, its number and, when popisek is
+    // set, its distance label on a white box that never shrinks within a run.
+    void Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::int32_t sirka,
+                  bool popisek);
+
+private:
+    double Ohodnoceni = NEKONECNO;
+    std::int32_t SirkaPopisku = 0;
+    std::int32_t X;
+    std::int32_t Y;
+    bool VeFronte = false;
+    std::int32_t Pozice = -1;
+    bool Aktivni = true;
+    std::int32_t Cislo = 0;
+    std::int32_t Predchudce = -1;
+    std::string Nazev;
+};
