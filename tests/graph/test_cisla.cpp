@@ -210,16 +210,23 @@ TEST(CtiCeleCislo, ReadsDecimalAndHexadecimalTextsStrictly) {
     EXPECT_EQ(CtiCeleCislo(std::string("1\0", 2)), std::nullopt) << "an embedded NUL";
 }
 
+// Decimal as std::to_string writes it; hexadecimal as the 32-bit pattern under each prefix, and
+// as the pattern of -n after a minus.
 TEST(CtiCeleCislo, ReadsBackEveryWrittenNumber) {
     std::mt19937 generator(7);
     std::vector<std::int32_t> cisla = {MinInt, MinInt + 1, -1, 0, 1, MaxInt - 1, MaxInt};
     for (int i = 0; i < 5000; ++i) {
         cisla.push_back(static_cast<std::int32_t>(generator()));
     }
-    for (const std::int32_t n : cisla) {
+    const char* const formaty[] = {"$%X", "0x%x", "x%X", "0X%x", "X%x"};
+    for (std::size_t i = 0; i < cisla.size(); ++i) {
+        const std::int32_t n = cisla[i];
         ASSERT_EQ(CtiCeleCislo(std::to_string(n)), n);
+        const auto vzor = static_cast<std::uint32_t>(n);
         char hex[16];
-        std::snprintf(hex, sizeof hex, "$%X", static_cast<std::uint32_t>(n));
+        std::snprintf(hex, sizeof hex, formaty[i % std::size(formaty)], vzor);
+        ASSERT_EQ(CtiCeleCislo(hex), n) << hex;
+        std::snprintf(hex, sizeof hex, "-$%X", 0u - vzor);
         ASSERT_EQ(CtiCeleCislo(hex), n) << hex;
     }
 }
@@ -275,6 +282,7 @@ TEST(CtiRealneCislo, ReadsDecimalTextsStrictlyAndRoundsCorrectly) {
         {"1.7976931348623157e308", ".", MaxDouble},
         {"-1.7976931348623157e308", ".", -MaxDouble},
         {"1.8e308", ".", std::nullopt},
+        {"1.79769313486232E308", ".", std::nullopt}, // the largest double's own text
         {"-1.8e308", ".", std::nullopt},
         {"1e309", ".", std::nullopt},
         {"1e99999999999", ".", std::nullopt},
