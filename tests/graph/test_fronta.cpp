@@ -1,0 +1,215 @@
+#include "graph/TPrioritniFronta.h"
+#include "support/StavbaGrafu.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Cara(37, '-');
+
+// Vertices outside any graph: the queue only refers to them.
+class Fronta : public testing::Test {
+protected:
+    Vrcholy& Vrchol(std::int32_t cislo, const std::string& nazev, double ohodnoceni) {
+        auto& v = vrcholy.emplace_back(std::make_unique<Vrcholy>(0, 0, nazev));
+        v->SetCislo(cislo);
+        v->SetOhodnoceni(ohodnoceni);
+        return *v;
+    }
+
+    std::vector<std::unique_ptr<Vrcholy>> vrcholy; // outlive the queue
+    TestovaciOkno okno;
+    TPrioritniFronta fronta{okno.vystup};
+};
+
+TEST_F(Fronta, ListingAnEmptyQueueOnlyEmptiesThePane) {
+    okno.Memo2.Add("stale");
+    fronta.Vypis();
+    EXPECT_EQ(okno.Memo2.Vyprazdneni, 1);
+    EXPECT_TRUE(okno.Memo2.Radky.empty());
+    EXPECT_TRUE(fronta.JePrazdna());
+}
+
+TEST_F(Fronta, ListingTheStartVertexAloneWritesItsThreeLines) {
+    fronta.Vloz(&Vrchol(3, "Start", 0.0));
+    fronta.Vypis();
+    EXPECT_EQ(okno.Memo2.Radky,
+              (std::vector<std::string>{"3: Start", "Dočasné ohodnocení: 0", Cara}));
+    EXPECT_EQ(fronta.GetPocet(), 1);
+}
+
+// Listing drains the queue and refills it in the order it was drained: afterwards each
+// vertex's Pozice is its place in the listing and the next removal gives the first listed.
+class FrontaOddelovac : public Fronta, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FrontaOddelovac, ListsByDistanceAndRefillsInThatOrder) {
+    okno.vystup.Oddelovac = GetParam();
+    Vrcholy& a = Vrchol(0, "Nové Město ", 7);
+    Vrcholy& b = Vrchol(12, "", 2.5);
+    Vrcholy& c = Vrchol(4, "C", 4);
+    for (Vrcholy* v : {&a, &b, &c}) {
+        v->SetVeFronte(true);
+        fronta.Vloz(v);
+    }
+    okno.Memo2.Add("stale");
+
+    fronta.Vypis();
+    EXPECT_EQ(okno.Memo2.Radky,
+              (std::vector<std::string>{"12: ", "Dočasné ohodnocení: 2" + GetParam() + "5", Cara,
+                                        "4: C", "Dočasné ohodnocení: 4", Cara, "0: Nové Město ",
+                                        "Dočasné ohodnocení: 7", Cara}));
+    EXPECT_EQ(okno.Memo2.Vyprazdneni, 1);
+    EXPECT_EQ(b.GetPozice(), 0);
+    EXPECT_EQ(c.GetPozice(), 1);
+    EXPECT_EQ(a.GetPozice(), 2);
+    for (const Vrcholy* v : {&a, &b, &c}) {
+        EXPECT_TRUE(v->GetVeFronte());
+    }
+
+    // Without equal distances a second listing writes the same lines.
+    const std::vector<std::string> prvni = okno.Memo2.Radky;
+    fronta.Vypis();
+    EXPECT_EQ(okno.Memo2.Radky, prvni);
+    EXPECT_EQ(fronta.OdeberMin(), &b);
+}
+
+INSTANTIATE_TEST_SUITE_P(Oddelovace, FrontaOddelovac, testing::Values(",", "."));
+
+// A, B, C with distances 1, 2, 2 in slots 0, 1, 2: removing A moves C to the root, and B does
+// not strictly precede it, so the listing gives A, C, B and leaves them in that order. Removals
+// from that arrangement give A, B, C, which is what a second listing shows.
+TEST_F(Fronta, EqualDistancesCanChangeOrderFromOneListingToTheNext) {
+    Vrcholy& a = Vrchol(0, "A", 1);
+    Vrcholy& b = Vrchol(1, "B", 2);
+    Vrcholy& c = Vrchol(2, "C", 2);
+    for (Vrcholy* v : {&a, &b, &c}) {
+        fronta.Vloz(v);
+    }
+    ASSERT_EQ(b.GetPozice(), 1);
+    ASSERT_EQ(c.GetPozice(), 2);
+    auto vypsane = [&] {
+        fronta.Vypis();
+        std::string poradi;
+        for (std::size_t i = 0; i < okno.Memo2.Radky.size(); i += 3) {
+            poradi += okno.Memo2.Radky[i].substr(3);
+        }
+        return poradi;
+    };
+
+    EXPECT_EQ(vypsane(), "ACB");
+    EXPECT_EQ(a.GetPozice(), 0);
+    EXPECT_EQ(c.GetPozice(), 1);
+    EXPECT_EQ(b.GetPozice(), 2);
+
+    EXPECT_EQ(vypsane(), "ABC");
+    EXPECT_EQ(b.GetPozice(), 1);
+    EXPECT_EQ(c.GetPozice(), 2);
+}
+
+TEST_F(Fronta, AfterAListingRemovalsGiveTiesInTheNewArrangement) {
+    Vrcholy& a = Vrchol(0, "A", 1);
+    Vrcholy& b = Vrchol(1, "B", 2);
+    Vrcholy& c = Vrchol(2, "C", 2);
+    for (Vrcholy* v : {&a, &b, &c}) {
+        fronta.Vloz(v);
+    }
+    fronta.Vypis();
+    EXPECT_EQ(fronta.OdeberMin(), &a);
+    EXPECT_EQ(fronta.OdeberMin(), &b);
+    EXPECT_EQ(fronta.OdeberMin(), &c);
+    EXPECT_EQ(fronta.OdeberMin(), nullptr);
+}
+
+// Every queued vertex's Pozice names a distinct slot 0..Pocet-1, and the heap order holds
+// between the vertices the slots name: the queue's array seen through the positions.
+void ZkontrolujPozice(const TPrioritniFronta& fronta, const std::set<Vrcholy*>& vefronte) {
+    ASSERT_EQ(fronta.GetPocet(), static_cast<std::int32_t>(vefronte.size()));
+    std::map<std::int32_t, const Vrcholy*> sloty;
+    for (const Vrcholy* v : vefronte) {
+        ASSERT_GE(v->GetPozice(), 0);
+        ASSERT_LT(v->GetPozice(), fronta.GetPocet());
+        ASSERT_TRUE(sloty.emplace(v->GetPozice(), v).second) << "two vertices in one slot";
+    }
+    for (const auto& [i, v] : sloty) {
+        if (i > 0) {
+            ASSERT_LE(sloty.at((i - 1) / 2)->GetOhodnoceni(), v->GetOhodnoceni()) << "slot " << i;
+        }
+    }
+}
+
+// Seeded random mixes of insertions, removals, lowered distances sifted up from the vertex's
+// own Pozice, and listings. Small whole distances give many ties.
+TEST_F(Fronta, PoziceIsTheSlotAfterEveryOperation) {
+    constexpr std::int32_t Vrcholu = 60;
+    for (std::int32_t i = 0; i < Vrcholu; ++i) {
+        Vrchol(i, "V" + std::to_string(i), 0);
+    }
+    for (const std::uint32_t seed : {11U, 12U, 13U, 14U, 15U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 gen(seed);
+        auto nahodne = [&](int od, int po) { return std::uniform_int_distribution(od, po)(gen); };
+        std::set<Vrcholy*> vefronte;
+        std::vector<Vrcholy*> mimo;
+        for (auto& v : vrcholy) {
+            mimo.push_back(v.get());
+        }
+
+        for (int krok = 0; krok < 2000; ++krok) {
+            const int operace = nahodne(0, 9);
+            if (operace <= 3 && !mimo.empty()) {
+                const auto i = static_cast<std::size_t>(nahodne(0, int(mimo.size()) - 1));
+                Vrcholy* v = mimo[i];
+                mimo.erase(mimo.begin() + static_cast<std::ptrdiff_t>(i));
+                v->SetOhodnoceni(nahodne(0, 30));
+                fronta.Vloz(v);
+                vefronte.insert(v);
+            } else if (operace <= 6 && !vefronte.empty()) {
+                // Lower one queued vertex's distance, possibly to a tie, and sift it up.
+                auto it = std::next(vefronte.begin(), nahodne(0, int(vefronte.size()) - 1));
+                Vrcholy* v = *it;
+                v->SetOhodnoceni(v->GetOhodnoceni() - nahodne(0, 10) - 0.5 * nahodne(0, 1));
+                fronta.ProbublejNahoru(v->GetPozice());
+            } else if (operace <= 8) {
+                Vrcholy* v = fronta.OdeberMin();
+                ASSERT_EQ(v == nullptr, vefronte.empty());
+                if (v != nullptr) {
+                    ASSERT_EQ(vefronte.count(v), 1U);
+                    for (const Vrcholy* jiny : vefronte) {
+                        ASSERT_LE(v->GetOhodnoceni(), jiny->GetOhodnoceni());
+                    }
+                    vefronte.erase(v);
+                    mimo.push_back(v);
+                }
+            } else {
+                fronta.Vypis();
+                const auto& radky = okno.Memo2.Radky;
+                ASSERT_EQ(radky.size(), 3 * vefronte.size());
+                const Vrcholy* predchozi = nullptr;
+                for (std::size_t i = 0; i < radky.size(); i += 3) {
+                    Vrcholy* v = vrcholy[std::stoul(radky[i])].get();
+                    ASSERT_EQ(vefronte.count(v), 1U) << radky[i];
+                    ASSERT_EQ(v->GetPozice(), static_cast<std::int32_t>(i / 3)) << radky[i];
+                    if (predchozi != nullptr) {
+                        ASSERT_LE(predchozi->GetOhodnoceni(), v->GetOhodnoceni()) << radky[i];
+                    }
+                    predchozi = v;
+                }
+            }
+            ASSERT_NO_FATAL_FAILURE(ZkontrolujPozice(fronta, vefronte)) << "step " << krok;
+        }
+        while (fronta.OdeberMin() != nullptr) {
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "graph/THvezda.h"
+#include "support/ZaznamPanelu.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Small helpers for tests that build graphs by hand and look at their edges.
+
+// A canvas that draws nothing and measures every text as empty: for tests of the model only.
+class NemePlatno : public TCanvas {
+public:
+    void SetPenColor(TColor) override {}
+    void SetPenWidth(std::int32_t) override {}
+    void SetPenStyleSolid() override {}
+    void SetFontColor(TColor) override {}
+    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void MoveTo(std::int32_t, std::int32_t) override {}
+    void LineTo(std::int32_t, std::int32_t) override {}
+    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+    std::int32_t TextWidth(const std::string&) override { return 0; }
+    std::int32_t TextHeight(const std::string&) override { return 0; }
+    void TextRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                  std::int32_t, const std::string&) override {}
+    std::int32_t Width() const override { return 506; }
+    std::int32_t Height() const override { return 535; }
+};
+
+// The window as the graph sees it: a silent surface and two recording panes. Not copyable,
+// because vystup refers to the members of this very object.
+struct TestovaciOkno {
+    TestovaciOkno() = default;
+    TestovaciOkno(const TestovaciOkno&) = delete;
+    TestovaciOkno& operator=(const TestovaciOkno&) = delete;
+
+    NemePlatno Plocha;
+    ZaznamPanelu Memo1;
+    ZaznamPanelu Memo2;
+    Vystup vystup{Plocha, Memo1, Memo2};
+};
+
+// Adds `pocet` vertices named "V<number>", laid out on a grid; gives the first new number.
+inline std::int32_t PridejVrcholy(THvezda& graf, std::int32_t pocet) {
+    const std::int32_t prvni = graf.GetCitac();
+    for (std::int32_t i = 0; i < pocet; ++i) {
+        const std::int32_t cislo = graf.GetCitac();
+        graf.PridejVrchol(std::make_unique<Vrcholy>(30 + 60 * (cislo % 8), 30 + 60 * (cislo / 8),
+                                                    "V" + std::to_string(cislo)));
+    }
+    return prvni;
+}
+
+// Adds one edge between a and b as the editing commands do: two fresh halves of equal weight.
+inline void PridejHranu(THvezda& graf, std::int32_t a, std::int32_t b, double ohodnoceni) {
+    graf.Spoj(a, b, std::make_unique<Hrany>(ohodnoceni), std::make_unique<Hrany>(ohodnoceni));
+}
+
+// One edge of a compact graph description.
+struct PopisHrany {
+    std::int32_t a;
+    std::int32_t b;
+    double ohodnoceni = 1.0;
+};
+
+// Adds `vrcholu` vertices, then the edges in the order given: the last one is the newest.
+inline void PostavGraf(THvezda& graf, std::int32_t vrcholu,
+                       std::initializer_list<PopisHrany> hrany) {
+    PridejVrcholy(graf, vrcholu);
+    for (const PopisHrany& h : hrany) {
+        PridejHranu(graf, h.a, h.b, h.ohodnoceni);
+    }
+}
+
+// What an edge half shows: the number of its other end, its weight and its flag.
+struct Polovina {
+    std::int32_t cil;
+    double ohodnoceni;
+    bool aktivni;
+
+    bool operator==(const Polovina&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Polovina& p) {
+    return out << "{" << p.cil << ", " << p.ohodnoceni << ", " << (p.aktivni ? "on" : "off") << "}";
+}
+
+// The halves in the list of vertex n, newest first; empty when n names no vertex.
+inline std::vector<Polovina> Poloviny(const THvezda& graf, std::int32_t n) {
+    std::vector<Polovina> vysledek;
+    const Vrcholy* v = graf.NajdiVrchol(n);
+    if (v == nullptr) {
+        return vysledek;
+    }
+    for (const Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+        vysledek.push_back({h->GetCilVrchol()->GetCislo(), h->GetOhodnoceni(), h->GetAktivni()});
+    }
+    return vysledek;
+}
