@@ -12,277 +12,284 @@ namespace {
 
 constexpr std::size_t PlatneCislice = 15;
 
-// Every double's exact decimal expansion has at most 767 significant digits, so
-// printing it with this many digits after the point rounds nothing: the digits
-// are the exact value's.
+// Every double's exact decimal expansion has at most 767 significant digits, so printing it with
+// this many digits after the point rounds nothing: the digits are the exact value's.
 constexpr int PresnaPresnost = 780;
 
-// A positive value rounded to PlatneCislice digits: 0.Cislice x 10^E, the
-// digits without trailing zeros, so E is the number of digits before the
-// decimal point.
+// Significant digits of a positive value as 0.Cislice x 10^E, so that E is the number of digits
+// before the decimal point. Once rounded, at most PlatneCislice digits without trailing zeros.
 struct Zaokrouhleni {
-  std::string Cislice;
-  int E = 0;
+    std::string Cislice;
+    int E = 0;
 };
 
-// Half-up on the exact value: the sixteenth exact digit decides, and since the
-// digits are exact, a 5 there means "at least half" even when only zeros follow
-// it.
-Zaokrouhleni Zaokrouhli(double kladna) {
-  char presne[PresnaPresnost + 16];
-  const auto konec =
-      std::to_chars(std::begin(presne), std::end(presne), kladna,
-                    std::chars_format::scientific, PresnaPresnost)
-          .ptr;
-  // presne holds "d.ddd...de[+-]xx"; the first PlatneCislice + 1 digits are
-  // what counts.
-  std::string cislice(1, presne[0]);
-  cislice.append(presne + 2, PlatneCislice);
-  const char *exponent = std::find(presne, konec, 'e') + 1;
-  if (*exponent == '+') {
-    ++exponent;
-  }
-  int vedecky = 0;
-  std::from_chars(exponent, konec, vedecky);
-
-  Zaokrouhleni vysledek{cislice.substr(0, PlatneCislice), vedecky + 1};
-  if (cislice[PlatneCislice] >= '5') {
-    auto i = vysledek.Cislice.rbegin();
-    for (; i != vysledek.Cislice.rend() && *i == '9'; ++i) {
-      *i = '0';
+// The first PlatneCislice + 1 exact digits of a positive value, truncated, as 0.digits x 10^E.
+Zaokrouhleni PresneCislice(double kladna) {
+    char vypis[PresnaPresnost + 16];
+    const char* konec = std::to_chars(std::begin(vypis), std::end(vypis), kladna,
+                                      std::chars_format::scientific, PresnaPresnost)
+                            .ptr;
+    // "d.ddd...de+xx" or "d.ddd...de-xx"
+    const std::string_view presne(vypis, static_cast<std::size_t>(konec - vypis));
+    std::string cislice(presne.substr(0, 1));
+    cislice += presne.substr(2, PlatneCislice);
+    std::string_view exponent = presne.substr(presne.find('e') + 1);
+    if (exponent.starts_with('+')) {
+        exponent.remove_prefix(1);
     }
-    if (i == vysledek.Cislice.rend()) {
-      vysledek.Cislice.insert(0, 1,
-                              '1'); // 999...9 carried into a new leading digit
-      ++vysledek.E;
+    int vedecky = 0;
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), vedecky);
+    return {cislice, vedecky + 1};
+}
+
+// Adds one unit in the last digit; 999...9 carries into a new leading digit and raises E.
+void PridejJednotku(Zaokrouhleni& z) {
+    auto i = z.Cislice.rbegin();
+    for (; i != z.Cislice.rend() && *i == '9'; ++i) {
+        *i = '0';
+    }
+    if (i == z.Cislice.rend()) {
+        z.Cislice.insert(0, 1, '1');
+        ++z.E;
     } else {
-      ++*i;
+        ++*i;
     }
-  }
-  vysledek.Cislice.erase(vysledek.Cislice.find_last_not_of('0') + 1);
-  return vysledek;
 }
 
-// 1200, 2,5, 0,05: the digits before the point filled with zeros, the rest
-// after it.
-std::string Pozicne(const Zaokrouhleni &z, const std::string &oddelovac) {
-  if (z.E <= 0) {
-    return "0" + oddelovac + std::string(static_cast<std::size_t>(-z.E), '0') +
-           z.Cislice;
-  }
-  const auto pred = static_cast<std::size_t>(z.E);
-  if (z.Cislice.size() <= pred) {
-    return z.Cislice + std::string(pred - z.Cislice.size(), '0');
-  }
-  return z.Cislice.substr(0, pred) + oddelovac + z.Cislice.substr(pred);
+// Half-up on the exact value: the sixteenth exact digit decides, and since the digits are exact,
+// a 5 there means "at least half" even when only zeros follow it.
+Zaokrouhleni Zaokrouhli(double kladna) {
+    Zaokrouhleni z = PresneCislice(kladna);
+    const char rozhodujici = z.Cislice[PlatneCislice];
+    z.Cislice.resize(PlatneCislice);
+    if (rozhodujici >= '5') {
+        PridejJednotku(z);
+    }
+    z.Cislice.erase(z.Cislice.find_last_not_of('0') + 1);
+    return z;
 }
 
-// 1E15, 1,5E-5: one digit before the point, the exponent without a plus or
-// leading zeros.
-std::string Vedecky(const Zaokrouhleni &z, const std::string &oddelovac) {
-  std::string text(1, z.Cislice[0]);
-  if (z.Cislice.size() > 1) {
-    text += oddelovac + z.Cislice.substr(1);
-  }
-  return text + "E" + std::to_string(z.E - 1);
+// 1200, 2,5, 0,05: the digits before the point filled with zeros, the rest after it.
+std::string Pozicne(const Zaokrouhleni& z, const std::string& oddelovac) {
+    if (z.E <= 0) {
+        return "0" + oddelovac + std::string(static_cast<std::size_t>(-z.E), '0') + z.Cislice;
+    }
+    const auto pred = static_cast<std::size_t>(z.E);
+    if (z.Cislice.size() <= pred) {
+        return z.Cislice + std::string(pred - z.Cislice.size(), '0');
+    }
+    return z.Cislice.substr(0, pred) + oddelovac + z.Cislice.substr(pred);
+}
+
+// 1E15, 1,5E-5: one digit before the point, the exponent without a plus or leading zeros.
+std::string Vedecky(const Zaokrouhleni& z, const std::string& oddelovac) {
+    std::string text(1, z.Cislice[0]);
+    if (z.Cislice.size() > 1) {
+        text += oddelovac + z.Cislice.substr(1);
+    }
+    return text + "E" + std::to_string(z.E - 1);
 }
 
 // ---- Reading typed numbers ----
 
-void PreskocMezery(std::string_view &text) {
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+void PreskocMezery(std::string_view& text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
 }
 
 // Takes one "+" or "-" off the front; true for a minus.
-bool OdeberZnamenko(std::string_view &text) {
-  if (text.starts_with('+') || text.starts_with('-')) {
-    const bool minus = text.front() == '-';
-    text.remove_prefix(1);
-    return minus;
-  }
-  return false;
-}
-
-bool OdeberPredponu(std::string_view &text, std::string_view predpona) {
-  if (!text.starts_with(predpona)) {
+bool OdeberZnamenko(std::string_view& text) {
+    if (text.starts_with('+') || text.starts_with('-')) {
+        const bool minus = text.front() == '-';
+        text.remove_prefix(1);
+        return minus;
+    }
     return false;
-  }
-  text.remove_prefix(predpona.size());
-  return true;
 }
 
-bool OdeberHexPredponu(std::string_view &text) {
-  for (const std::string_view predpona : {"0x", "0X", "$", "x", "X"}) {
-    if (OdeberPredponu(text, predpona)) {
-      return true;
+bool OdeberPredponu(std::string_view& text, std::string_view predpona) {
+    if (!text.starts_with(predpona)) {
+        return false;
     }
-  }
-  return false;
+    text.remove_prefix(predpona.size());
+    return true;
 }
 
-// The value of one digit in the given base (10 or 16), or -1. Not <cctype>:
-// that depends on the C locale.
+bool OdeberHexPredponu(std::string_view& text) {
+    for (const std::string_view predpona : {"0x", "0X", "$", "x", "X"}) {
+        if (OdeberPredponu(text, predpona)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The value of one digit in the given base (10 or 16), or -1. Not <cctype>: that depends on the
+// C locale.
 int HodnotaCislice(char c, int zaklad) {
-  int hodnota = -1;
-  if (c >= '0' && c <= '9') {
-    hodnota = c - '0';
-  } else if (c >= 'a' && c <= 'f') {
-    hodnota = c - 'a' + 10;
-  } else if (c >= 'A' && c <= 'F') {
-    hodnota = c - 'A' + 10;
-  }
-  return hodnota < zaklad ? hodnota : -1;
+    int hodnota = -1;
+    if (c >= '0' && c <= '9') {
+        hodnota = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        hodnota = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        hodnota = c - 'A' + 10;
+    }
+    return hodnota < zaklad ? hodnota : -1;
 }
 
-// The whole of text as digits of the base: nullopt when it is empty, holds
-// anything else, or its value exceeds maximum (leading zeros are harmless).
-std::optional<std::uint64_t> CelaHodnota(std::string_view text, int zaklad,
-                                         std::uint64_t maximum) {
-  if (text.empty()) {
-    return std::nullopt;
-  }
-  std::uint64_t hodnota = 0;
-  for (const char c : text) {
-    const int cislice = HodnotaCislice(c, zaklad);
-    if (cislice < 0) {
-      return std::nullopt;
+// The whole of text as digits of the base: nullopt when it is empty, holds anything else, or its
+// value exceeds maximum (leading zeros are harmless).
+std::optional<std::uint64_t> CelaHodnota(std::string_view text, int zaklad, std::uint64_t maximum) {
+    if (text.empty()) {
+        return std::nullopt;
     }
-    hodnota = hodnota * static_cast<std::uint64_t>(zaklad) +
-              static_cast<std::uint64_t>(cislice);
-    if (hodnota > maximum) {
-      return std::nullopt; // stops before the accumulator could overflow
+    std::uint64_t hodnota = 0;
+    for (const char c : text) {
+        const int cislice = HodnotaCislice(c, zaklad);
+        if (cislice < 0) {
+            return std::nullopt;
+        }
+        hodnota =
+            hodnota * static_cast<std::uint64_t>(zaklad) + static_cast<std::uint64_t>(cislice);
+        if (hodnota > maximum) {
+            return std::nullopt; // stops before the accumulator could overflow
+        }
     }
-  }
-  return hodnota;
+    return hodnota;
 }
 
 // Takes the leading decimal digits off text and gives them.
-std::string_view OdeberCislice(std::string_view &text) {
-  std::size_t n = 0;
-  while (n < text.size() && HodnotaCislice(text[n], 10) >= 0) {
-    ++n;
-  }
-  const std::string_view cislice = text.substr(0, n);
-  text.remove_prefix(n);
-  return cislice;
+std::string_view OdeberCislice(std::string_view& text) {
+    std::size_t n = 0;
+    while (n < text.size() && HodnotaCislice(text[n], 10) >= 0) {
+        ++n;
+    }
+    const std::string_view cislice = text.substr(0, n);
+    text.remove_prefix(n);
+    return cislice;
 }
 
-// Exponents beyond this bound saturate; they overflow or underflow whatever
-// digits stand before them, since no text is long enough to offset them.
+// Exponents beyond this bound saturate: they overflow or underflow whatever digits stand before
+// them, since no text is long enough to offset them.
 constexpr std::int64_t MezExponentu = 1'000'000'000'000'000;
 
 std::int64_t SaturovanyExponent(std::string_view cislice, bool zaporny) {
-  std::int64_t hodnota = 0;
-  for (const char c : cislice) {
-    hodnota = std::min(hodnota * 10 + (c - '0'), MezExponentu);
-  }
-  return zaporny ? -hodnota : hodnota;
+    std::int64_t hodnota = 0;
+    for (const char c : cislice) {
+        hodnota = std::min(hodnota * 10 + (c - '0'), MezExponentu);
+    }
+    return zaporny ? -hodnota : hodnota;
 }
 
-// Decimal exponents of the leading digit beyond which every value overflows or
-// underflows a double (whose range is about 4.9e-324 to 1.8e308).
+// A non-zero decimal value as Cislice x 10^Exponent, the digits without leading or trailing zeros.
+struct Desetinne {
+    std::string Cislice;
+    std::int64_t Exponent = 0;
+
+    // The decimal exponent of the leading digit: the value lies in [10^Rad, 10^(Rad + 1)).
+    std::int64_t Rad() const { return Exponent + static_cast<std::int64_t>(Cislice.size()) - 1; }
+};
+
+// cela.desetinna x 10^exponent without its surplus zeros; nullopt for a zero.
+std::optional<Desetinne> Normalizuj(std::string_view cela, std::string_view desetinna,
+                                    std::int64_t exponent) {
+    std::string cislice(cela);
+    cislice += desetinna;
+    const auto prvni = cislice.find_first_not_of('0');
+    if (prvni == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto posledni = cislice.find_last_not_of('0');
+    const auto koncoveNuly = static_cast<std::int64_t>(cislice.size() - posledni - 1);
+    return Desetinne{cislice.substr(prvni, posledni - prvni + 1),
+                     exponent - static_cast<std::int64_t>(desetinna.size()) + koncoveNuly};
+}
+
+// Leading-digit exponents beyond which every value overflows or underflows a double (whose range
+// is about 4.9e-324 to 1.8e308); within them, from_chars decides.
 constexpr std::int64_t NejvyssiRad = 400;
 
-// The double nearest to cela.desetinna x 10^exponent, read by from_chars from a
-// normalised copy ("digits e exponent", independent of the C locale); nullopt
-// when it overflows.
-std::optional<double> RealnaHodnota(bool zaporne, std::string_view cela,
-                                    std::string_view desetinna,
+// The double nearest to cela.desetinna x 10^exponent, read by from_chars from a normalised copy
+// ("digits e exponent", independent of the C locale); nullopt when it overflows.
+std::optional<double> RealnaHodnota(bool zaporne, std::string_view cela, std::string_view desetinna,
                                     std::int64_t exponent) {
-  std::string cislice(cela);
-  cislice += desetinna;
-  exponent -= static_cast<std::int64_t>(desetinna.size());
-  const double nula = zaporne ? -0.0 : 0.0;
-  const auto prvni = cislice.find_first_not_of('0');
-  if (prvni == std::string::npos) {
-    return nula;
-  }
-  const auto posledni = cislice.find_last_not_of('0');
-  exponent += static_cast<std::int64_t>(cislice.size() - posledni - 1);
-  cislice = cislice.substr(prvni, posledni - prvni + 1);
-  const std::int64_t rad =
-      exponent + static_cast<std::int64_t>(cislice.size()) - 1;
-  if (rad > NejvyssiRad) {
-    return std::nullopt;
-  }
-  if (rad < -NejvyssiRad) {
-    return nula;
-  }
-  cislice += "e" + std::to_string(exponent);
-  double hodnota = 0.0;
-  const auto [konec, chyba] =
-      std::from_chars(cislice.data(), cislice.data() + cislice.size(), hodnota,
-                      std::chars_format::general);
-  if (chyba == std::errc::result_out_of_range) {
-    // Too small rounds to zero; too large is no double at all.
-    return rad < 0 ? std::optional<double>(nula) : std::nullopt;
-  }
-  return zaporne ? -hodnota : hodnota;
+    const double nula = zaporne ? -0.0 : 0.0;
+    const auto cislo = Normalizuj(cela, desetinna, exponent);
+    if (!cislo || cislo->Rad() < -NejvyssiRad) {
+        return nula;
+    }
+    if (cislo->Rad() > NejvyssiRad) {
+        return std::nullopt;
+    }
+    const std::string text = cislo->Cislice + "e" + std::to_string(cislo->Exponent);
+    double hodnota = 0.0;
+    const auto chyba = std::from_chars(text.data(), text.data() + text.size(), hodnota).ec;
+    if (chyba == std::errc::result_out_of_range) {
+        // Too small rounds to zero; too large is no double at all.
+        return cislo->Rad() < 0 ? std::optional<double>(nula) : std::nullopt;
+    }
+    return zaporne ? -hodnota : hodnota;
 }
 
 } // namespace
 
-std::string CisloText(double value, const std::string &oddelovac) {
-  if (std::isnan(value)) {
-    return "NAN";
-  }
-  if (std::isinf(value)) {
-    return value < 0 ? "-INF" : "INF";
-  }
-  if (value == 0.0) {
-    return "0"; // also a negative zero
-  }
-  const Zaokrouhleni z = Zaokrouhli(std::fabs(value));
-  const std::string znamenko = value < 0 ? "-" : "";
-  const bool pozicne = z.E >= -3 && z.E <= 15;
-  return znamenko + (pozicne ? Pozicne(z, oddelovac) : Vedecky(z, oddelovac));
-}
-
-std::optional<std::int32_t> CtiCeleCislo(const std::string &text) {
-  std::string_view zbytek(text);
-  PreskocMezery(zbytek);
-  const bool zaporne = OdeberZnamenko(zbytek);
-  if (OdeberHexPredponu(zbytek)) {
-    // A 32-bit pattern; a minus negates it in two's complement (-$80000000
-    // stays INT32_MIN).
-    const auto vzor = CelaHodnota(zbytek, 16, 0xFFFFFFFFu);
-    if (!vzor) {
-      return std::nullopt;
+std::string CisloText(double value, const std::string& oddelovac) {
+    if (std::isnan(value)) {
+        return "NAN";
     }
-    const auto bity = static_cast<std::uint32_t>(*vzor);
-    return static_cast<std::int32_t>(zaporne ? 0u - bity : bity);
-  }
-  const std::uint64_t mez = zaporne ? 2147483648u : 2147483647u;
-  const auto velikost = CelaHodnota(zbytek, 10, mez);
-  if (!velikost) {
-    return std::nullopt;
-  }
-  const auto hodnota = static_cast<std::int64_t>(*velikost);
-  return static_cast<std::int32_t>(zaporne ? -hodnota : hodnota);
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    if (value == 0.0) {
+        return "0"; // also a negative zero
+    }
+    const Zaokrouhleni z = Zaokrouhli(std::fabs(value));
+    const std::string znamenko = value < 0 ? "-" : "";
+    const bool pozicne = z.E >= -3 && z.E <= 15;
+    return znamenko + (pozicne ? Pozicne(z, oddelovac) : Vedecky(z, oddelovac));
 }
 
-std::optional<double> CtiRealneCislo(const std::string &text,
-                                     const std::string &oddelovac) {
-  std::string_view zbytek(text);
-  PreskocMezery(zbytek);
-  const bool zaporne = OdeberZnamenko(zbytek);
-  const std::string_view cela = OdeberCislice(zbytek);
-  const bool sOddelovacem =
-      !oddelovac.empty() && OdeberPredponu(zbytek, oddelovac);
-  const std::string_view desetinna =
-      sOddelovacem ? OdeberCislice(zbytek) : std::string_view();
-  if (cela.empty() && !sOddelovacem) {
-    return std::nullopt;
-  }
-  std::int64_t exponent = 0;
-  if (zbytek.starts_with('e') || zbytek.starts_with('E')) {
-    zbytek.remove_prefix(1);
-    const bool zapornyExponent = OdeberZnamenko(zbytek);
-    exponent = SaturovanyExponent(OdeberCislice(zbytek), zapornyExponent);
-  }
-  PreskocMezery(zbytek);
-  if (!zbytek.empty()) {
-    return std::nullopt;
-  }
-  return RealnaHodnota(zaporne, cela, desetinna, exponent);
+std::optional<std::int32_t> CtiCeleCislo(const std::string& text) {
+    std::string_view zbytek(text);
+    PreskocMezery(zbytek);
+    const bool zaporne = OdeberZnamenko(zbytek);
+    if (OdeberHexPredponu(zbytek)) {
+        // A 32-bit pattern; a minus negates it in two's complement (-$80000000 stays INT32_MIN).
+        const auto vzor = CelaHodnota(zbytek, 16, 0xFFFFFFFFu);
+        if (!vzor) {
+            return std::nullopt;
+        }
+        const auto bity = static_cast<std::uint32_t>(*vzor);
+        return static_cast<std::int32_t>(zaporne ? 0u - bity : bity);
+    }
+    const std::uint64_t mez = zaporne ? 2147483648u : 2147483647u;
+    const auto velikost = CelaHodnota(zbytek, 10, mez);
+    if (!velikost) {
+        return std::nullopt;
+    }
+    const auto hodnota = static_cast<std::int64_t>(*velikost);
+    return static_cast<std::int32_t>(zaporne ? -hodnota : hodnota);
+}
+
+std::optional<double> CtiRealneCislo(const std::string& text, const std::string& oddelovac) {
+    std::string_view zbytek(text);
+    PreskocMezery(zbytek);
+    const bool zaporne = OdeberZnamenko(zbytek);
+    const std::string_view cela = OdeberCislice(zbytek);
+    const bool sOddelovacem = !oddelovac.empty() && OdeberPredponu(zbytek, oddelovac);
+    const std::string_view desetinna = sOddelovacem ? OdeberCislice(zbytek) : std::string_view();
+    if (cela.empty() && !sOddelovacem) {
+        return std::nullopt;
+    }
+    std::int64_t exponent = 0;
+    if (zbytek.starts_with('e') || zbytek.starts_with('E')) {
+        zbytek.remove_prefix(1);
+        const bool zapornyExponent = OdeberZnamenko(zbytek);
+        exponent = SaturovanyExponent(OdeberCislice(zbytek), zapornyExponent);
+    }
+    PreskocMezery(zbytek);
+    if (!zbytek.empty()) {
+        return std::nullopt;
+    }
+    return RealnaHodnota(zaporne, cela, desetinna, exponent);
 }
