@@ -1,0 +1,162 @@
+#include "graph/BezpecnyZapis.h"
+
+#include "graph/ChybaSouboru.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void Selhani(int kod) {
+    throw ChybaSouboru::ZeSystemu(kod);
+}
+
+// The folder part of a path, with its final slash ("" for a bare file name).
+std::string Slozka(const std::string& cesta) {
+    const auto lomitko = cesta.rfind('/');
+    return lomitko == std::string::npos ? std::string() : cesta.substr(0, lomitko + 1);
+}
+
+// The path with every symbolic link at its end followed, also one that points at nothing yet.
+std::string BezOdkazu(std::string cesta) {
+    for (int krok = 0; krok < 40; ++krok) {
+        struct stat st {};
+        if (lstat(cesta.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return cesta;
+        }
+        std::string cil(PATH_MAX, '\0');
+        const ssize_t delka = readlink(cesta.c_str(), cil.data(), cil.size());
+        if (delka < 0) {
+            Selhani(errno);
+        }
+        cil.resize(static_cast<std::size_t>(delka));
+        cesta = cil.starts_with('/') ? cil : Slozka(cesta) + cil;
+    }
+    Selhani(ELOOP);
+}
+
+// A name for a temporary file beside cesta, a new one on every call.
+std::string DocasneJmeno(const std::string& cesta) {
+    static std::atomic<unsigned> poradi{0};
+    const auto lomitko = cesta.rfind('/');
+    const std::string jmeno = cesta.substr(lomitko == std::string::npos ? 0 : lomitko + 1);
+    return Slozka(cesta) + "." + jmeno.substr(0, 200) + "." + std::to_string(getpid()) + "." +
+           std::to_string(poradi++) + ".tmp";
+}
+
+} // namespace
+
+BezpecnyZapis::BezpecnyZapis(const std::string& cesta) {
+    try {
+        Otevri(cesta);
+    } catch (...) {
+        Uklid();
+        throw;
+    }
+}
+
+BezpecnyZapis::~BezpecnyZapis() {
+    Uklid();
+}
+
+void BezpecnyZapis::Otevri(const std::string& cesta) {
+    if (cesta.empty()) {
+        Selhani(ENOENT);
+    }
+    Cil = BezOdkazu(cesta);
+    // Opening the target for writing, without changing it, asks whether it may be written at
+    // all: a file the user may not write is not replaced behind his back.
+    Fd = open(Cil.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (Fd < 0) {
+        if (errno != ENOENT) {
+            Selhani(errno);
+        }
+        OtevriDocasny(0666);
+        return;
+    }
+    struct stat st {};
+    if (fstat(Fd, &st) != 0) {
+        Selhani(errno);
+    }
+    if (S_ISREG(st.st_mode)) {
+        Zavri();
+        OtevriDocasny(static_cast<int>(st.st_mode & 07777));
+    }
+}
+
+void BezpecnyZapis::Uklid() {
+    if (Fd >= 0) {
+        close(Fd);
+        Fd = -1;
+    }
+    if (!Docasny.empty()) {
+        unlink(Docasny.c_str());
+        Docasny.clear();
+    }
+}
+
+void BezpecnyZapis::OtevriDocasny(int mod) {
+    for (int pokus = 0; pokus < 100; ++pokus) {
+        const std::string jmeno = DocasneJmeno(Cil);
+        Fd = open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (Fd >= 0) {
+            Docasny = jmeno;
+            // A new file gets 0666 less the umask from open; a replacement the old one's bits.
+            if (mod != 0666 && fchmod(Fd, static_cast<mode_t>(mod)) != 0) {
+                Selhani(errno);
+            }
+            return;
+        }
+        if (errno != EEXIST) {
+            Selhani(errno);
+        }
+    }
+    Selhani(EEXIST);
+}
+
+void BezpecnyZapis::Zapis(std::string_view bajty) {
+    while (!bajty.empty()) {
+        const ssize_t zapsano = write(Fd, bajty.data(), bajty.size());
+        if (zapsano < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Selhani(errno);
+        }
+        bajty.remove_prefix(static_cast<std::size_t>(zapsano));
+    }
+}
+
+void BezpecnyZapis::Dokonci() {
+    if (!Docasny.empty() && fsync(Fd) != 0) {
+        Selhani(errno);
+    }
+    Zavri();
+    if (Docasny.empty()) {
+        return;
+    }
+    if (rename(Docasny.c_str(), Cil.c_str()) != 0) {
+        Selhani(errno);
+    }
+    Docasny.clear();
+    // Make the new name durable too; the file is in place already, so a failure here is not
+    // one of the save.
+    const std::string slozka = Slozka(Cil);
+    const int fd = open(slozka.empty() ? "." : slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+void BezpecnyZapis::Zavri() {
+    const int fd = Fd;
+    Fd = -1;
+    if (close(fd) != 0) {
+        Selhani(errno);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Writes a file so that a failed save leaves what was there before. A regular file (or a new
+// one) is written as a temporary file beside it, which replaces it only once every byte was
+// written, synced and closed; the replacement keeps the old file's permission bits, a new file
+// gets 0666 less the umask. A symbolic link is followed: the file it points to is replaced,
+// not the link. A target that exists and is not a regular file (a device, a pipe) is never
+// replaced: it is written directly. Every failure is a ChybaSouboru; when the writer is
+// destroyed before Dokonci succeeded, the temporary file is removed.
+class BezpecnyZapis {
+public:
+    explicit BezpecnyZapis(const std::string& cesta);
+    BezpecnyZapis(const BezpecnyZapis&) = delete;
+    BezpecnyZapis& operator=(const BezpecnyZapis&) = delete;
+    ~BezpecnyZapis();
+
+    // Writes all of bajty, however many calls of the system that takes.
+    void Zapis(std::string_view bajty);
+    // Syncs and closes the file and puts it in the target's place.
+    void Dokonci();
+
+private:
+    void Otevri(const std::string& cesta);
+    void OtevriDocasny(int mod);
+    void Zavri();
+    // Closes what is open and removes the temporary file, if any; reports nothing.
+    void Uklid();
+
+    std::string Cil;     // the file written or replaced, links followed
+    std::string Docasny; // the temporary file; empty when writing the target directly
+    int Fd = -1;
+};

@@ -1,0 +1,23 @@
+#include "graph/ChybaSouboru.h"
+
+#include <cerrno>
+
+ChybaSouboru ChybaSouboru::ZeSystemu(int kod) {
+    switch (kod) {
+    case ENOENT:
+        return {"File not found", kod};
+    case EACCES:
+    case EPERM:
+        return {"File access denied", kod};
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+        return {"Disk full", kod};
+    default:
+        return {"I/O error " + std::to_string(kod), kod};
+    }
+}
+
+ChybaSouboru ChybaSouboru::SpatneCislo() {
+    return {"Invalid numeric input", SpatneCisloKod};
+}

@@ -1,0 +1,469 @@
+#include "graph/Soubor.h"
+
+#include "graph/BezpecnyZapis.h"
+#include "graph/ChybaSouboru.h"
+#include "graph/Cp1250.h"
+#include "graph/THvezda.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// ---- Reading ----
+
+// Whitespace between the fields: every byte from 0 to 32.
+bool JeMezera(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+// The longest tokens a number read collects; further bytes remain for the next read.
+constexpr std::size_t NejdelsiCele = 32;
+constexpr std::size_t NejdelsiRealne = 64;
+
+// Every vertex and every edge a file really holds takes at least five of its bytes (two numbers
+// and two line ends; three numbers and a blank), so a header may announce at most a quarter of
+// the file's length of either, plus 1024 for a file that ends early (what is missing reads as 0
+// or empty). A larger count cannot be this file's; it fails before anything is made, so that a
+// few bytes cannot demand millions of vertices.
+std::int64_t NejvyseZaznamu(std::size_t delka) {
+    return static_cast<std::int64_t>(delka / 4) + 1024;
+}
+
+int HodnotaCislice(char c, int zaklad) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (zaklad == 16 && c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (zaklad == 16 && c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// An integer token: a sign, then decimal digits within the 32-bit range, or hexadecimal digits
+// after $, x, X, 0x or 0X, at most 32 bits, taken as a two's-complement value.
+std::optional<std::int32_t> CeleCislo(std::string_view t) {
+    const bool minus = t.starts_with('-');
+    if (minus || t.starts_with('+')) {
+        t.remove_prefix(1);
+    }
+    int zaklad = 10;
+    if (t.starts_with("0x") || t.starts_with("0X")) {
+        zaklad = 16;
+        t.remove_prefix(2);
+    } else if (t.starts_with('$') || t.starts_with('x') || t.starts_with('X')) {
+        zaklad = 16;
+        t.remove_prefix(1);
+    }
+    if (t.empty()) {
+        return std::nullopt;
+    }
+    const std::uint64_t mez = zaklad == 16 ? 0xFFFFFFFFu : minus ? 2147483648u : 2147483647u;
+    std::uint64_t hodnota = 0;
+    for (const char c : t) {
+        const int cislice = HodnotaCislice(c, zaklad);
+        if (cislice < 0) {
+            return std::nullopt;
+        }
+        hodnota =
+            hodnota * static_cast<std::uint64_t>(zaklad) + static_cast<std::uint64_t>(cislice);
+        if (hodnota > mez) {
+            return std::nullopt;
+        }
+    }
+    const auto bity = static_cast<std::uint32_t>(hodnota);
+    return static_cast<std::int32_t>(minus ? 0u - bity : bity);
+}
+
+std::string_view Cislice(std::string_view& t) {
+    const auto delka = std::min(t.find_first_not_of("0123456789"), t.size());
+    const std::string_view cislice = t.substr(0, delka);
+    t.remove_prefix(delka);
+    return cislice;
+}
+
+// Whether a decimal number that does not fit a double is too large rather than too small: its
+// first significant digit stands before the decimal point once the exponent is counted in.
+bool PrilisVelke(std::string_view cela, std::string_view desetinna, std::string_view exponent) {
+    const auto pocatek = cela.find_first_not_of('0');
+    std::int64_t rad = pocatek == std::string_view::npos
+                           ? -static_cast<std::int64_t>(desetinna.find_first_not_of('0'))
+                           : static_cast<std::int64_t>(cela.size() - pocatek);
+    std::int64_t posun = 0;
+    for (const char c : exponent) {
+        if (c >= '0' && c <= '9') {
+            posun = std::min<std::int64_t>(posun * 10 + (c - '0'), 1'000'000);
+        }
+    }
+    const bool zaporny = exponent.starts_with('-');
+    rad += zaporny ? -posun : posun;
+    return rad > 0;
+}
+
+// A real token: a sign and at least one byte of, in this order, decimal digits, a full stop and
+// decimal digits, and E or e with a sign and at least one digit, each part optional. Nothing
+// for any other token, nor for a value beyond the range of a double; a value too small for one
+// is 0.
+std::optional<double> RealneCislo(std::string_view t) {
+    const std::string_view cely = t;
+    const bool minus = t.starts_with('-');
+    if (minus || t.starts_with('+')) {
+        t.remove_prefix(1);
+    }
+    if (t.empty()) {
+        return std::nullopt;
+    }
+    const std::string_view cislo = t;
+    const std::string_view cela = Cislice(t);
+    std::string_view desetinna;
+    if (t.starts_with('.')) {
+        t.remove_prefix(1);
+        desetinna = Cislice(t);
+    }
+    std::string_view exponent;
+    if (t.starts_with('e') || t.starts_with('E')) {
+        exponent = t.substr(1);
+        t.remove_prefix(1);
+        if (t.starts_with('+') || t.starts_with('-')) {
+            t.remove_prefix(1);
+        }
+        if (Cislice(t).empty()) {
+            return std::nullopt;
+        }
+    }
+    if (!t.empty()) {
+        return std::nullopt;
+    }
+    const double nula = minus ? -0.0 : 0.0;
+    if (cela.empty() && desetinna.empty()) {
+        return nula; // ".", "e5": no digits, the value zero
+    }
+    double hodnota = 0.0;
+    const char* od = minus ? cely.data() : cislo.data(); // from_chars takes no plus sign
+    const auto [konec, chyba] = std::from_chars(od, cislo.data() + cislo.size(), hodnota);
+    if (chyba == std::errc::result_out_of_range) {
+        if (PrilisVelke(cela, desetinna, exponent)) {
+            return std::nullopt;
+        }
+        return nula;
+    }
+    if (chyba != std::errc() || konec != cislo.data() + cislo.size()) {
+        return std::nullopt;
+    }
+    return hodnota;
+}
+
+// Reads the fields of a graph file by the file's own rules. A byte 26 ends the file: no read
+// consumes it, so nothing after it is ever read, and the reader simply stops there.
+class Ctenar {
+public:
+    explicit Ctenar(std::string_view obsah) : Zbytek(obsah.substr(0, obsah.find('\x1A'))) {}
+
+    // The number of bytes up to the end of the file.
+    std::size_t Delka() const { return Zbytek.size(); }
+
+    // An integer; 0 at the end of the file.
+    std::int32_t CtiCele() {
+        const std::string_view t = Token(NejdelsiCele);
+        if (t.empty()) {
+            return 0;
+        }
+        const auto hodnota = CeleCislo(t);
+        if (!hodnota) {
+            throw ChybaSouboru::SpatneCislo();
+        }
+        return *hodnota;
+    }
+
+    // A real; 0.0 at the end of the file.
+    double CtiRealne() {
+        const std::string_view t = Token(NejdelsiRealne);
+        if (t.empty()) {
+            return 0.0;
+        }
+        const auto hodnota = RealneCislo(t);
+        if (!hodnota) {
+            throw ChybaSouboru::SpatneCislo();
+        }
+        return *hodnota;
+    }
+
+    // The rest of the line as UTF-8, without consuming its end: up to the next LF or CR LF; a
+    // CR not followed by LF is dropped.
+    std::string CtiNazev() const {
+        const auto lf = Zbytek.find('\n');
+        std::string_view radek = Zbytek.substr(0, lf);
+        std::string nazev;
+        while (!radek.empty()) {
+            const auto cr = std::min(radek.find('\r'), radek.size());
+            Cp1250NaUtf8(radek.substr(0, cr), nazev);
+            radek.remove_prefix(std::min(cr + 1, radek.size()));
+        }
+        return nazev;
+    }
+
+    // Consumes everything up to and including the next LF.
+    void PreskocRadek() {
+        const auto lf = Zbytek.find('\n');
+        Zbytek.remove_prefix(lf == std::string_view::npos ? Zbytek.size() : lf + 1);
+    }
+
+private:
+    // Skips whitespace and collects at most nejvyse bytes up to the next whitespace byte; the
+    // byte that ends the token is not consumed. Empty at the end of the file.
+    std::string_view Token(std::size_t nejvyse) {
+        std::size_t zacatek = 0;
+        while (zacatek < Zbytek.size() && JeMezera(Zbytek[zacatek])) {
+            ++zacatek;
+        }
+        const std::size_t mez = std::min(Zbytek.size(), zacatek + nejvyse);
+        std::size_t konec = zacatek;
+        while (konec < mez && !JeMezera(Zbytek[konec])) {
+            ++konec;
+        }
+        const std::string_view token = Zbytek.substr(zacatek, konec - zacatek);
+        Zbytek.remove_prefix(konec);
+        return token;
+    }
+
+    std::string_view Zbytek;
+};
+
+// The whole content of a file, read in big pieces.
+std::string CtiSoubor(const std::string& cesta) {
+    const int fd = open(cesta.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        throw ChybaSouboru::ZeSystemu(errno);
+    }
+    struct Zavirac {
+        int fd;
+        ~Zavirac() { close(fd); }
+    } zavirac{fd};
+
+    struct stat st {};
+    const bool soubor = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const std::size_t velikost = soubor ? static_cast<std::size_t>(st.st_size) + 1 : 0;
+    std::string obsah(std::max<std::size_t>(velikost, 1 << 16), '\0');
+    std::size_t precteno = 0;
+    for (;;) {
+        if (precteno == obsah.size()) {
+            obsah.resize(2 * obsah.size());
+        }
+        const ssize_t n = read(fd, obsah.data() + precteno, obsah.size() - precteno);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw ChybaSouboru::ZeSystemu(errno);
+        }
+        if (n == 0) {
+            break;
+        }
+        precteno += static_cast<std::size_t>(n);
+    }
+    obsah.resize(precteno);
+    return obsah;
+}
+
+// ---- Writing ----
+
+// Collects the text in one big buffer and hands it on whenever a piece is full.
+class Text {
+public:
+    static constexpr std::size_t Kus = std::size_t{1} << 20;
+
+    explicit Text(const std::function<void(std::string_view)>& zapis) : Zapis(zapis) {
+        Obsah.reserve(Kus + 256);
+    }
+
+    void Pridej(std::string_view bajty) {
+        Obsah.append(bajty);
+        if (Obsah.size() >= Kus) {
+            Predej();
+        }
+    }
+
+    void Predej() {
+        if (!Obsah.empty()) {
+            Zapis(Obsah);
+            Obsah.clear();
+        }
+    }
+
+private:
+    const std::function<void(std::string_view)>& Zapis;
+    std::string Obsah;
+};
+
+char* Cele(char* p, std::int32_t n) {
+    return std::to_chars(p, p + 11, n).ptr;
+}
+
+char* KonecRadku(char* p) {
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+// The real form of a weight, 23 characters: a blank or a minus sign, the 15 significant digits
+// as d.dddddddddddddd (correctly rounded: to nearest, an exact tie to even), E, the exponent's
+// sign and four digits.
+char* RealnyTvar(double w, char* p) {
+    char cislo[32];
+    const char* konec = std::to_chars(std::begin(cislo), std::end(cislo), std::fabs(w),
+                                      std::chars_format::scientific, 14)
+                            .ptr; // "d.ddddddddddddddde+dd", up to three exponent digits
+    const char* exponent = cislo + 18;
+    *p++ = std::signbit(w) ? '-' : ' ';
+    p = std::copy(cislo, cislo + 16, p);
+    *p++ = 'E';
+    *p++ = cislo[17];
+    p = std::fill_n(p, 4 - (konec - exponent), '0');
+    return std::copy(exponent, konec, p);
+}
+
+// A line of two integers: the header, a coordinate line.
+void DveCisla(Text& text, std::int32_t a, std::int32_t b) {
+    char radek[32];
+    char* p = Cele(radek, a);
+    *p++ = ' ';
+    p = KonecRadku(Cele(p, b));
+    text.Pridej({radek, static_cast<std::size_t>(p - radek)});
+}
+
+// An edge line: the two file numbers and the weight field, with one more blank before a
+// negative weight's minus sign so that it stays apart from b.
+void Hrana(Text& text, std::int32_t a, std::int32_t b, double w) {
+    if (!std::isfinite(w)) {
+        throw ChybaSouboru::ZeSystemu(ERANGE);
+    }
+    char radek[64];
+    char* p = Cele(radek, a);
+    *p++ = ' ';
+    p = Cele(p, b);
+    if (std::signbit(w)) {
+        *p++ = ' ';
+    }
+    p = KonecRadku(RealnyTvar(w, p));
+    text.Pridej({radek, static_cast<std::size_t>(p - radek)});
+}
+
+// The edge lines of vertex v (file number a): one per edge whose other end has a greater
+// number, and one per loop, from the first of its two halves, in the order of v's list.
+void HranyVrcholu(Text& text, const Vrcholy& v, std::int32_t a,
+                  const std::vector<std::int32_t>& cisloVSouboru) {
+    const std::int32_t n = v.GetCislo();
+    bool druhaPolovinaSmycky = false;
+    for (const Hrany* h = v.PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+        const std::int32_t m = h->GetCilVrchol()->GetCislo();
+        if (m == n) {
+            druhaPolovinaSmycky = !druhaPolovinaSmycky;
+        }
+        if (m > n || (m == n && druhaPolovinaSmycky)) {
+            Hrana(text, a, cisloVSouboru[static_cast<std::size_t>(m)], h->GetOhodnoceni());
+        }
+    }
+}
+
+} // namespace
+
+void NactiText(THvezda& graf, std::string_view obsah) {
+    Ctenar ctenar(obsah);
+    const std::int32_t pocetVrcholu = ctenar.CtiCele();
+    const std::int32_t pocetHran = ctenar.CtiCele() / 2;
+    const std::int64_t nejvyse = NejvyseZaznamu(ctenar.Delka());
+    if (pocetVrcholu > nejvyse || pocetHran > nejvyse) {
+        throw ChybaSouboru::SpatneCislo();
+    }
+
+    // The vertices by file number; a file number is only a graph number in an empty graph.
+    std::vector<Vrcholy*> vrcholy;
+    vrcholy.reserve(static_cast<std::size_t>(std::max(pocetVrcholu, 0)));
+    for (std::int32_t i = 0; i < pocetVrcholu; ++i) {
+        const std::int32_t x = ctenar.CtiCele();
+        const std::int32_t y = ctenar.CtiCele();
+        ctenar.PreskocRadek();
+        std::string nazev = ctenar.CtiNazev();
+        ctenar.PreskocRadek();
+        auto vrchol = std::make_unique<Vrcholy>(x, y, std::move(nazev));
+        vrcholy.push_back(vrchol.get());
+        graf.PridejVrchol(std::move(vrchol));
+    }
+
+    const auto vrcholSouboru = [&vrcholy](std::int32_t cislo) -> const Vrcholy& {
+        if (cislo < 0 || static_cast<std::size_t>(cislo) >= vrcholy.size()) {
+            throw ChybaSouboru::SpatneCislo(); // names no vertex of this file
+        }
+        return *vrcholy[static_cast<std::size_t>(cislo)];
+    };
+    for (std::int32_t i = 0; i < pocetHran; ++i) {
+        const std::int32_t a = ctenar.CtiCele();
+        const std::int32_t b = ctenar.CtiCele();
+        const double w = ctenar.CtiRealne();
+        const Vrcholy& va = vrcholSouboru(a);
+        const Vrcholy& vb = vrcholSouboru(b);
+        graf.Spoj(vb.GetKlic(), va.GetKlic(), std::make_unique<Hrany>(w),
+                  std::make_unique<Hrany>(w));
+    }
+}
+
+void UlozText(const THvezda& graf, const std::function<void(std::string_view)>& zapis) {
+    // The renumbering: file numbers 0 to V - 1 in ascending order of the graph's own numbers.
+    std::vector<const Vrcholy*> vrcholy;
+    std::vector<std::int32_t> cisloVSouboru(static_cast<std::size_t>(graf.GetCitac()), -1);
+    std::int32_t polovin = 0;
+    for (std::int32_t i = 0; i < graf.GetCitac(); ++i) {
+        if (const Vrcholy* v = graf.NajdiVrchol(i)) {
+            cisloVSouboru[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(vrcholy.size());
+            vrcholy.push_back(v);
+            polovin += v->GetSeznam()->GetPocet();
+        }
+    }
+
+    Text text(zapis);
+    DveCisla(text, static_cast<std::int32_t>(vrcholy.size()), polovin);
+    std::string radek;
+    for (const Vrcholy* v : vrcholy) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        v->GetSouradnice(x, y);
+        DveCisla(text, x, y);
+        radek.clear();
+        if (!NazevDoSouboru(v->GetNazev(), radek)) {
+            throw ChybaSouboru::ZeSystemu(EILSEQ);
+        }
+        radek += "\r\n";
+        text.Pridej(radek);
+    }
+    for (std::size_t a = 0; a < vrcholy.size(); ++a) {
+        HranyVrcholu(text, *vrcholy[a], static_cast<std::int32_t>(a), cisloVSouboru);
+    }
+    text.Predej();
+}
+
+std::string TextGrafu(const THvezda& graf) {
+    std::string vysledek;
+    UlozText(graf, [&vysledek](std::string_view kus) { vysledek.append(kus); });
+    return vysledek;
+}
+
+void THvezda::Uloz(const std::string& path) const {
+    BezpecnyZapis soubor(path);
+    UlozText(*this, [&soubor](std::string_view kus) { soubor.Zapis(kus); });
+    soubor.Dokonci();
+}
+
+void THvezda::Nacti(const std::string& path) {
+    NactiText(*this, CtiSoubor(path));
+}

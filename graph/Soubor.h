@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class THvezda;
+
+// The graph text file apart from the file itself: THvezda::Nacti reads a file whole and hands
+// its bytes to NactiText, THvezda::Uloz writes what UlozText produces. Tests and the fuzz
+// target call them directly.
+
+// Fills graf, which should be new and empty, from the bytes of a graph file. Throws
+// ChybaSouboru for a field that the file cannot hold; the graph then keeps the vertices and
+// edges completed before that field.
+void NactiText(THvezda& graf, std::string_view obsah);
+
+// Produces the text of the graph file and hands it to zapis in pieces of about a mebibyte.
+// Throws ChybaSouboru, after handing over part of the text, for a vertex name or a weight that
+// the file cannot hold (a name the window would have refused, a weight that is not finite).
+void UlozText(const THvezda& graf, const std::function<void(std::string_view)>& zapis);
+
+// The whole text of UlozText at once.
+std::string TextGrafu(const THvezda& graf);
