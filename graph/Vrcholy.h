@@ -33,6 +33,10 @@ public:
     void SetPredchudce(std::int32_t value) { Predchudce = value; }
     bool GetVeFronte() const { return VeFronte; }
     void SetVeFronte(bool value) { VeFronte = value; }
+    // Whether the run has taken the vertex out of its queue: its distance is then final and the
+    // run never changes it again, whatever the weights. Reset when a run starts.
+    bool GetKonecny() const { return Konecny; }
+    void SetKonecny(bool value) { Konecny = value; }
     std::int32_t GetPozice() const { return Pozice; }
     void SetPozice(std::int32_t value) { Pozice = value; }
     std::int32_t GetSirkaPopisku() const { return SirkaPopisku; }
@@ -57,6 +61,7 @@ private:
     std::int32_t X;
     std::int32_t Y;
     bool VeFronte = false;
+    bool Konecny = false;
     std::int32_t Pozice = -1;
     bool Aktivni = true;
     std::int32_t Cislo = 0;

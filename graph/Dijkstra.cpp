@@ -1,0 +1,175 @@
+#include "graph/Barvy.h"
+#include "graph/Cisla.h"
+#include "graph/Radky.h"
+#include "graph/THvezda.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Takes the vertex of least distance out of the queue; from now on it is final.
+Vrcholy& Dokonci(TPrioritniFronta& fronta) {
+    Vrcholy* v = fronta.OdeberMin();
+    assert(v != nullptr && "a step needs a non-empty queue");
+    v->SetVeFronte(false);
+    v->SetKonecny(true);
+    return *v;
+}
+
+// Calls navstiv for v and then for each predecessor in turn, up to the start
+// vertex. A final vertex's predecessor became final before it, so the walk ends
+// at the start; it never visits more vertices than there are numbers all the
+// same.
+template <class Navstiv>
+void ProjdiCestu(const THvezda& graf, const Vrcholy& v, Navstiv navstiv) {
+    const Vrcholy* u = &v;
+    for (std::int32_t zbyva = graf.GetCitac(); u != nullptr && zbyva > 0; --zbyva) {
+        navstiv(*u);
+        const std::int32_t p = u->GetPredchudce();
+        u = p < 0 ? nullptr : graf.NajdiVrchol(p);
+    }
+}
+
+// "<Cislo><oddelovac><Nazev>", as the report and the path entries show a
+// vertex.
+std::string Oznaceni(const Vrcholy& v, const char* oddelovac) {
+    std::string text = std::to_string(v.GetCislo());
+    text += oddelovac;
+    text += v.GetNazev();
+    return text;
+}
+
+} // namespace
+
+void THvezda::DijkstraStart(std::int32_t start) {
+    Fronta = std::make_unique<TPrioritniFronta>(Vystup_);
+    for (std::int32_t i = 0; i < Citac; ++i) {
+        if (Vrcholy* v = NajdiVrchol(i)) {
+            v->SetPredchudce(-1);
+            v->SetOhodnoceni(NEKONECNO);
+            v->SetVeFronte(false);
+            v->SetKonecny(false);
+            v->SetSirkaPopisku(0);
+        }
+    }
+    Vykresli(Barva::Zelena, Barva::Cervena, true);
+    if (Vrcholy* s = NajdiVrchol(start)) {
+        Fronta->Vloz(s);
+        s->SetOhodnoceni(0.0);
+        s->SetVeFronte(true);
+        if (Kresli()) {
+            s->Vykresli(Vystup_, Barva::Modra, Barva::Cervena, 2, true);
+        }
+    }
+    Vystup_.Memo1.Clear();
+}
+
+// The sum is formed and compared in extended precision and only stored as a
+// double, so a path whose exact length lies below the stored distance wins even
+// when both round to the same double.
+void THvezda::Uvolni(Vrcholy& v, bool kresli) {
+    const long double od = v.GetOhodnoceni();
+    for (Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
+        Vrcholy* w = e->GetCilVrchol();
+        if (!e->GetAktivni() || w->GetKonecny()) {
+            continue;
+        }
+        const long double kandidat = od + e->GetOhodnoceni();
+        if (w->GetOhodnoceni() <= kandidat) {
+            continue;
+        }
+        w->SetOhodnoceni(static_cast<double>(kandidat));
+        w->SetPredchudce(v.GetCislo());
+        if (w->GetVeFronte()) {
+            Fronta->ProbublejNahoru(w->GetPozice());
+        } else {
+            Fronta->Vloz(w);
+            w->SetVeFronte(true);
+        }
+        if (kresli) {
+            w->Vykresli(Vystup_, Barva::Modra, Barva::Cervena, 2, true);
+        }
+    }
+}
+
+// The numbers from the start vertex to v joined by "-": 0-3-7. The walk goes
+// from v backwards, so every number is written reversed and the whole text
+// turned round at the end.
+std::string THvezda::CestaText(const Vrcholy& v) const {
+    std::string text;
+    ProjdiCestu(*this, v, [&text](const Vrcholy& u) {
+        if (!text.empty()) {
+            text += '-';
+        }
+        char cislice[12];
+        char* konec = std::to_chars(std::begin(cislice), std::end(cislice), u.GetCislo()).ptr;
+        std::reverse_copy(cislice, konec, std::back_inserter(text));
+    });
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+Vrcholy* THvezda::DijkstraKrok() {
+    Vrcholy& v = Dokonci(*Fronta);
+    const bool kresli = Kresli();
+    if (kresli) {
+        v.Vykresli(Vystup_, Barva::Zelena, Barva::Cervena, 3, true);
+    }
+    if (v.GetPredchudce() >= 0) {
+        VykresliHranu(v.GetCislo(), v.GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);
+    }
+    Uvolni(v, kresli);
+
+    TMemo& memo = Vystup_.Memo1;
+    memo.Add(Oznaceni(v, ": "));
+    std::string delka = "Délka nejkratší cesty: ";
+    delka += CisloText(v.GetOhodnoceni(), Vystup_.Oddelovac);
+    memo.Add(delka);
+    memo.Add(CestaText(v));
+    memo.Add(CaraPanelu);
+    return &v;
+}
+
+bool THvezda::DijkstraKCili(std::int32_t cil) {
+    Vrcholy& t = Dokonci(*Fronta);
+    if (t.GetCislo() != cil) {
+        Uvolni(t, false);
+        return false;
+    }
+    TMemo& memo = Vystup_.Memo1;
+    memo.Clear();
+    std::vector<const Vrcholy*> cesta; // from the target back to the start
+    ProjdiCestu(*this, t, [this, &cesta](const Vrcholy& u) {
+        cesta.push_back(&u);
+        if (u.GetPredchudce() >= 0) {
+            VykresliHranu(u.GetCislo(), u.GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);
+        }
+    });
+    const Vrcholy& s = *cesta.back();
+    memo.Add(Oznaceni(s, "(") + ") - " + Oznaceni(t, "(") + ")");
+    memo.Add("Cesta:");
+    for (auto u = cesta.rbegin(); u != cesta.rend(); ++u) {
+        memo.Add("  " + Oznaceni(**u, ": "));
+    }
+    std::string delka = "Délka cesty: ";
+    delka += CisloText(t.GetOhodnoceni(), Vystup_.Oddelovac);
+    memo.Add(delka);
+    return true;
+}
+
+void THvezda::DijkstraCely(std::int32_t start) {
+    DijkstraStart(start);
+    Vrcholy* posledni = nullptr;
+    while (!Fronta->JePrazdna()) {
+        posledni = DijkstraKrok();
+    }
+    if (posledni != nullptr && Kresli()) {
+        posledni->Vykresli(Vystup_, Barva::Zelena, Barva::Cervena, 3, true);
+    }
+    ZrusFrontu();
+}

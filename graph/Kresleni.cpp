@@ -1,0 +1,139 @@
+#include "graph/Barvy.h"
+#include "graph/Cisla.h"
+#include "graph/THvezda.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// a + b with the wrap of 32-bit two's complement: coordinates come from files
+// unchecked, and a point far off the surface must not make the arithmetic
+// undefined.
+std::int32_t Posun(std::int32_t a, std::int64_t b) {
+    return static_cast<std::int32_t>(a + b);
+}
+
+// Half a text width rounded to the nearest integer, halves to the even one: 7
+// -> 4, 9 -> 4. Widths are never negative.
+std::int32_t Polovina(std::int32_t sirka) {
+    const std::int32_t pul = sirka / 2;
+    return sirka % 2 != 0 && pul % 2 != 0 ? pul + 1 : pul;
+}
+
+// The midpoint coordinate: the sum halved, truncated toward zero, without
+// overflowing.
+std::int32_t Stred(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>((std::int64_t{a} + b) / 2);
+}
+
+// The line between the centres of a and b in the colour of half e, and e's
+// weight at its middle in black. The pen width is the caller's.
+void KresliCaru(Vystup& vystup, const Vrcholy& a, const Vrcholy& b, const Hrany& e, TColor aktivni,
+                TColor zneplatneny) {
+    TCanvas& platno = vystup.Plocha;
+    std::int32_t ax = 0;
+    std::int32_t ay = 0;
+    std::int32_t bx = 0;
+    std::int32_t by = 0;
+    a.GetSouradnice(ax, ay);
+    b.GetSouradnice(bx, by);
+    platno.SetPenColor(e.GetAktivni() ? aktivni : zneplatneny);
+    platno.MoveTo(ax, ay);
+    platno.LineTo(bx, by);
+    platno.SetFontColor(Barva::Cerna);
+    platno.TextOut(Posun(Stred(ax, bx), -10), Posun(Stred(ay, by), -7),
+                   CisloText(e.GetOhodnoceni(), vystup.Oddelovac));
+}
+
+} // namespace
+
+void Vrcholy::Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::int32_t sirka,
+                       bool popisek) {
+    TCanvas& platno = vystup.Plocha;
+    const TColor barva = Aktivni ? aktivni : zneplatneny;
+    platno.SetPenWidth(sirka);
+    platno.SetFontColor(Barva::Cerna);
+    platno.SetPenColor(barva);
+    platno.SetPenStyleSolid();
+    platno.Ellipse(Posun(X, -12), Posun(Y, -12), Posun(X, 12), Posun(Y, 12));
+    const std::string cislo = std::to_string(Cislo);
+    platno.TextOut(Posun(X, -Polovina(platno.TextWidth(cislo))), Posun(Y, -7), cislo);
+    platno.SetPenWidth(1);
+    if (!popisek) {
+        return;
+    }
+    // The box takes the widest label since the last reset, so it wipes out every
+    // older one.
+    platno.SetFontColor(barva);
+    const std::string text =
+        Ohodnoceni == NEKONECNO ? "X" : CisloText(Ohodnoceni, vystup.Oddelovac);
+    SirkaPopisku = std::max(SirkaPopisku, platno.TextWidth(text));
+    const std::int32_t levy = Posun(X, 10);
+    const std::int32_t horni = Posun(Y, -20);
+    platno.TextRect(levy, horni, Posun(levy, SirkaPopisku), Posun(horni, platno.TextHeight(text)),
+                    levy, horni, text);
+}
+
+void THvezda::Vykresli(TColor aktivni, TColor zneplatneny, bool popisky) {
+    TCanvas& platno = Vystup_.Plocha;
+    platno.SetPenColor(Barva::Cerna);
+    platno.Rectangle(0, 0, platno.Width(), platno.Height());
+    const bool kresli = Kresli();
+    // Edges first, so the circles lie on top of the lines; each edge once, from
+    // its lower-numbered end, which also leaves out every self-loop.
+    if (kresli) {
+        for (std::int32_t i = 0; i < Citac; ++i) {
+            const Vrcholy* v = NajdiVrchol(i);
+            if (v == nullptr) {
+                continue;
+            }
+            for (const Hrany* e = v->PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
+                const Vrcholy* w = e->GetCilVrchol();
+                if (w->GetCislo() > i) {
+                    KresliCaru(Vystup_, *v, *w, *e, aktivni, zneplatneny);
+                }
+            }
+        }
+    }
+    TMemo& memo = Vystup_.Memo1;
+    memo.Clear();
+    for (std::int32_t i = 0; i < Citac; ++i) {
+        Vrcholy* v = NajdiVrchol(i);
+        if (v == nullptr) {
+            continue;
+        }
+        if (kresli) {
+            v->Vykresli(Vystup_, aktivni, zneplatneny, 1, popisky);
+        }
+        std::string radek = std::to_string(i);
+        radek += " : ";
+        radek += v->GetNazev();
+        memo.Add(radek);
+    }
+}
+
+void THvezda::VykresliHranu(std::int32_t a, std::int32_t b, std::int32_t sirka, TColor aktivni,
+                            TColor zneplatneny, bool popisky) {
+    if (!Kresli()) {
+        return;
+    }
+    Vrcholy* va = NajdiVrchol(a);
+    if (va == nullptr) {
+        return;
+    }
+    const Hrany* e = va->PrvniHrana();
+    while (e != nullptr && e->GetCilVrchol()->GetCislo() != b) {
+        e = e->GetDalsiHrana();
+    }
+    if (e == nullptr) {
+        return;
+    }
+    Vrcholy* vb = e->GetCilVrchol();
+    TCanvas& platno = Vystup_.Plocha;
+    platno.SetPenWidth(sirka);
+    KresliCaru(Vystup_, *va, *vb, *e, aktivni, zneplatneny);
+    platno.SetPenWidth(1);
+    va->Vykresli(Vystup_, aktivni, zneplatneny, sirka, popisky);
+    vb->Vykresli(Vystup_, aktivni, zneplatneny, sirka, popisky);
+}
