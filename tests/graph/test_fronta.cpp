@@ -1,5 +1,5 @@
 #include "graph/TPrioritniFronta.h"
-#include "support/StavbaGrafu.h"
+#include "support/ZaznamPlatna.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<Vrcholy>> vrcholy; // outlive the queue
-    TestovaciOkno okno;
+    ZaznamOkna okno;
     TPrioritniFronta fronta{okno.vystup};
 };
 

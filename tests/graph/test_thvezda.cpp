@@ -1,6 +1,7 @@
 #include "graph/THvezda.h"
 #include "support/Invarianty.h"
 #include "support/StavbaGrafu.h"
+#include "support/ZaznamPlatna.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using Seznam = std::vector<Polovina>;
 
 class Graf : public testing::Test {
 protected:
-    TestovaciOkno okno;
+    ZaznamOkna okno;
     THvezda graf{okno.vystup};
 
     bool Aktivni(std::int32_t n) const { return graf.NajdiVrchol(n)->GetAktivni(); }
@@ -68,7 +69,7 @@ TEST_F(Graf, NeverReusesTheNumberOfARemovedVertex) {
 TEST(GrafHrana, InvalidatingAndActivatingIgnoreTheOrderOfTheEnds) {
     for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 0}}) {
         SCOPED_TRACE("ZneplatniHranu(" + std::to_string(a) + ", " + std::to_string(b) + ")");
-        TestovaciOkno okno;
+        ZaznamOkna okno;
         THvezda graf(okno.vystup);
         PostavGraf(graf, 3, {{0, 1, 4}, {1, 2, 5}});
         graf.ZneplatniHranu(a, b);
@@ -278,7 +279,7 @@ TEST(GrafNahodne, EveryOperationSequenceKeepsTheStarAndMatchesTheModel) {
     for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 gen(seed);
-        TestovaciOkno okno;
+        ZaznamOkna okno;
         THvezda graf(okno.vystup);
         ModelGrafu model;
         auto nahoda = [&](double p) { return std::bernoulli_distribution(p)(gen); };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "graph/THvezda.h"
-#include "support/ZaznamPanelu.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -10,40 +9,8 @@
 #include <string>
 #include <vector>
 
-// Small helpers for tests that build graphs by hand and look at their edges.
-
-// A canvas that draws nothing and measures every text as empty: for tests of the model only.
-class NemePlatno : public TCanvas {
-public:
-    void SetPenColor(TColor) override {}
-    void SetPenWidth(std::int32_t) override {}
-    void SetPenStyleSolid() override {}
-    void SetFontColor(TColor) override {}
-    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void MoveTo(std::int32_t, std::int32_t) override {}
-    void LineTo(std::int32_t, std::int32_t) override {}
-    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    std::int32_t TextWidth(const std::string&) override { return 0; }
-    std::int32_t TextHeight(const std::string&) override { return 0; }
-    void TextRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                  std::int32_t, const std::string&) override {}
-    std::int32_t Width() const override { return 506; }
-    std::int32_t Height() const override { return 535; }
-};
-
-// The window as the graph sees it: a silent surface and two recording panes. Not copyable,
-// because vystup refers to the members of this very object.
-struct TestovaciOkno {
-    TestovaciOkno() = default;
-    TestovaciOkno(const TestovaciOkno&) = delete;
-    TestovaciOkno& operator=(const TestovaciOkno&) = delete;
-
-    NemePlatno Plocha;
-    ZaznamPanelu Memo1;
-    ZaznamPanelu Memo2;
-    Vystup vystup{Plocha, Memo1, Memo2};
-};
+// Small helpers for tests that build graphs by hand and look at their edges. The window for
+// such a graph is ZaznamOkna (support/ZaznamPlatna.h).
 
 // Adds `pocet` vertices named "V<number>", laid out on a grid; gives the first new number.
 inline std::int32_t PridejVrcholy(THvezda& graf, std::int32_t pocet) {
