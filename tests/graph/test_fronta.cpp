@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -132,7 +133,7 @@ TEST_F(Fronta, AfterAListingRemovalsGiveTiesInTheNewArrangement) {
 
 // Every queued vertex's Pozice names a distinct slot 0..Pocet-1, and the heap order holds
 // between the vertices the slots name: the queue's array seen through the positions.
-void ZkontrolujPozice(const TPrioritniFronta& fronta, const std::set<Vrcholy*>& vefronte) {
+void ZkontrolujPozice(const TPrioritniFronta& fronta, const std::vector<const Vrcholy*>& vefronte) {
     ASSERT_EQ(fronta.GetPocet(), static_cast<std::int32_t>(vefronte.size()));
     std::map<std::int32_t, const Vrcholy*> sloty;
     for (const Vrcholy* v : vefronte) {
@@ -148,7 +149,8 @@ void ZkontrolujPozice(const TPrioritniFronta& fronta, const std::set<Vrcholy*>& 
 }
 
 // Seeded random mixes of insertions, removals, lowered distances sifted up from the vertex's
-// own Pozice, and listings. Small whole distances give many ties.
+// own Pozice, and listings. Small whole distances give many ties. Vertices are picked by
+// number, so that a seed always gives the same run.
 TEST_F(Fronta, PoziceIsTheSlotAfterEveryOperation) {
     constexpr std::int32_t Vrcholu = 60;
     for (std::int32_t i = 0; i < Vrcholu; ++i) {
@@ -158,37 +160,42 @@ TEST_F(Fronta, PoziceIsTheSlotAfterEveryOperation) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 gen(seed);
         auto nahodne = [&](int od, int po) { return std::uniform_int_distribution(od, po)(gen); };
-        std::set<Vrcholy*> vefronte;
-        std::vector<Vrcholy*> mimo;
-        for (auto& v : vrcholy) {
-            mimo.push_back(v.get());
-        }
+        std::set<std::int32_t> vefronte;
+        std::vector<std::int32_t> mimo(Vrcholu);
+        std::iota(mimo.begin(), mimo.end(), 0);
+        auto vrchol = [&](std::int32_t cislo) { return vrcholy[std::size_t(cislo)].get(); };
+        auto zaradene = [&] {
+            std::vector<const Vrcholy*> v;
+            for (const std::int32_t cislo : vefronte) {
+                v.push_back(vrchol(cislo));
+            }
+            return v;
+        };
 
         for (int krok = 0; krok < 2000; ++krok) {
             const int operace = nahodne(0, 9);
             if (operace <= 3 && !mimo.empty()) {
                 const auto i = static_cast<std::size_t>(nahodne(0, int(mimo.size()) - 1));
-                Vrcholy* v = mimo[i];
+                Vrcholy* v = vrchol(mimo[i]);
                 mimo.erase(mimo.begin() + static_cast<std::ptrdiff_t>(i));
                 v->SetOhodnoceni(nahodne(0, 30));
                 fronta.Vloz(v);
-                vefronte.insert(v);
+                vefronte.insert(v->GetCislo());
             } else if (operace <= 6 && !vefronte.empty()) {
                 // Lower one queued vertex's distance, possibly to a tie, and sift it up.
                 auto it = std::next(vefronte.begin(), nahodne(0, int(vefronte.size()) - 1));
-                Vrcholy* v = *it;
+                Vrcholy* v = vrchol(*it);
                 v->SetOhodnoceni(v->GetOhodnoceni() - nahodne(0, 10) - 0.5 * nahodne(0, 1));
                 fronta.ProbublejNahoru(v->GetPozice());
             } else if (operace <= 8) {
                 Vrcholy* v = fronta.OdeberMin();
                 ASSERT_EQ(v == nullptr, vefronte.empty());
                 if (v != nullptr) {
-                    ASSERT_EQ(vefronte.count(v), 1U);
-                    for (const Vrcholy* jiny : vefronte) {
-                        ASSERT_LE(v->GetOhodnoceni(), jiny->GetOhodnoceni());
+                    ASSERT_EQ(vefronte.erase(v->GetCislo()), 1U);
+                    for (const std::int32_t jiny : vefronte) {
+                        ASSERT_LE(v->GetOhodnoceni(), vrchol(jiny)->GetOhodnoceni());
                     }
-                    vefronte.erase(v);
-                    mimo.push_back(v);
+                    mimo.push_back(v->GetCislo());
                 }
             } else {
                 fronta.Vypis();
@@ -196,8 +203,8 @@ TEST_F(Fronta, PoziceIsTheSlotAfterEveryOperation) {
                 ASSERT_EQ(radky.size(), 3 * vefronte.size());
                 const Vrcholy* predchozi = nullptr;
                 for (std::size_t i = 0; i < radky.size(); i += 3) {
-                    Vrcholy* v = vrcholy[std::stoul(radky[i])].get();
-                    ASSERT_EQ(vefronte.count(v), 1U) << radky[i];
+                    const Vrcholy* v = vrchol(std::stoi(radky[i]));
+                    ASSERT_EQ(vefronte.count(v->GetCislo()), 1U) << radky[i];
                     ASSERT_EQ(v->GetPozice(), static_cast<std::int32_t>(i / 3)) << radky[i];
                     if (predchozi != nullptr) {
                         ASSERT_LE(predchozi->GetOhodnoceni(), v->GetOhodnoceni()) << radky[i];
@@ -205,7 +212,7 @@ TEST_F(Fronta, PoziceIsTheSlotAfterEveryOperation) {
                     predchozi = v;
                 }
             }
-            ASSERT_NO_FATAL_FAILURE(ZkontrolujPozice(fronta, vefronte)) << "step " << krok;
+            ASSERT_NO_FATAL_FAILURE(ZkontrolujPozice(fronta, zaradene())) << "step " << krok;
         }
         while (fronta.OdeberMin() != nullptr) {
         }
