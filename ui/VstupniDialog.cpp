@@ -1,0 +1,94 @@
+#include "ui/VstupniDialog.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QLabel* Popisek(QWidget* dialog, const TVstupniDialog::Pole& pole) {
+    auto* label = new QLabel(QString::fromUtf8(pole.Text), dialog);
+    label->setObjectName(QString::fromLatin1(pole.Jmeno));
+    label->setTextFormat(Qt::PlainText);
+    // The widths fit the caption in Tahoma; a wider fallback font widens the label instead of
+    // cutting its caption off.
+    QRect misto = pole.Misto;
+    misto.setWidth(std::max(misto.width(), label->sizeHint().width()));
+    label->setGeometry(misto);
+    return label;
+}
+
+QLineEdit* Vstup(QWidget* dialog, const TVstupniDialog::Pole& pole) {
+    auto* edit = new QLineEdit(dialog);
+    edit->setObjectName(QString::fromLatin1(pole.Jmeno));
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setGeometry(pole.Misto);
+    return edit;
+}
+
+// Neither button is a default button, so Enter never presses one.
+QPushButton* Tlacitko(QWidget* dialog, const char* jmeno, const char* text, const QRect& misto) {
+    auto* button = new QPushButton(QString::fromUtf8(text), dialog);
+    button->setObjectName(QString::fromLatin1(jmeno));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setGeometry(misto);
+    return button;
+}
+
+QFont Pismo() {
+    QFont pismo(QStringLiteral("Tahoma"), 8);
+    pismo.setStyleHint(QFont::SansSerif);
+    return pismo;
+}
+
+} // namespace
+
+TVstupniDialog::TVstupniDialog(QWidget* parent, const Popis& popis)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QString::fromLatin1(popis.Jmeno));
+    setWindowTitle(QString::fromUtf8(popis.Titulek));
+    setFont(Pismo());
+    resize(popis.Velikost);
+
+    Label1 = Popisek(this, popis.Popisky[0]);
+    Label2 = Popisek(this, popis.Popisky[1]);
+    Label3 = Popisek(this, popis.Popisky[2]);
+    for (std::size_t i = 0; i < Vstupy.size(); ++i)
+        Vstupy[i] = Vstup(this, popis.Vstupy[i]);
+    Button1 = Tlacitko(this, "Button1", "Vytvoř", popis.Vytvor);
+    Button2 = Tlacitko(this, "Button2", "Storno", popis.Storno);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(Vstupy[0], Vstupy[1]);
+    setTabOrder(Vstupy[1], Vstupy[2]);
+    setTabOrder(Vstupy[2], Button1);
+    setTabOrder(Button1, Button2);
+}
+
+void TVstupniDialog::showEvent(QShowEvent* event) {
+    // A show by the window system (restoring from minimized) is not a new use of the dialog.
+    if (!event->spontaneous()) {
+        for (QLineEdit* edit : Vstupy)
+            edit->clear();
+        Vstupy[0]->setFocus();
+        adjustPosition(parentWidget());
+    }
+    QDialog::showEvent(event);
+}
+
+void TVstupniDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->ignore();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
