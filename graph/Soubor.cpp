@@ -168,10 +168,11 @@ std::optional<double> RealneCislo(std::string_view t) {
 // consumes it, so nothing after it is ever read, and the reader simply stops there.
 class Ctenar {
 public:
-    explicit Ctenar(std::string_view obsah) : Zbytek(obsah.substr(0, obsah.find('\x1A'))) {}
+    explicit Ctenar(std::string_view obsah)
+        : Zbytek(obsah.substr(0, obsah.find('\x1A'))), Delka_(Zbytek.size()) {}
 
-    // The number of bytes up to the end of the file.
-    std::size_t Delka() const { return Zbytek.size(); }
+    // The length of the file up to its end, read or not.
+    std::size_t Delka() const { return Delka_; }
 
     // An integer; 0 at the end of the file.
     std::int32_t CtiCele() {
@@ -237,7 +238,8 @@ private:
         return token;
     }
 
-    std::string_view Zbytek;
+    std::string_view Zbytek; // what is still to be read
+    std::size_t Delka_;
 };
 
 // The whole content of a file, read in big pieces.
@@ -320,10 +322,16 @@ char* KonecRadku(char* p) {
 // as d.dddddddddddddd (correctly rounded: to nearest, an exact tie to even), E, the exponent's
 // sign and four digits.
 char* RealnyTvar(double w, char* p) {
-    char cislo[32];
+    char cislo[32]; // "d.ddddddddddddddde+dd", up to three exponent digits
     const char* konec = std::to_chars(std::begin(cislo), std::end(cislo), std::fabs(w),
                                       std::chars_format::scientific, 14)
-                            .ptr; // "d.ddddddddddddddde+dd", up to three exponent digits
+                            .ptr;
+    // The largest doubles round up to a number no double reaches, which would not load again:
+    // they are cut off instead.
+    constexpr std::string_view ZaRozsahem = "1.79769313486232e+308";
+    if (std::string_view(cislo, static_cast<std::size_t>(konec - cislo)) == ZaRozsahem) {
+        cislo[15] = '1';
+    }
     const char* exponent = cislo + 18;
     *p++ = std::signbit(w) ? '-' : ' ';
     p = std::copy(cislo, cislo + 16, p);
