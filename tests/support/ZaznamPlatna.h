@@ -1,6 +1,8 @@
 #pragma once
 
 #include "graph/TCanvas.h"
+#include "graph/Vystup.h"
+#include "support/ZaznamPanelu.h"
 
 #include <cstdint>
 #include <map>
@@ -66,4 +68,17 @@ private:
     TColor Pismo = 0;
     std::int32_t PeroX = 0;
     std::int32_t PeroY = 0;
+};
+
+// The window as the graph sees it, with everything recorded: the canvas above and two panes.
+// Not copyable, because vystup refers to the members of this very object.
+struct ZaznamOkna {
+    ZaznamOkna() = default;
+    ZaznamOkna(const ZaznamOkna&) = delete;
+    ZaznamOkna& operator=(const ZaznamOkna&) = delete;
+
+    ZaznamPlatna Plocha;
+    ZaznamPanelu Memo1;
+    ZaznamPanelu Memo2;
+    Vystup vystup{Plocha, Memo1, Memo2};
 };
