@@ -1,0 +1,184 @@
+#include "OknoTest.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+TEST(ChybovaZprava, AddsAFullStopOnlyAfterACharacterThatSortsAfterIt) {
+    const struct {
+        const char* text;
+        const char* zobrazeno;
+    } pripady[] = {
+        {"Vrchol 7 neexistuje", "Vrchol 7 neexistuje."},
+        {"I/O error 5", "I/O error 5."},
+        {"Pozor!", "Pozor!"},
+        {"Konec.", "Konec."},
+        {"(závorka)", "(závorka)"},
+        {"Délka ž", "Délka ž."},
+        {"", ""},
+    };
+    for (const auto& p : pripady) {
+        const Zprava z = ChybovaZprava(QString::fromUtf8(p.text));
+        EXPECT_EQ(z.Text, QString::fromUtf8(p.zobrazeno)) << p.text;
+        EXPECT_EQ(z.Druh, DruhZpravy::ChybovaZprava);
+        EXPECT_EQ(z.Titulek, NazevAplikace());
+    }
+}
+
+TEST(NazevAplikace, IsTheProgramNameUpToItsFirstFullStopWithTheRestInLowerCase) {
+    const struct {
+        const char* cesta;
+        const char* nazev;
+    } pripady[] = {
+        {"/usr/bin/Dijkstra", "Dijkstra"},
+        {"/work/build/DIJKSTRA.EXE", "Dijkstra"},
+        {"/opt/v1.2/dijkstra.bin.old", "dijkstra"},
+        {"/tmp/ÚLOHA", "Úloha"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(NazevAplikace(QString::fromUtf8(p.cesta)), QString::fromUtf8(p.nazev)) << p.cesta;
+    EXPECT_EQ(NazevAplikace(), NazevAplikace(QCoreApplication::applicationFilePath()));
+}
+
+TEST(Zpravy, BoxesCarryTheirCaptions) {
+    EXPECT_EQ(ChybaFormatu("a"), (Zprava{DruhZpravy::ChybaFormatu, "a", "Špatný formát"}));
+    EXPECT_EQ(Otazka("b"), (Zprava{DruhZpravy::Otazka, "b", "Uložení"}));
+    EXPECT_EQ(ChybaNacitani(),
+              (Zprava{DruhZpravy::ChybaNacitani, "Chyba při načítání souboru", "Chyba"}));
+    EXPECT_EQ(Oznameni("c"), (Zprava{DruhZpravy::Oznameni, "c", NazevAplikace()}));
+}
+
+// What a real message box showed.
+struct Videno {
+    QString text;
+    QString titulek;
+    QMessageBox::Icon ikona = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons tlacitka;
+    QMessageBox::StandardButton vychozi = QMessageBox::NoButton;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Answers the next real message box with the button and tells what it showed.
+void OdpovezBoxu(Videno& videno, QMessageBox::StandardButton odpoved) {
+    PriDialogu<QMessageBox>([&videno, odpoved](QMessageBox* box) {
+        const QPushButton* vychozi = box->defaultButton();
+        videno = {box->text(),
+                  box->windowTitle(),
+                  box->icon(),
+                  box->standardButtons(),
+                  vychozi ? box->standardButton(const_cast<QPushButton*>(vychozi))
+                          : QMessageBox::NoButton,
+                  box->textFormat()};
+        box->button(odpoved)->click();
+    });
+}
+
+class SkutecneDialogy : public ::testing::Test {
+protected:
+    SkutecneDialogy() {
+        dialogy.Pripoj(&okno, nullptr, nullptr);
+        okno.show();
+    }
+
+    Pojistka pojistka;
+    QtDialogy dialogy;
+    TDijkstra okno{dialogy};
+    QTemporaryDir adresar;
+};
+
+TEST_F(SkutecneDialogy, EachKindOfBoxHasItsButtonsAndIcon) {
+    const struct {
+        Zprava zprava;
+        QMessageBox::Icon ikona;
+        QMessageBox::StandardButtons tlacitka;
+        QMessageBox::StandardButton odpoved;
+        bool vysledek;
+    } pripady[] = {
+        {ChybaFormatu("<b>V1</b> a V2"), QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok,
+         false},
+        {Otazka("Chcete uložit změny?"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Yes, true},
+        {Otazka("Chcete uložit změny?"), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No, false},
+        {ChybaNacitani(), QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, false},
+        {Oznameni("Cesta neexistuje"), QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok,
+         false},
+        {ChybovaZprava("File not found"), QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
+         false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zprava.Text.toStdString());
+        Videno videno;
+        OdpovezBoxu(videno, p.odpoved);
+        EXPECT_EQ(dialogy.Zobraz(p.zprava), p.vysledek);
+        EXPECT_EQ(videno.text, p.zprava.Text);
+        EXPECT_EQ(videno.titulek, p.zprava.Titulek);
+        EXPECT_EQ(videno.ikona, p.ikona);
+        EXPECT_EQ(videno.tlacitka, p.tlacitka);
+        EXPECT_EQ(videno.format, Qt::PlainText);
+        if (p.zprava.Druh == DruhZpravy::Otazka) {
+            EXPECT_EQ(videno.vychozi, QMessageBox::Yes);
+        }
+    }
+}
+
+TEST_F(SkutecneDialogy, AFailingCommandEndsInTheErrorReport) {
+    QTest::mouseClick(okno.Btn_novy, Qt::LeftButton);
+    okno.Edit_start->setText("7");
+    Videno videno;
+    OdpovezBoxu(videno, QMessageBox::Ok);
+    QTest::mouseClick(okno.Btn_D_CA, Qt::LeftButton);
+    EXPECT_EQ(videno.text, "Vrchol 7 neexistuje.");
+    EXPECT_EQ(videno.titulek, NazevAplikace());
+    EXPECT_EQ(videno.ikona, QMessageBox::Critical);
+}
+
+// Types the path into a real file dialog and confirms it.
+void VyberSoubor(const QString& cesta, QString* predvyplneno = nullptr) {
+    PriDialogu<QFileDialog>([cesta, predvyplneno](QFileDialog* dialog) {
+        auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(jmeno, nullptr);
+        if (predvyplneno)
+            *predvyplneno = jmeno->text();
+        jmeno->setText(cesta);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+TEST_F(SkutecneDialogy, RealFileDialogsLoadSaveAndRememberTheirLastFile) {
+    const QString zdroj = adresar.filePath("<b>tri.txt");
+    {
+        QFile soubor(zdroj);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write(TriVrcholy);
+    }
+    VyberSoubor(zdroj);
+    QTest::mouseClick(okno.Btn_nacti, Qt::LeftButton);
+    ASSERT_NE(okno.GetGraf(), nullptr);
+    EXPECT_EQ(okno.GetGraf()->GetPocetVrcholu(), 3);
+    EXPECT_EQ(okno.lb_umisteni->text(), zdroj);
+    EXPECT_EQ(okno.lb_umisteni->textFormat(), Qt::PlainText);
+
+    const QString cil = adresar.filePath("kopie.txt");
+    QString predvyplneno;
+    VyberSoubor(cil, &predvyplneno);
+    QTest::mouseClick(okno.Btn_uloz, Qt::LeftButton);
+    EXPECT_TRUE(predvyplneno.isEmpty()); // the save dialog does not share the open dialog's file
+    EXPECT_TRUE(QFile::exists(cil));
+    EXPECT_EQ(okno.lb_umisteni->text(), cil);
+
+    VyberSoubor(cil, &predvyplneno);
+    QTest::mouseClick(okno.Btn_uloz, Qt::LeftButton);
+    EXPECT_EQ(predvyplneno, "kopie.txt");
+}
+
+TEST_F(SkutecneDialogy, CancelledFileDialogLoadsNothing) {
+    PriDialogu<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    QTest::mouseClick(okno.Btn_nacti, Qt::LeftButton);
+    EXPECT_EQ(okno.GetGraf(), nullptr);
+}
+
+} // namespace
