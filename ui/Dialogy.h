@@ -10,41 +10,41 @@ class TNovy_vrchol;
 
 // The five kinds of message box the commands show.
 enum class DruhZpravy {
-  ChybaFormatu, // a bad number in an edit box: OK, no icon
-  Otazka, // the save question: Yes and No, Yes the default, a question mark
-  ChybaNacitani, // a file that cannot be loaded: OK, an exclamation mark
-  Oznameni,      // a notice of a run command: OK, no icon
-  ChybovaZprava  // a failure that reached the program-wide guard: OK, the stop
-                 // sign
+    ChybaFormatu,  // a bad number in an edit box: OK, no icon
+    Otazka,        // the save question: Yes and No, Yes the default, a question mark
+    ChybaNacitani, // a file that cannot be loaded: OK, an exclamation mark
+    Oznameni,      // a notice of a run command: OK, no icon
+    ChybovaZprava  // a failure that reached the program-wide guard: OK, the stop
+                   // sign
 };
 
 struct Zprava {
-  DruhZpravy Druh;
-  QString Text;
-  QString Titulek;
+    DruhZpravy Druh;
+    QString Text;
+    QString Titulek;
 
-  bool operator==(const Zprava &) const = default;
+    bool operator==(const Zprava&) const = default;
 };
 
 // The boxes, with their captions.
-Zprava ChybaFormatu(const QString &text);
-Zprava Otazka(const QString &text);
+Zprava ChybaFormatu(const QString& text);
+Zprava Otazka(const QString& text);
 Zprava ChybaNacitani();
-Zprava Oznameni(const QString &text);
+Zprava Oznameni(const QString& text);
 // The error report of a failure with this text: a full stop is added when the
 // last character sorts after the full stop.
-Zprava ChybovaZprava(const QString &text);
+Zprava ChybovaZprava(const QString& text);
 
 // The application title: the executable's file name without its folder, cut at
 // its first full stop, every character after the first in lower case.
-QString NazevAplikace(const QString &cestaProgramu);
+QString NazevAplikace(const QString& cestaProgramu);
 QString NazevAplikace();
 
 // The texts of the three edit boxes of a closed vertex or edge dialog.
 struct TextyDialogu {
-  QString Prvni;
-  QString Druhy;
-  QString Treti;
+    QString Prvni;
+    QString Druhy;
+    QString Treti;
 };
 
 // Everything modal the main window opens: message boxes, the two file dialogs
@@ -52,44 +52,44 @@ struct TextyDialogu {
 // through this interface, so that tests can answer them.
 class Dialogy {
 public:
-  virtual ~Dialogy() = default;
+    virtual ~Dialogy() = default;
 
-  // Shows the box and waits until it is closed; true when it was answered Yes
-  // (a box with only OK gives false).
-  virtual bool Zobraz(const Zprava &zprava) = 0;
-  // The open and the save dialog: the chosen full path, or nothing when
-  // cancelled.
-  virtual std::optional<QString> Otevri() = 0;
-  virtual std::optional<QString> Uloz() = 0;
-  // The vertex dialog (x, y, name) and the edge dialog (V1, V2, weight): the
-  // texts when it was closed by "Vytvoř", nothing otherwise.
-  virtual std::optional<TextyDialogu> NovyVrchol() = 0;
-  virtual std::optional<TextyDialogu> NovaHrana() = 0;
+    // Shows the box and waits until it is closed; true when it was answered Yes
+    // (a box with only OK gives false).
+    virtual bool Zobraz(const Zprava& zprava) = 0;
+    // The open and the save dialog: the chosen full path, or nothing when
+    // cancelled.
+    virtual std::optional<QString> Otevri() = 0;
+    virtual std::optional<QString> Uloz() = 0;
+    // The vertex dialog (x, y, name) and the edge dialog (V1, V2, weight): the
+    // texts when it was closed by "Vytvoř", nothing otherwise.
+    virtual std::optional<TextyDialogu> NovyVrchol() = 0;
+    virtual std::optional<TextyDialogu> NovaHrana() = 0;
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive
 // them), and the window's two dialogs. Every text is shown as plain text.
 class QtDialogy : public Dialogy {
 public:
-  // The window the boxes belong to, and its two dialogs, which are made after
-  // it at start-up. The file dialogs OpenTXT and SaveTXT are made here as
-  // children of the window.
-  void Pripoj(QWidget *okno, TNova_Hrana *novaHrana, TNovy_vrchol *novyVrchol);
+    // The window the boxes belong to, and its two dialogs, which are made after
+    // it at start-up. The file dialogs OpenTXT and SaveTXT are made here as
+    // children of the window.
+    void Pripoj(QWidget* okno, TNova_Hrana* novaHrana, TNovy_vrchol* novyVrchol);
 
-  bool Zobraz(const Zprava &zprava) override;
-  std::optional<QString> Otevri() override;
-  std::optional<QString> Uloz() override;
-  std::optional<TextyDialogu> NovyVrchol() override;
-  std::optional<TextyDialogu> NovaHrana() override;
+    bool Zobraz(const Zprava& zprava) override;
+    std::optional<QString> Otevri() override;
+    std::optional<QString> Uloz() override;
+    std::optional<TextyDialogu> NovyVrchol() override;
+    std::optional<TextyDialogu> NovaHrana() override;
 
 private:
-  static std::optional<QString> Vyber(QFileDialog &dialog, QString &posledni);
+    static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
 
-  QWidget *Okno = nullptr;
-  TNova_Hrana *Nova_Hrana = nullptr;
-  TNovy_vrchol *Novy_vrchol = nullptr;
-  QFileDialog *OpenTXT = nullptr;
-  QFileDialog *SaveTXT = nullptr;
-  QString PosledniOtevreny; // each dialog opens with the file last chosen in it
-  QString PosledniUlozeny;
+    QWidget* Okno = nullptr;
+    TNova_Hrana* Nova_Hrana = nullptr;
+    TNovy_vrchol* Novy_vrchol = nullptr;
+    QFileDialog* OpenTXT = nullptr;
+    QFileDialog* SaveTXT = nullptr;
+    QString PosledniOtevreny; // each dialog opens with the file last chosen in it
+    QString PosledniUlozeny;
 };

@@ -20,269 +20,229 @@ namespace {
 // The user's decimal separator; a full stop when the regional settings give
 // none.
 std::string DesetinnyOddelovac() {
-  const QString oddelovac = QLocale::system().decimalPoint();
-  return oddelovac.isEmpty() ? std::string(".") : oddelovac.toStdString();
+    const QString oddelovac = QLocale::system().decimalPoint();
+    return oddelovac.isEmpty() ? std::string(".") : oddelovac.toStdString();
 }
 
 // A path as the file functions of the graph take it.
-std::string CestaSouboru(const QString &cesta) {
-  return QFile::encodeName(cesta).toStdString();
+std::string CestaSouboru(const QString& cesta) {
+    return QFile::encodeName(cesta).toStdString();
 }
 
 template <typename T>
-T *Ovladac(T *ovladac, const char *jmeno, int x, int y, int w, int h) {
-  ovladac->setObjectName(QString::fromLatin1(jmeno));
-  ovladac->setGeometry(x, y, w, h);
-  return ovladac;
+T* Ovladac(T* ovladac, const char* jmeno, int x, int y, int w, int h) {
+    ovladac->setObjectName(QString::fromLatin1(jmeno));
+    ovladac->setGeometry(x, y, w, h);
+    return ovladac;
 }
 
-QLabel *Popisek(QWidget *rodic, const char *jmeno, int x, int y, int w, int h,
-                const QString &text) {
-  auto *popisek = Ovladac(new QLabel(text, rodic), jmeno, x, y, w, h);
-  popisek->setTextFormat(Qt::PlainText);
-  return popisek;
+QLabel* Popisek(QWidget* rodic, const char* jmeno, int x, int y, int w, int h,
+                const QString& text) {
+    auto* popisek = Ovladac(new QLabel(text, rodic), jmeno, x, y, w, h);
+    popisek->setTextFormat(Qt::PlainText);
+    return popisek;
 }
 
 // A label that takes the size of its text, as the two labels without a fixed
 // size do.
-QLabel *Popisek(QWidget *rodic, const char *jmeno, int x, int y) {
-  auto *popisek = Popisek(rodic, jmeno, x, y, 0, 0, QString());
-  popisek->adjustSize();
-  return popisek;
+QLabel* Popisek(QWidget* rodic, const char* jmeno, int x, int y) {
+    auto* popisek = Popisek(rodic, jmeno, x, y, 0, 0, QString());
+    popisek->adjustSize();
+    return popisek;
 }
 
-QLineEdit *Pole(QWidget *rodic, const char *jmeno, int x, int y, int w, int h,
-                const QString &text) {
-  return Ovladac(new QLineEdit(text, rodic), jmeno, x, y, w, h);
+QLineEdit* Pole(QWidget* rodic, const char* jmeno, int x, int y, int w, int h,
+                const QString& text) {
+    return Ovladac(new QLineEdit(text, rodic), jmeno, x, y, w, h);
 }
 
-QPushButton *Tlacitko(QWidget *rodic, const char *jmeno, int x, int y, int w,
-                      int h, const QString &text) {
-  return Ovladac(new QPushButton(text, rodic), jmeno, x, y, w, h);
+QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, int x, int y, int w, int h,
+                      const QString& text) {
+    return Ovladac(new QPushButton(text, rodic), jmeno, x, y, w, h);
 }
 
-QGroupBox *Skupina(QWidget *rodic, const char *jmeno, int x, int y, int w,
-                   int h, const QString &text) {
-  return Ovladac(new QGroupBox(text, rodic), jmeno, x, y, w, h);
+QGroupBox* Skupina(QWidget* rodic, const char* jmeno, int x, int y, int w, int h,
+                   const QString& text) {
+    return Ovladac(new QGroupBox(text, rodic), jmeno, x, y, w, h);
 }
 
 } // namespace
 
-TDijkstra::TDijkstra(Dialogy &dialogy, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint |
+TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      Plocha(new QtPlocha(this)), Memo1(new Panel(this)),
-      Memo2(new Panel(this)),
-      Dialogy_(dialogy), Vystup_{*Plocha, *Memo1, *Memo2,
-                                 DesetinnyOddelovac()} {
-  setObjectName(QStringLiteral("Dijkstra"));
-  setWindowTitle(QStringLiteral("Dijkstruv algoritmus"));
-  QFont pismo(QStringLiteral("Tahoma"), 8);
-  pismo.setStyleHint(QFont::SansSerif);
-  setFont(pismo);
-  setFixedSize(1011, 588);
-  if (const QScreen *obrazovka = QGuiApplication::primaryScreen())
-    move(obrazovka->availableGeometry().center() - rect().center());
+      Plocha(new QtPlocha(this)), Memo1(new Panel(this)), Memo2(new Panel(this)),
+      Dialogy_(dialogy), Vystup_{*Plocha, *Memo1, *Memo2, DesetinnyOddelovac()} {
+    setObjectName(QStringLiteral("Dijkstra"));
+    setWindowTitle(QStringLiteral("Dijkstruv algoritmus"));
+    QFont pismo(QStringLiteral("Tahoma"), 8);
+    pismo.setStyleHint(QFont::SansSerif);
+    setFont(pismo);
+    setFixedSize(1011, 588);
+    if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
+        move(obrazovka->availableGeometry().center() - rect().center());
 
-  VytvorOvladace();
-  PripojTlacitka();
-  FormCreate();
+    VytvorOvladace();
+    PripojTlacitka();
+    FormCreate();
 }
 
 TDijkstra::~TDijkstra() = default;
 
 void TDijkstra::VytvorOvladace() {
-  Ovladac(Plocha, "Plocha", 358, 20, QtPlocha::Sirka, QtPlocha::Vyska);
-  souradnice = Popisek(this, "souradnice", 366, 557);
-  lb_umisteni = Popisek(this, "lb_umisteni", 358, 1);
-  Label5 = Popisek(this, "Label5", 8, 0, 147, 13,
-                   QStringLiteral("Množina finálně ohodnocených"));
-  Label6 = Popisek(this, "Label6", 8, 13, 108, 13,
-                   QStringLiteral("vrcholů / Vypis vrcholů"));
-  Label7 = Popisek(this, "Label7", 183, 0, 82, 13,
-                   QStringLiteral("Množina dočasně"));
-  Label8 = Popisek(this, "Label8", 183, 13, 108, 13,
-                   QStringLiteral("ohodnocených vrcholů"));
-  Ovladac(Memo1, "Memo1", 0, 32, 177, 538);
-  Ovladac(Memo2, "Memo2", 177, 32, 177, 538);
+    Ovladac(Plocha, "Plocha", 358, 20, QtPlocha::Sirka, QtPlocha::Vyska);
+    souradnice = Popisek(this, "souradnice", 366, 557);
+    lb_umisteni = Popisek(this, "lb_umisteni", 358, 1);
+    Label5 = Popisek(this, "Label5", 8, 0, 147, 13, QStringLiteral("Množina finálně ohodnocených"));
+    Label6 = Popisek(this, "Label6", 8, 13, 108, 13, QStringLiteral("vrcholů / Vypis vrcholů"));
+    Label7 = Popisek(this, "Label7", 183, 0, 82, 13, QStringLiteral("Množina dočasně"));
+    Label8 = Popisek(this, "Label8", 183, 13, 108, 13, QStringLiteral("ohodnocených vrcholů"));
+    Ovladac(Memo1, "Memo1", 0, 32, 177, 538);
+    Ovladac(Memo2, "Memo2", 177, 32, 177, 538);
 
-  GB_Hrany =
-      Skupina(this, "GB_Hrany", 865, 1, 146, 118, QStringLiteral("Hrany"));
-  Label3 = Popisek(GB_Hrany, "Label3", 16, 16, 19, 13, QStringLiteral("V1: "));
-  Edit_V1 = Pole(GB_Hrany, "Edit_V1", 33, 13, 33, 21, QStringLiteral("0"));
-  Label4 = Popisek(GB_Hrany, "Label4", 80, 16, 19, 13, QStringLiteral("V2: "));
-  Edit_V2 = Pole(GB_Hrany, "Edit_V2", 97, 13, 33, 21, QStringLiteral("1"));
-  Btn_ZH =
-      Tlacitko(GB_Hrany, "Btn_ZH", 5, 48, 65, 25, QStringLiteral("Zneplatni"));
-  Btn_OH =
-      Tlacitko(GB_Hrany, "Btn_OH", 75, 48, 65, 25, QStringLiteral("Odeber"));
-  Btn_AH =
-      Tlacitko(GB_Hrany, "Btn_AH", 5, 79, 65, 25, QStringLiteral("Aktivuj"));
-  Btn_VH =
-      Tlacitko(GB_Hrany, "Btn_VH", 75, 79, 65, 25, QStringLiteral("Vytvoř"));
+    GB_Hrany = Skupina(this, "GB_Hrany", 865, 1, 146, 118, QStringLiteral("Hrany"));
+    Label3 = Popisek(GB_Hrany, "Label3", 16, 16, 19, 13, QStringLiteral("V1: "));
+    Edit_V1 = Pole(GB_Hrany, "Edit_V1", 33, 13, 33, 21, QStringLiteral("0"));
+    Label4 = Popisek(GB_Hrany, "Label4", 80, 16, 19, 13, QStringLiteral("V2: "));
+    Edit_V2 = Pole(GB_Hrany, "Edit_V2", 97, 13, 33, 21, QStringLiteral("1"));
+    Btn_ZH = Tlacitko(GB_Hrany, "Btn_ZH", 5, 48, 65, 25, QStringLiteral("Zneplatni"));
+    Btn_OH = Tlacitko(GB_Hrany, "Btn_OH", 75, 48, 65, 25, QStringLiteral("Odeber"));
+    Btn_AH = Tlacitko(GB_Hrany, "Btn_AH", 5, 79, 65, 25, QStringLiteral("Aktivuj"));
+    Btn_VH = Tlacitko(GB_Hrany, "Btn_VH", 75, 79, 65, 25, QStringLiteral("Vytvoř"));
 
-  GB_Vrcholy = Skupina(this, "GB_Vrcholy", 865, 119, 146, 110,
-                       QStringLiteral("Vrcholy"));
-  Label2 =
-      Popisek(GB_Vrcholy, "Label2", 38, 16, 36, 13, QStringLiteral("Vrchol: "));
-  Edit_V = Pole(GB_Vrcholy, "Edit_V", 74, 13, 31, 21, QStringLiteral("0"));
-  Btn_ZV = Tlacitko(GB_Vrcholy, "Btn_ZV", 5, 40, 65, 25,
-                    QStringLiteral("Zneplatni"));
-  Btn_OV =
-      Tlacitko(GB_Vrcholy, "Btn_OV", 75, 40, 64, 25, QStringLiteral("Odeber"));
-  Btn_AV =
-      Tlacitko(GB_Vrcholy, "Btn_AV", 5, 71, 65, 25, QStringLiteral("Aktivuj"));
-  Btn_VV =
-      Tlacitko(GB_Vrcholy, "Btn_VV", 75, 71, 65, 25, QStringLiteral("Vytvoř"));
+    GB_Vrcholy = Skupina(this, "GB_Vrcholy", 865, 119, 146, 110, QStringLiteral("Vrcholy"));
+    Label2 = Popisek(GB_Vrcholy, "Label2", 38, 16, 36, 13, QStringLiteral("Vrchol: "));
+    Edit_V = Pole(GB_Vrcholy, "Edit_V", 74, 13, 31, 21, QStringLiteral("0"));
+    Btn_ZV = Tlacitko(GB_Vrcholy, "Btn_ZV", 5, 40, 65, 25, QStringLiteral("Zneplatni"));
+    Btn_OV = Tlacitko(GB_Vrcholy, "Btn_OV", 75, 40, 64, 25, QStringLiteral("Odeber"));
+    Btn_AV = Tlacitko(GB_Vrcholy, "Btn_AV", 5, 71, 65, 25, QStringLiteral("Aktivuj"));
+    Btn_VV = Tlacitko(GB_Vrcholy, "Btn_VV", 75, 71, 65, 25, QStringLiteral("Vytvoř"));
 
-  GB_Dijkstra = Skupina(this, "GB_Dijkstra", 865, 230, 146, 164,
-                        QStringLiteral("Dijkstra"));
-  Label1 = Popisek(GB_Dijkstra, "Label1", 10, 16, 85, 13,
-                   QStringLiteral("Počáteční Vrchol: "));
-  Edit_start =
-      Pole(GB_Dijkstra, "Edit_start", 93, 13, 33, 21, QStringLiteral("0"));
-  Btn_D_CA = Tlacitko(GB_Dijkstra, "Btn_D_CA", 24, 40, 97, 25,
-                      QStringLiteral("Celý Algoritmus"));
-  Btn_D_PC = Tlacitko(GB_Dijkstra, "Btn_D_PC", 24, 70, 97, 25,
-                      QStringLiteral("Po Krocích"));
-  Btn_D_Dalsi = Tlacitko(GB_Dijkstra, "Btn_D_Dalsi", 40, 100, 65, 25,
-                         QStringLiteral(">>"));
-  Btn_NCK = Tlacitko(GB_Dijkstra, "Btn_NCK", 10, 131, 89, 25,
-                     QStringLiteral("Nejkratší cesta k"));
-  Edit_v_Koncovy = Pole(GB_Dijkstra, "Edit_v_Koncovy", 105, 131, 33, 21,
-                        QStringLiteral("1"));
+    GB_Dijkstra = Skupina(this, "GB_Dijkstra", 865, 230, 146, 164, QStringLiteral("Dijkstra"));
+    Label1 = Popisek(GB_Dijkstra, "Label1", 10, 16, 85, 13, QStringLiteral("Počáteční Vrchol: "));
+    Edit_start = Pole(GB_Dijkstra, "Edit_start", 93, 13, 33, 21, QStringLiteral("0"));
+    Btn_D_CA = Tlacitko(GB_Dijkstra, "Btn_D_CA", 24, 40, 97, 25, QStringLiteral("Celý Algoritmus"));
+    Btn_D_PC = Tlacitko(GB_Dijkstra, "Btn_D_PC", 24, 70, 97, 25, QStringLiteral("Po Krocích"));
+    Btn_D_Dalsi = Tlacitko(GB_Dijkstra, "Btn_D_Dalsi", 40, 100, 65, 25, QStringLiteral(">>"));
+    Btn_NCK =
+        Tlacitko(GB_Dijkstra, "Btn_NCK", 10, 131, 89, 25, QStringLiteral("Nejkratší cesta k"));
+    Edit_v_Koncovy = Pole(GB_Dijkstra, "Edit_v_Koncovy", 105, 131, 33, 21, QStringLiteral("1"));
 
-  GroupBox1 =
-      Skupina(this, "GroupBox1", 865, 395, 146, 108, QStringLiteral("Graf"));
-  Btn_novy =
-      Tlacitko(GroupBox1, "Btn_novy", 40, 15, 65, 25, QStringLiteral("Nový"));
-  Btn_nacti =
-      Tlacitko(GroupBox1, "Btn_nacti", 40, 46, 65, 25, QStringLiteral("Načti"));
-  Btn_uloz =
-      Tlacitko(GroupBox1, "Btn_uloz", 40, 77, 65, 25, QStringLiteral("Ulož"));
+    GroupBox1 = Skupina(this, "GroupBox1", 865, 395, 146, 108, QStringLiteral("Graf"));
+    Btn_novy = Tlacitko(GroupBox1, "Btn_novy", 40, 15, 65, 25, QStringLiteral("Nový"));
+    Btn_nacti = Tlacitko(GroupBox1, "Btn_nacti", 40, 46, 65, 25, QStringLiteral("Načti"));
+    Btn_uloz = Tlacitko(GroupBox1, "Btn_uloz", 40, 77, 65, 25, QStringLiteral("Ulož"));
 
-  GroupBox2 =
-      Skupina(this, "GroupBox2", 865, 504, 146, 84, QStringLiteral("Ukončení"));
-  Btn_konecSU = Tlacitko(GroupBox2, "Btn_konecSU", 24, 15, 97, 25,
-                         QStringLiteral("Konec s uložením"));
-  Btn_konecBU = Tlacitko(GroupBox2, "Btn_konecBU", 24, 45, 97, 25,
-                         QStringLiteral("Konec bez uložení"));
+    GroupBox2 = Skupina(this, "GroupBox2", 865, 504, 146, 84, QStringLiteral("Ukončení"));
+    Btn_konecSU =
+        Tlacitko(GroupBox2, "Btn_konecSU", 24, 15, 97, 25, QStringLiteral("Konec s uložením"));
+    Btn_konecBU =
+        Tlacitko(GroupBox2, "Btn_konecBU", 24, 45, 97, 25, QStringLiteral("Konec bez uložení"));
 }
 
 void TDijkstra::PripojTlacitka() {
-  const std::pair<QPushButton *, void (TDijkstra::*)()> tlacitka[] = {
-      {Btn_ZH, &TDijkstra::Btn_ZHClick},
-      {Btn_OH, &TDijkstra::Btn_OHClick},
-      {Btn_AH, &TDijkstra::Button2Click},
-      {Btn_VH, &TDijkstra::Btn_VHClick},
-      {Btn_ZV, &TDijkstra::Btn_ZVClick},
-      {Btn_OV, &TDijkstra::Btn_OVClick},
-      {Btn_AV, &TDijkstra::Btn_AVClick},
-      {Btn_VV, &TDijkstra::Btn_VVClick},
-      {Btn_D_CA, &TDijkstra::Btn_D_CAClick},
-      {Btn_D_PC, &TDijkstra::Btn_D_PCClick},
-      {Btn_D_Dalsi, &TDijkstra::Btn_D_DalsiClick},
-      {Btn_NCK, &TDijkstra::Btn_NCKClick},
-      {Btn_novy, &TDijkstra::Btn_novyClick},
-      {Btn_nacti, &TDijkstra::Btn_nactiClick},
-      {Btn_uloz, &TDijkstra::Btn_ulozClick},
-      {Btn_konecSU, &TDijkstra::Btn_konecSUClick},
-      {Btn_konecBU, &TDijkstra::Btn_konecBUClick},
-  };
-  for (const auto &[tlacitko, handler] : tlacitka)
-    connect(tlacitko, &QPushButton::clicked, this,
-            [this, handler] { Chran(handler); });
-  connect(Plocha, &QtPlocha::PohybMysi, this, &TDijkstra::PlochaMouseMove);
+    const std::pair<QPushButton*, void (TDijkstra::*)()> tlacitka[] = {
+        {Btn_ZH, &TDijkstra::Btn_ZHClick},           {Btn_OH, &TDijkstra::Btn_OHClick},
+        {Btn_AH, &TDijkstra::Button2Click},          {Btn_VH, &TDijkstra::Btn_VHClick},
+        {Btn_ZV, &TDijkstra::Btn_ZVClick},           {Btn_OV, &TDijkstra::Btn_OVClick},
+        {Btn_AV, &TDijkstra::Btn_AVClick},           {Btn_VV, &TDijkstra::Btn_VVClick},
+        {Btn_D_CA, &TDijkstra::Btn_D_CAClick},       {Btn_D_PC, &TDijkstra::Btn_D_PCClick},
+        {Btn_D_Dalsi, &TDijkstra::Btn_D_DalsiClick}, {Btn_NCK, &TDijkstra::Btn_NCKClick},
+        {Btn_novy, &TDijkstra::Btn_novyClick},       {Btn_nacti, &TDijkstra::Btn_nactiClick},
+        {Btn_uloz, &TDijkstra::Btn_ulozClick},       {Btn_konecSU, &TDijkstra::Btn_konecSUClick},
+        {Btn_konecBU, &TDijkstra::Btn_konecBUClick},
+    };
+    for (const auto& [tlacitko, handler] : tlacitka)
+        connect(tlacitko, &QPushButton::clicked, this, [this, handler] { Chran(handler); });
+    connect(Plocha, &QtPlocha::PohybMysi, this, &TDijkstra::PlochaMouseMove);
 }
 
 void TDijkstra::Chran(void (TDijkstra::*handler)()) {
-  try {
-    (this->*handler)();
-  } catch (const std::exception &chyba) {
-    Zobraz(ChybovaZprava(QString::fromUtf8(chyba.what())));
-  }
-  Vyprazdni();
+    try {
+        (this->*handler)();
+    } catch (const std::exception& chyba) {
+        Zobraz(ChybovaZprava(QString::fromUtf8(chyba.what())));
+    }
+    Vyprazdni();
 }
 
-bool TDijkstra::Zobraz(const Zprava &zprava) {
-  Vyprazdni();
-  return Dialogy_.Zobraz(zprava);
+bool TDijkstra::Zobraz(const Zprava& zprava) {
+    Vyprazdni();
+    return Dialogy_.Zobraz(zprava);
 }
 
 void TDijkstra::Vyprazdni() {
-  Memo1->Vyprazdni();
-  Memo2->Vyprazdni();
+    Memo1->Vyprazdni();
+    Memo2->Vyprazdni();
 }
 
 // ---- The window, its state and the shared steps of the commands
 
 void TDijkstra::FormCreate() {
-  Memo1->Clear();
-  Memo2->Clear();
-  Graf.reset();
-  NastavTlacitka();
-  Vyprazdni();
+    Memo1->Clear();
+    Memo2->Clear();
+    Graf.reset();
+    NastavTlacitka();
+    Vyprazdni();
 }
 
 void TDijkstra::PlochaMouseMove(int x, int y) {
-  souradnice->setText(QStringLiteral("%1 : %2").arg(x).arg(y));
-  souradnice->adjustSize();
+    souradnice->setText(QStringLiteral("%1 : %2").arg(x).arg(y));
+    souradnice->adjustSize();
 }
 
 void TDijkstra::NastavTlacitka() {
-  const bool graf = Graf != nullptr;
-  const bool beh = graf && Graf->GetFronta() != nullptr;
-  for (QPushButton *tlacitko : {Btn_ZH, Btn_AH, Btn_OH, Btn_VH, Btn_ZV, Btn_AV,
-                                Btn_OV, Btn_VV, Btn_D_CA, Btn_D_PC, Btn_NCK})
-    tlacitko->setEnabled(graf && !beh);
-  Btn_D_Dalsi->setEnabled(beh);
-  Btn_uloz->setEnabled(graf);
-  Btn_konecSU->setEnabled(graf && !lb_umisteni->text().isEmpty());
+    const bool graf = Graf != nullptr;
+    const bool beh = graf && Graf->GetFronta() != nullptr;
+    for (QPushButton* tlacitko : {Btn_ZH, Btn_AH, Btn_OH, Btn_VH, Btn_ZV, Btn_AV, Btn_OV, Btn_VV,
+                                  Btn_D_CA, Btn_D_PC, Btn_NCK})
+        tlacitko->setEnabled(graf && !beh);
+    Btn_D_Dalsi->setEnabled(beh);
+    Btn_uloz->setEnabled(graf);
+    Btn_konecSU->setEnabled(graf && !lb_umisteni->text().isEmpty());
 }
 
-void TDijkstra::NastavUmisteni(const QString &cesta) {
-  lb_umisteni->setText(cesta);
-  lb_umisteni->adjustSize();
+void TDijkstra::NastavUmisteni(const QString& cesta) {
+    lb_umisteni->setText(cesta);
+    lb_umisteni->adjustSize();
 }
 
 void TDijkstra::PrekresliGraf() {
-  Graf->Vykresli(Barva::Zelena, Barva::Cervena, false);
+    Graf->Vykresli(Barva::Zelena, Barva::Cervena, false);
 }
 
-std::optional<std::int32_t> TDijkstra::CtiCislo(const QLineEdit *edit) {
-  return CtiCeleCislo(edit->text().toStdString());
+std::optional<std::int32_t> TDijkstra::CtiCislo(const QLineEdit* edit) {
+    return CtiCeleCislo(edit->text().toStdString());
 }
 
-void TDijkstra::OverVrchol(std::int32_t cislo, const QLineEdit *edit) const {
-  if (Graf->NajdiVrchol(cislo) == nullptr)
-    throw std::runtime_error("Vrchol " + edit->text().toStdString() +
-                             " neexistuje");
+void TDijkstra::OverVrchol(std::int32_t cislo, const QLineEdit* edit) const {
+    if (Graf->NajdiVrchol(cislo) == nullptr)
+        throw std::runtime_error("Vrchol " + edit->text().toStdString() + " neexistuje");
 }
 
-std::optional<std::int32_t> TDijkstra::CtiVrchol(const QLineEdit *edit,
-                                                 const QString &chybaFormatu) {
-  const std::optional<std::int32_t> cislo = CtiCislo(edit);
-  if (!cislo) {
-    Zobraz(ChybaFormatu(chybaFormatu));
-    return std::nullopt;
-  }
-  OverVrchol(*cislo, edit);
-  return cislo;
+std::optional<std::int32_t> TDijkstra::CtiVrchol(const QLineEdit* edit,
+                                                 const QString& chybaFormatu) {
+    const std::optional<std::int32_t> cislo = CtiCislo(edit);
+    if (!cislo) {
+        Zobraz(ChybaFormatu(chybaFormatu));
+        return std::nullopt;
+    }
+    OverVrchol(*cislo, edit);
+    return cislo;
 }
 
 void TDijkstra::OtazkaUlozeni() {
-  if (Graf && !lb_umisteni->text().isEmpty() &&
-      Zobraz(Otazka(QStringLiteral("Chcete uložit změny?"))))
-    Graf->Uloz(CestaSouboru(lb_umisteni->text()));
+    if (Graf && !lb_umisteni->text().isEmpty() &&
+        Zobraz(Otazka(QStringLiteral("Chcete uložit změny?"))))
+        Graf->Uloz(CestaSouboru(lb_umisteni->text()));
 }
 
 void TDijkstra::ZahodBeh() {
-  if (Graf && Graf->GetFronta()) {
-    Graf->ZrusFrontu();
-    Memo2->Clear();
-  }
+    if (Graf && Graf->GetFronta()) {
+        Graf->ZrusFrontu();
+        Memo2->Clear();
+    }
 }
 
 // ---- The editing commands: they follow the command states and come with the
@@ -300,135 +260,134 @@ void TDijkstra::Btn_VVClick() {}
 // ---- The algorithm commands
 
 void TDijkstra::Btn_D_CAClick() {
-  PrekresliGraf();
-  const auto start = CtiVrchol(
-      Edit_start, QStringLiteral("Počáteční Vrchol musí být celé číslo"));
-  if (!start)
-    return;
-  Graf->DijkstraCely(*start);
+    PrekresliGraf();
+    const auto start =
+        CtiVrchol(Edit_start, QStringLiteral("Počáteční Vrchol musí být celé číslo"));
+    if (!start)
+        return;
+    Graf->DijkstraCely(*start);
 }
 
 void TDijkstra::Btn_D_PCClick() {
-  Graf->SetPosledni(nullptr);
-  PrekresliGraf();
-  const auto start = CtiVrchol(
-      Edit_start, QStringLiteral("Počáteční Vrchol musí být celé číslo"));
-  if (!start)
-    return;
-  Graf->DijkstraStart(*start);
-  Graf->GetFronta()->Vypis();
-  NastavTlacitka();
+    Graf->SetPosledni(nullptr);
+    PrekresliGraf();
+    const auto start =
+        CtiVrchol(Edit_start, QStringLiteral("Počáteční Vrchol musí být celé číslo"));
+    if (!start)
+        return;
+    Graf->DijkstraStart(*start);
+    Graf->GetFronta()->Vypis();
+    NastavTlacitka();
 }
 
 void TDijkstra::ZvyrazniPosledni(TColor barva) {
-  Graf->GetPosledni()->Vykresli(Vystup_, barva, Barva::Cervena, 3, true);
+    Graf->GetPosledni()->Vykresli(Vystup_, barva, Barva::Cervena, 3, true);
 }
 
 void TDijkstra::Btn_D_DalsiClick() {
-  TPrioritniFronta *fronta = Graf ? Graf->GetFronta() : nullptr;
-  if (fronta == nullptr || fronta->JePrazdna())
-    return;
-  const bool kresli = Graf->GetPocetVrcholu() <= THvezda::KresliNejvyse;
-  if (kresli && Graf->GetPosledni() != nullptr)
-    ZvyrazniPosledni(Barva::Zelena);
-  Graf->SetPosledni(Graf->DijkstraKrok());
-  if (kresli)
-    ZvyrazniPosledni(Barva::Limetova);
-  fronta->Vypis();
-  if (fronta->JePrazdna()) {
+    TPrioritniFronta* fronta = Graf ? Graf->GetFronta() : nullptr;
+    if (fronta == nullptr || fronta->JePrazdna())
+        return;
+    const bool kresli = Graf->GetPocetVrcholu() <= THvezda::KresliNejvyse;
+    if (kresli && Graf->GetPosledni() != nullptr)
+        ZvyrazniPosledni(Barva::Zelena);
+    Graf->SetPosledni(Graf->DijkstraKrok());
     if (kresli)
-      ZvyrazniPosledni(Barva::Zelena);
-    Graf->ZrusFrontu();
-    NastavTlacitka();
-  }
+        ZvyrazniPosledni(Barva::Limetova);
+    fronta->Vypis();
+    if (fronta->JePrazdna()) {
+        if (kresli)
+            ZvyrazniPosledni(Barva::Zelena);
+        Graf->ZrusFrontu();
+        NastavTlacitka();
+    }
 }
 
 void TDijkstra::Btn_NCKClick() {
-  const QString chyba =
-      QStringLiteral("Počáteční i koncový vrchol musí být celé číslo");
-  PrekresliGraf();
-  const auto start = CtiVrchol(Edit_start, chyba);
-  if (!start)
-    return;
-  const auto cil = CtiVrchol(Edit_v_Koncovy, chyba);
-  if (!cil)
-    return;
-  if (*cil == *start) {
-    Zobraz(Oznameni(QStringLiteral("Počáteční a koncový bod je stejný")));
-    return;
-  }
-  Graf->DijkstraStart(*start);
-  bool dosazen = false;
-  do {
-    dosazen = Graf->DijkstraKCili(*cil);
-    if (!dosazen && Graf->GetFronta()->JePrazdna()) {
-      PrekresliGraf();
-      Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
+    const QString chyba = QStringLiteral("Počáteční i koncový vrchol musí být celé číslo");
+    PrekresliGraf();
+    const auto start = CtiVrchol(Edit_start, chyba);
+    if (!start)
+        return;
+    const auto cil = CtiVrchol(Edit_v_Koncovy, chyba);
+    if (!cil)
+        return;
+    if (*cil == *start) {
+        Zobraz(Oznameni(QStringLiteral("Počáteční a koncový bod je stejný")));
+        return;
     }
-  } while (!dosazen && !Graf->GetFronta()->JePrazdna());
-  Graf->ZrusFrontu();
+    Graf->DijkstraStart(*start);
+    bool dosazen = false;
+    do {
+        dosazen = Graf->DijkstraKCili(*cil);
+        if (!dosazen && Graf->GetFronta()->JePrazdna()) {
+            PrekresliGraf();
+            Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
+        }
+    } while (!dosazen && !Graf->GetFronta()->JePrazdna());
+    Graf->ZrusFrontu();
 }
 
 // ---- The file commands and exit
 
 void TDijkstra::Btn_novyClick() {
-  OtazkaUlozeni();
-  ZahodBeh();
-  Graf.reset();
-  Graf = std::make_unique<THvezda>(Vystup_);
-  PrekresliGraf();
-  NastavUmisteni(QString());
-  NastavTlacitka();
+    OtazkaUlozeni();
+    ZahodBeh();
+    Graf.reset();
+    Graf = std::make_unique<THvezda>(Vystup_);
+    PrekresliGraf();
+    NastavUmisteni(QString());
+    NastavTlacitka();
 }
 
 void TDijkstra::Btn_nactiClick() {
-  OtazkaUlozeni();
-  Vyprazdni();
-  const std::optional<QString> cesta = Dialogy_.Otevri();
-  if (!cesta)
-    return;
-  ZahodBeh();
-  Graf.reset();
-  Graf = std::make_unique<THvezda>(Vystup_);
-  try {
-    Graf->Nacti(CestaSouboru(*cesta));
-  } catch (const ChybaSouboru &) {
-    NacteniSelhalo();
-    return;
-  }
-  NastavUmisteni(*cesta);
-  PrekresliGraf();
-  NastavTlacitka();
+    OtazkaUlozeni();
+    Vyprazdni();
+    const std::optional<QString> cesta = Dialogy_.Otevri();
+    if (!cesta)
+        return;
+    ZahodBeh();
+    Graf.reset();
+    Graf = std::make_unique<THvezda>(Vystup_);
+    try {
+        Graf->Nacti(CestaSouboru(*cesta));
+    } catch (const ChybaSouboru&) {
+        NacteniSelhalo();
+        return;
+    }
+    NastavUmisteni(*cesta);
+    PrekresliGraf();
+    NastavTlacitka();
 }
 
 void TDijkstra::NacteniSelhalo() {
-  Graf.reset();
-  NastavUmisteni(QString());
-  NastavTlacitka();
-  Plocha->SetPenColor(Barva::Cerna);
-  Plocha->Rectangle(0, 0, Plocha->Width(), Plocha->Height());
-  Memo1->Clear();
-  Zobraz(ChybaNacitani());
+    Graf.reset();
+    NastavUmisteni(QString());
+    NastavTlacitka();
+    Plocha->SetPenColor(Barva::Cerna);
+    Plocha->Rectangle(0, 0, Plocha->Width(), Plocha->Height());
+    Memo1->Clear();
+    Zobraz(ChybaNacitani());
 }
 
 void TDijkstra::Btn_ulozClick() {
-  Vyprazdni();
-  const std::optional<QString> cesta = Dialogy_.Uloz();
-  if (!cesta)
-    return;
-  Graf->Uloz(CestaSouboru(*cesta));
-  NastavUmisteni(*cesta);
-  NastavTlacitka();
+    Vyprazdni();
+    const std::optional<QString> cesta = Dialogy_.Uloz();
+    if (!cesta)
+        return;
+    Graf->Uloz(CestaSouboru(*cesta));
+    NastavUmisteni(*cesta);
+    NastavTlacitka();
 }
 
 void TDijkstra::Btn_konecSUClick() {
-  if (Zobraz(Otazka(QStringLiteral("Opravdu chcete uložit změny?"))))
-    Graf->Uloz(CestaSouboru(lb_umisteni->text()));
-  Graf.reset();
-  close();
+    if (Zobraz(Otazka(QStringLiteral("Opravdu chcete uložit změny?"))))
+        Graf->Uloz(CestaSouboru(lb_umisteni->text()));
+    Graf.reset();
+    close();
 }
 
 void TDijkstra::Btn_konecBUClick() {
-  Graf.reset();
-  close();
+    Graf.reset();
+    close();
 }

@@ -21,124 +21,123 @@ class QPushButton;
 // button runs its handler under the program-wide guard; modal boxes and dialogs
 // are reached through Dialogy.
 class TDijkstra : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 public:
-  // Creating the window runs FormCreate. The dialogs must outlive the window.
-  explicit TDijkstra(Dialogy &dialogy, QWidget *parent = nullptr);
-  ~TDijkstra() override;
+    // Creating the window runs FormCreate. The dialogs must outlive the window.
+    explicit TDijkstra(Dialogy& dialogy, QWidget* parent = nullptr);
+    ~TDijkstra() override;
 
-  // The current graph, or nullptr. A step run is in progress while
-  // Graf->GetFronta() exists.
-  THvezda *GetGraf() const { return Graf.get(); }
+    // The current graph, or nullptr. A step run is in progress while
+    // Graf->GetFronta() exists.
+    THvezda* GetGraf() const { return Graf.get(); }
 
-  // The controls, under the names the commands use.
-  QtPlocha *Plocha;
-  QLabel *souradnice;
-  QLabel *lb_umisteni;
-  QLabel *Label5;
-  QLabel *Label6;
-  QLabel *Label7;
-  QLabel *Label8;
-  Panel *Memo1;
-  Panel *Memo2;
+    // The controls, under the names the commands use.
+    QtPlocha* Plocha;
+    QLabel* souradnice;
+    QLabel* lb_umisteni;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    Panel* Memo1;
+    Panel* Memo2;
 
-  QGroupBox *GB_Hrany;
-  QLabel *Label3;
-  QLineEdit *Edit_V1;
-  QLabel *Label4;
-  QLineEdit *Edit_V2;
-  QPushButton *Btn_ZH;
-  QPushButton *Btn_OH;
-  QPushButton *Btn_AH;
-  QPushButton *Btn_VH;
+    QGroupBox* GB_Hrany;
+    QLabel* Label3;
+    QLineEdit* Edit_V1;
+    QLabel* Label4;
+    QLineEdit* Edit_V2;
+    QPushButton* Btn_ZH;
+    QPushButton* Btn_OH;
+    QPushButton* Btn_AH;
+    QPushButton* Btn_VH;
 
-  QGroupBox *GB_Vrcholy;
-  QLabel *Label2;
-  QLineEdit *Edit_V;
-  QPushButton *Btn_ZV;
-  QPushButton *Btn_OV;
-  QPushButton *Btn_AV;
-  QPushButton *Btn_VV;
+    QGroupBox* GB_Vrcholy;
+    QLabel* Label2;
+    QLineEdit* Edit_V;
+    QPushButton* Btn_ZV;
+    QPushButton* Btn_OV;
+    QPushButton* Btn_AV;
+    QPushButton* Btn_VV;
 
-  QGroupBox *GB_Dijkstra;
-  QLabel *Label1;
-  QLineEdit *Edit_start;
-  QPushButton *Btn_D_CA;
-  QPushButton *Btn_D_PC;
-  QPushButton *Btn_D_Dalsi;
-  QPushButton *Btn_NCK;
-  QLineEdit *Edit_v_Koncovy;
+    QGroupBox* GB_Dijkstra;
+    QLabel* Label1;
+    QLineEdit* Edit_start;
+    QPushButton* Btn_D_CA;
+    QPushButton* Btn_D_PC;
+    QPushButton* Btn_D_Dalsi;
+    QPushButton* Btn_NCK;
+    QLineEdit* Edit_v_Koncovy;
 
-  QGroupBox *GroupBox1;
-  QPushButton *Btn_novy;
-  QPushButton *Btn_nacti;
-  QPushButton *Btn_uloz;
+    QGroupBox* GroupBox1;
+    QPushButton* Btn_novy;
+    QPushButton* Btn_nacti;
+    QPushButton* Btn_uloz;
 
-  QGroupBox *GroupBox2;
-  QPushButton *Btn_konecSU;
-  QPushButton *Btn_konecBU;
+    QGroupBox* GroupBox2;
+    QPushButton* Btn_konecSU;
+    QPushButton* Btn_konecBU;
 
 public slots:
-  // The handlers. Called directly they let failures through; the buttons run
-  // them under the program-wide guard.
-  void FormCreate();
-  void PlochaMouseMove(int x, int y);
+    // The handlers. Called directly they let failures through; the buttons run
+    // them under the program-wide guard.
+    void FormCreate();
+    void PlochaMouseMove(int x, int y);
 
-  void Btn_ZHClick();
-  void Btn_OHClick();
-  void Button2Click();
-  void Btn_VHClick();
-  void Btn_ZVClick();
-  void Btn_OVClick();
-  void Btn_AVClick();
-  void Btn_VVClick();
+    void Btn_ZHClick();
+    void Btn_OHClick();
+    void Button2Click();
+    void Btn_VHClick();
+    void Btn_ZVClick();
+    void Btn_OVClick();
+    void Btn_AVClick();
+    void Btn_VVClick();
 
-  void Btn_D_CAClick();
-  void Btn_D_PCClick();
-  void Btn_D_DalsiClick();
-  void Btn_NCKClick();
+    void Btn_D_CAClick();
+    void Btn_D_PCClick();
+    void Btn_D_DalsiClick();
+    void Btn_NCKClick();
 
-  void Btn_novyClick();
-  void Btn_nactiClick();
-  void Btn_ulozClick();
-  void Btn_konecSUClick();
-  void Btn_konecBUClick();
+    void Btn_novyClick();
+    void Btn_nactiClick();
+    void Btn_ulozClick();
+    void Btn_konecSUClick();
+    void Btn_konecBUClick();
 
 private:
-  void VytvorOvladace();
-  void PripojTlacitka();
-  // Runs a handler under the program-wide guard: a failure ends it where it
-  // happened and is shown as the error report. The panes are brought up to date
-  // in any case.
-  void Chran(void (TDijkstra::*handler)());
+    void VytvorOvladace();
+    void PripojTlacitka();
+    // Runs a handler under the program-wide guard: a failure ends it where it
+    // happened and is shown as the error report. The panes are brought up to date
+    // in any case.
+    void Chran(void (TDijkstra::*handler)());
 
-  // The enabled flags of the fourteen managed buttons, from Graf, the run and
-  // the file path.
-  void NastavTlacitka();
-  void PrekresliGraf(); // the plain redraw
-  void OtazkaUlozeni();
-  void ZahodBeh();
-  void NacteniSelhalo();
-  // The whole number in the edit box; nothing for a format error.
-  static std::optional<std::int32_t> CtiCislo(const QLineEdit *edit);
-  // Throws the failure "Vrchol <text as typed> neexistuje" when cislo names no
-  // vertex.
-  void OverVrchol(std::int32_t cislo, const QLineEdit *edit) const;
-  // Reads the edit box and checks that it names a vertex; after a format error,
-  // shown with the command's text, nothing.
-  std::optional<std::int32_t> CtiVrchol(const QLineEdit *edit,
-                                        const QString &chybaFormatu);
-  // Redraws the vertex made final by the latest step with a 3-pixel outline of
-  // this colour.
-  void ZvyrazniPosledni(TColor barva);
-  void NastavUmisteni(const QString &cesta);
+    // The enabled flags of the fourteen managed buttons, from Graf, the run and
+    // the file path.
+    void NastavTlacitka();
+    void PrekresliGraf(); // the plain redraw
+    void OtazkaUlozeni();
+    void ZahodBeh();
+    void NacteniSelhalo();
+    // The whole number in the edit box; nothing for a format error.
+    static std::optional<std::int32_t> CtiCislo(const QLineEdit* edit);
+    // Throws the failure "Vrchol <text as typed> neexistuje" when cislo names no
+    // vertex.
+    void OverVrchol(std::int32_t cislo, const QLineEdit* edit) const;
+    // Reads the edit box and checks that it names a vertex; after a format error,
+    // shown with the command's text, nothing.
+    std::optional<std::int32_t> CtiVrchol(const QLineEdit* edit, const QString& chybaFormatu);
+    // Redraws the vertex made final by the latest step with a 3-pixel outline of
+    // this colour.
+    void ZvyrazniPosledni(TColor barva);
+    void NastavUmisteni(const QString& cesta);
 
-  // Every modal box goes through these, after the panes have been brought up to
-  // date.
-  bool Zobraz(const Zprava &zprava);
-  void Vyprazdni();
+    // Every modal box goes through these, after the panes have been brought up to
+    // date.
+    bool Zobraz(const Zprava& zprava);
+    void Vyprazdni();
 
-  Dialogy &Dialogy_;
-  Vystup Vystup_;
-  std::unique_ptr<THvezda> Graf;
+    Dialogy& Dialogy_;
+    Vystup Vystup_;
+    std::unique_ptr<THvezda> Graf;
 };
