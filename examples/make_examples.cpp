@@ -61,7 +61,7 @@ Priklad Mesta() {
              {265, 230, "Pardubice"},
              {255, 335, "Jihlava"},
              {170, 420, "České Budějovice"},
-             {215, 60, "Liberec"},
+             {235, 55, "Liberec"},
              {420, 380, "Zlín"},
              {135, 100, "Ústí nad Labem"},
              {40, 180, "Karlovy Vary"}},
