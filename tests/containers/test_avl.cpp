@@ -320,18 +320,18 @@ const auto VsechnaPoradi =
 // The tree, checked after every step against the invariants and against a std::set.
 class KontrolovanyStrom {
 public:
-    void Vloz(int cislo) {
+    void Pridej(int cislo) {
         const bool novy = model.insert(cislo).second;
         const auto zniceno = denik.zniceni.size();
-        ::Vloz(strom, cislo, denik);
+        Vloz(strom, cislo, denik);
         EXPECT_EQ(denik.zniceni.size(), zniceno + (novy ? 0 : 1))
             << "a refused node is destroyed, an accepted one kept";
         Zkontroluj("inserting", cislo);
     }
 
-    void Odeber(int cislo) {
+    void Odstran(int cislo) {
         const bool byl = model.erase(cislo) == 1;
-        std::unique_ptr<Prvek> uzel = ::Odeber(strom, cislo);
+        std::unique_ptr<Prvek> uzel = Odeber(strom, cislo);
         if (byl) {
             ASSERT_NE(uzel, nullptr) << cislo;
             EXPECT_EQ(Cislo(uzel.get()), cislo);
@@ -363,10 +363,10 @@ TEST_P(VsechnaPoradiAVL, FillingAndEmptyingKeepsEveryInvariant) {
     std::mt19937 nahoda(20240601);
     KontrolovanyStrom strom;
     for (int cislo : PoradiKlicu(vkladani, 300, nahoda)) {
-        ASSERT_NO_FATAL_FAILURE(strom.Vloz(cislo));
+        ASSERT_NO_FATAL_FAILURE(strom.Pridej(cislo));
     }
     for (int cislo : PoradiKlicu(odebirani, 300, nahoda)) {
-        ASSERT_NO_FATAL_FAILURE(strom.Odeber(cislo));
+        ASSERT_NO_FATAL_FAILURE(strom.Odstran(cislo));
     }
     EXPECT_TRUE(strom.Model().empty());
 }
@@ -395,13 +395,13 @@ TEST_P(NahodneOperaceAVL, MixedInsertionsAndRemovalsMatchASet) {
     for (std::size_t dalsi = 0; dalsi < nove.size();) {
         const int p = procenta(nahoda);
         if (p < 60 || strom.Model().empty()) {
-            ASSERT_NO_FATAL_FAILURE(strom.Vloz(nove[dalsi++]));
+            ASSERT_NO_FATAL_FAILURE(strom.Pridej(nove[dalsi++]));
         } else if (p < 92) {
-            ASSERT_NO_FATAL_FAILURE(strom.Odeber(nahodnyPritomny()));
+            ASSERT_NO_FATAL_FAILURE(strom.Odstran(nahodnyPritomny()));
         } else if (p < 96) {
-            ASSERT_NO_FATAL_FAILURE(strom.Vloz(nahodnyPritomny()));
+            ASSERT_NO_FATAL_FAILURE(strom.Pridej(nahodnyPritomny()));
         } else {
-            ASSERT_NO_FATAL_FAILURE(strom.Odeber(2000 + p));
+            ASSERT_NO_FATAL_FAILURE(strom.Odstran(2000 + p));
         }
     }
 }

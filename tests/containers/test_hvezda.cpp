@@ -48,7 +48,8 @@ protected:
     }
 
     Denik denik; // outlives the star
-    Hvezda hvezda;
+    std::unique_ptr<Hvezda> vlastnik = std::make_unique<Hvezda>();
+    Hvezda& hvezda = *vlastnik;
 };
 
 TEST_F(HvezdaTest, AFreshStarHasNoVertexAndIgnoresAbsentKeys) {
@@ -148,23 +149,15 @@ TEST_F(HvezdaTest, RemovingAVertexDismantlesItsConnectionsNewestFirst) {
 
 // The tree goes post-order (1 is the root of 0, 1, 2); each vertex runs its own destructor and
 // then its list destroys its halves, head first.
-TEST(Hvezda, DestructionDestroysEveryVertexAndHalfOnce) {
-    Denik denik;
-    auto hvezda = std::make_unique<Hvezda>();
+TEST_F(HvezdaTest, DestructionDestroysEveryVertexAndHalfOnce) {
     for (std::int32_t cislo : {0, 1, 2}) {
-        auto vrchol = std::make_unique<VrcholHvezdy>(cislo, denik);
-        const void* klic = vrchol->GetKlic();
-        hvezda->VlozVrchol(klic, std::move(vrchol));
+        Vrchol(cislo);
     }
-    auto spoj = [&](std::int32_t a, std::int32_t b, const std::string& jmeno) {
-        hvezda->Spoj(&a, &b, std::make_unique<PulSpoje>(jmeno + "a", denik),
-                     std::make_unique<PulSpoje>(jmeno + "b", denik));
-    };
-    spoj(0, 1, "p");
-    spoj(1, 2, "q");
-    spoj(2, 2, "s");
-    spoj(0, 1, "t");
-    hvezda.reset();
+    Spoj(0, 1, "p");
+    Spoj(1, 2, "q");
+    Spoj(2, 2, "s");
+    Spoj(0, 1, "t");
+    vlastnik.reset();
     EXPECT_EQ(denik.zniceni,
               (Texty{"V0", "ta", "pa", "V2", "sb", "sa", "qb", "V1", "tb", "qa", "pb"}));
 }
