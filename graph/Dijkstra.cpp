@@ -21,17 +21,13 @@ Vrcholy& Dokonci(TPrioritniFronta& fronta) {
     return *v;
 }
 
-// Calls navstiv for v and then for each predecessor in turn, up to the start
-// vertex. A final vertex's predecessor became final before it, so the walk ends
-// at the start; it never visits more vertices than there are numbers all the
-// same.
+// Calls navstiv for v and then for each predecessor in turn, up to the start vertex. A final
+// vertex's predecessor became final before it, so the walk ends at the start; it never visits
+// more than pocet vertices all the same.
 template <class Navstiv>
-void ProjdiCestu(const THvezda& graf, const Vrcholy& v, Navstiv navstiv) {
-    const Vrcholy* u = &v;
-    for (std::int32_t zbyva = graf.GetCitac(); u != nullptr && zbyva > 0; --zbyva) {
+void ProjdiCestu(const Vrcholy& v, std::int32_t pocet, Navstiv navstiv) {
+    for (const Vrcholy* u = &v; u != nullptr && pocet > 0; u = u->GetPredchudceVrchol(), --pocet) {
         navstiv(*u);
-        const std::int32_t p = u->GetPredchudce();
-        u = p < 0 ? nullptr : graf.NajdiVrchol(p);
     }
 }
 
@@ -51,6 +47,7 @@ void THvezda::DijkstraStart(std::int32_t start) {
     for (std::int32_t i = 0; i < Citac; ++i) {
         if (Vrcholy* v = NajdiVrchol(i)) {
             v->SetPredchudce(-1);
+            v->SetPredchudceVrchol(nullptr);
             v->SetOhodnoceni(NEKONECNO);
             v->SetVeFronte(false);
             v->SetKonecny(false);
@@ -85,6 +82,7 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
         }
         w->SetOhodnoceni(static_cast<double>(kandidat));
         w->SetPredchudce(v.GetCislo());
+        w->SetPredchudceVrchol(&v);
         if (w->GetVeFronte()) {
             Fronta->ProbublejNahoru(w->GetPozice());
         } else {
@@ -102,7 +100,7 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
 // turned round at the end.
 std::string THvezda::CestaText(const Vrcholy& v) const {
     std::string text;
-    ProjdiCestu(*this, v, [&text](const Vrcholy& u) {
+    ProjdiCestu(v, Citac, [&text](const Vrcholy& u) {
         if (!text.empty()) {
             text += '-';
         }
@@ -144,7 +142,7 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     TMemo& memo = Vystup_.Memo1;
     memo.Clear();
     std::vector<const Vrcholy*> cesta; // from the target back to the start
-    ProjdiCestu(*this, t, [this, &cesta](const Vrcholy& u) {
+    ProjdiCestu(t, Citac, [this, &cesta](const Vrcholy& u) {
         cesta.push_back(&u);
         if (u.GetPredchudce() >= 0) {
             VykresliHranu(u.GetCislo(), u.GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);

@@ -1,0 +1,222 @@
+// A whole run of the engine on a large connected random graph beside the Boost Graph Library's
+// dijkstra_shortest_paths on the same graph, each followed by the same report, and the building
+// of each graph. Above the drawing limit the engine draws nothing, so a run is the queue, the
+// edge walks and the report lines.
+
+#include "graph/Cisla.h"
+#include "graph/Radky.h"
+#include "graph/THvezda.h"
+
+#include <benchmark/benchmark.h>
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/dijkstra_shortest_paths.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t Vrcholu = 200'000;
+constexpr std::int32_t Hran = 600'000;
+
+struct Hrana {
+    std::int32_t a;
+    std::int32_t b;
+    double ohodnoceni;
+};
+
+// A random spanning tree (every vertex joined to an earlier one) plus random edges; weights are
+// multiples of 1/1024 from 1 to 100, so both sides form the same sums exactly.
+const std::vector<Hrana>& NahodneHrany() {
+    static const std::vector<Hrana> hrany = [] {
+        std::mt19937 nahoda(20240601);
+        std::uniform_int_distribution<std::int32_t> vaha(1024, 100 * 1024);
+        auto pred = [&nahoda](std::int32_t n) {
+            return std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
+        };
+        std::vector<Hrana> vysledek;
+        vysledek.reserve(Hran);
+        for (std::int32_t i = 1; i < Vrcholu; ++i) {
+            vysledek.push_back({i, pred(i), vaha(nahoda) / 1024.0});
+        }
+        while (static_cast<std::int32_t>(vysledek.size()) < Hran) {
+            vysledek.push_back({pred(Vrcholu), pred(Vrcholu), vaha(nahoda) / 1024.0});
+        }
+        return vysledek;
+    }();
+    return hrany;
+}
+
+std::string Nazev(std::int32_t cislo) {
+    return "Vrchol " + std::to_string(cislo);
+}
+
+// A pane that only counts what it is given, and a canvas that does nothing.
+class PocitadloPanelu : public TMemo {
+public:
+    void Clear() override {}
+    void Add(const std::string& line) override { Bajtu += line.size(); }
+    std::size_t Bajtu = 0;
+};
+
+class NemePlatno : public TCanvas {
+public:
+    void SetPenColor(TColor) override {}
+    void SetPenWidth(std::int32_t) override {}
+    void SetPenStyleSolid() override {}
+    void SetFontColor(TColor) override {}
+    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void MoveTo(std::int32_t, std::int32_t) override {}
+    void LineTo(std::int32_t, std::int32_t) override {}
+    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+    std::int32_t TextWidth(const std::string&) override { return 0; }
+    std::int32_t TextHeight(const std::string&) override { return 0; }
+    void TextRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                  std::int32_t, const std::string&) override {}
+    std::int32_t Width() const override { return 506; }
+    std::int32_t Height() const override { return 535; }
+};
+
+struct Okno {
+    NemePlatno Plocha;
+    PocitadloPanelu Memo1;
+    PocitadloPanelu Memo2;
+    Vystup vystup{Plocha, Memo1, Memo2};
+};
+
+std::unique_ptr<THvezda> PostavGraf(Vystup& vystup) {
+    auto graf = std::make_unique<THvezda>(vystup);
+    for (std::int32_t i = 0; i < Vrcholu; ++i) {
+        graf->PridejVrchol(std::make_unique<Vrcholy>(i % 500, i / 500, Nazev(i)));
+    }
+    for (const Hrana& h : NahodneHrany()) {
+        graf->Spoj(h.a, h.b, std::make_unique<Hrany>(h.ohodnoceni),
+                   std::make_unique<Hrany>(h.ohodnoceni));
+    }
+    return graf;
+}
+
+using BoostGraf = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
+                                        boost::property<boost::vertex_name_t, std::string>,
+                                        boost::property<boost::edge_weight_t, double>>;
+using BoostVrchol = boost::graph_traits<BoostGraf>::vertex_descriptor;
+
+std::unique_ptr<BoostGraf> PostavBoost() {
+    auto graf = std::make_unique<BoostGraf>(Vrcholu);
+    for (std::int32_t i = 0; i < Vrcholu; ++i) {
+        boost::put(boost::vertex_name, *graf, static_cast<BoostVrchol>(i), Nazev(i));
+    }
+    for (const Hrana& h : NahodneHrany()) {
+        boost::add_edge(static_cast<BoostVrchol>(h.a), static_cast<BoostVrchol>(h.b), h.ohodnoceni,
+                        *graf);
+    }
+    return graf;
+}
+
+// Records the vertices in the order Dijkstra makes them final.
+class Poradi : public boost::default_dijkstra_visitor {
+public:
+    explicit Poradi(std::vector<BoostVrchol>& poradi) : Poradi_(&poradi) {}
+    void finish_vertex(BoostVrchol v, const BoostGraf&) { Poradi_->push_back(v); }
+
+private:
+    std::vector<BoostVrchol>* Poradi_;
+};
+
+// The Boost run and the same four report lines per final vertex as the engine writes.
+void BoostBeh(const BoostGraf& graf, TMemo& memo, const std::string& oddelovac) {
+    const std::size_t n = boost::num_vertices(graf);
+    std::vector<BoostVrchol> predchudce(n);
+    std::vector<double> vzdalenost(n);
+    std::vector<BoostVrchol> poradi;
+    poradi.reserve(n);
+    boost::dijkstra_shortest_paths(graf, BoostVrchol{0},
+                                   boost::predecessor_map(predchudce.data())
+                                       .distance_map(vzdalenost.data())
+                                       .visitor(Poradi(poradi)));
+    const auto nazvy = boost::get(boost::vertex_name, graf);
+    std::vector<BoostVrchol> cesta;
+    for (const BoostVrchol v : poradi) {
+        std::string radek = std::to_string(v);
+        radek += ": ";
+        radek += nazvy[v];
+        memo.Add(radek);
+        std::string delka = "Délka nejkratší cesty: ";
+        delka += CisloText(vzdalenost[v], oddelovac);
+        memo.Add(delka);
+        cesta.clear();
+        for (BoostVrchol u = v;; u = predchudce[u]) {
+            cesta.push_back(u);
+            if (predchudce[u] == u) {
+                break;
+            }
+        }
+        std::string text;
+        for (auto u = cesta.rbegin(); u != cesta.rend(); ++u) {
+            if (!text.empty()) {
+                text += '-';
+            }
+            text += std::to_string(*u);
+        }
+        memo.Add(text);
+        memo.Add(CaraPanelu);
+    }
+}
+
+void StavbaGrafu(benchmark::State& state) {
+    NahodneHrany();
+    Okno okno;
+    for (auto _ : state) {
+        auto graf = PostavGraf(okno.vystup);
+        benchmark::DoNotOptimize(graf.get());
+        state.PauseTiming();
+        graf.reset();
+        state.ResumeTiming();
+    }
+}
+
+void StavbaBoost(benchmark::State& state) {
+    NahodneHrany();
+    for (auto _ : state) {
+        auto graf = PostavBoost();
+        benchmark::DoNotOptimize(graf.get());
+        state.PauseTiming();
+        graf.reset();
+        state.ResumeTiming();
+    }
+}
+
+void DijkstraCely(benchmark::State& state) {
+    Okno okno;
+    const auto graf = PostavGraf(okno.vystup);
+    for (auto _ : state) {
+        okno.Memo1.Bajtu = 0;
+        graf->DijkstraCely(0);
+    }
+    state.counters["bajtu"] = static_cast<double>(okno.Memo1.Bajtu);
+}
+
+void DijkstraBoost(benchmark::State& state) {
+    const auto graf = PostavBoost();
+    PocitadloPanelu memo;
+    for (auto _ : state) {
+        memo.Bajtu = 0;
+        BoostBeh(*graf, memo, ".");
+    }
+    state.counters["bajtu"] = static_cast<double>(memo.Bajtu);
+}
+
+BENCHMARK(StavbaGrafu)->Unit(benchmark::kMillisecond);
+BENCHMARK(StavbaBoost)->Unit(benchmark::kMillisecond);
+BENCHMARK(DijkstraCely)->Unit(benchmark::kMillisecond);
+BENCHMARK(DijkstraBoost)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
