@@ -76,9 +76,22 @@ void TVstupniDialog::showEvent(QShowEvent* event) {
         for (QLineEdit* edit : Vstupy)
             edit->clear();
         Vstupy[0]->setFocus();
-        adjustPosition(parentWidget());
+        Vycentruj();
     }
     QDialog::showEvent(event);
+}
+
+// Client area over client area: this holds with any window frame, also with none, where Qt's own
+// placement guesses a frame.
+void TVstupniDialog::Vycentruj() {
+    const QWidget* okno = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!okno) {
+        adjustPosition(nullptr);
+        return;
+    }
+    QRect misto = geometry();
+    misto.moveCenter(okno->geometry().center());
+    setGeometry(misto);
 }
 
 void TVstupniDialog::keyPressEvent(QKeyEvent* event) {

@@ -11,7 +11,7 @@
 
 // What the two input dialogs have in common: three captioned edit boxes and the buttons
 // "Vytvoř" (closes with Accepted) and "Storno" (closes with Rejected) at fixed pixel positions.
-// Every show empties the boxes and centres the dialog over its parent; Enter and Esc close
+// Every show empties the boxes and centres the dialog over its parent's window; Enter and Esc close
 // nothing, so only "Vytvoř" accepts and everything else (Storno, the close box) rejects.
 class TVstupniDialog : public QDialog {
     Q_OBJECT
@@ -42,4 +42,7 @@ protected:
 
     // The three edit boxes, top to bottom.
     std::array<QLineEdit*, 3> Vstupy;
+
+private:
+    void Vycentruj();
 };

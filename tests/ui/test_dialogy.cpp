@@ -167,7 +167,7 @@ TYPED_TEST(DialogTest, IsCentredOverItsParentEveryTimeItIsShown) {
     TypeParam dialog(&hlavni);
     for (const QPoint jinam : {QPoint(0, 0), QPoint(700, 500)}) {
         Spust(dialog, [&] {
-            const QPoint posun = dialog.frameGeometry().center() - hlavni.frameGeometry().center();
+            const QPoint posun = dialog.geometry().center() - hlavni.geometry().center();
             EXPECT_LE(posun.manhattanLength(), 1) << posun.x() << ", " << posun.y();
             dialog.move(jinam);
             dialog.reject();
