@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -111,6 +113,17 @@ TYPED_TEST(DialogTest, KeepsTypedCzechTextAfterClosingAndStartsEmptyNextTime) {
             this->Dialog.reject();
         });
     }
+}
+
+TYPED_TEST(DialogTest, RestoringFromMinimizedKeepsTheTexts) {
+    Spust(this->Dialog, [&] {
+        Napis(this->Edit[0], QStringLiteral("7"));
+        QShowEvent obnoveni; // what the window system sends when the dialog is restored
+        QSpontaneKeyEvent::setSpontaneous(&obnoveni);
+        static_cast<QObject&>(this->Dialog).event(&obnoveni);
+        EXPECT_EQ(this->Edit[0]->text(), QStringLiteral("7"));
+        this->Dialog.reject();
+    });
 }
 
 TYPED_TEST(DialogTest, EnterAndEscLeaveItOpen) {
