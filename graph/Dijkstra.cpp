@@ -31,8 +31,7 @@ void ProjdiCestu(const Vrcholy& v, std::int32_t pocet, Navstiv navstiv) {
     }
 }
 
-// "<Cislo><oddelovac><Nazev>", as the report and the path entries show a
-// vertex.
+// "<Cislo><oddelovac><Nazev>", as the report and the path entries show a vertex.
 std::string Oznaceni(const Vrcholy& v, const char* oddelovac) {
     std::string text = std::to_string(v.GetCislo());
     text += oddelovac;
@@ -66,9 +65,10 @@ void THvezda::DijkstraStart(std::int32_t start) {
     Vystup_.Memo1.Clear();
 }
 
-// The sum is formed and compared in extended precision and only stored as a
-// double, so a path whose exact length lies below the stored distance wins even
-// when both round to the same double.
+// The sum is formed and compared in extended precision and only stored as a double, so a path
+// whose exact length lies below the stored distance wins even when both round to the same double.
+// A final vertex is left alone: with non-negative weights no candidate could lower it anyway, and
+// with a negative weight this keeps every vertex from becoming final twice, so a run ends.
 void THvezda::Uvolni(Vrcholy& v, bool kresli) {
     const long double od = v.GetOhodnoceni();
     for (Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
@@ -95,9 +95,8 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
     }
 }
 
-// The numbers from the start vertex to v joined by "-": 0-3-7. The walk goes
-// from v backwards, so every number is written reversed and the whole text
-// turned round at the end.
+// The numbers from the start vertex to v joined by "-": 0-3-7. The walk goes from v backwards, so
+// every number is written reversed and the whole text turned round at the end.
 std::string THvezda::CestaText(const Vrcholy& v) const {
     std::string text;
     ProjdiCestu(v, Citac, [&text](const Vrcholy& u) {

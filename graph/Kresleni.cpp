@@ -7,28 +7,26 @@
 
 namespace {
 
-// a + b with the wrap of 32-bit two's complement: coordinates come from files
-// unchecked, and a point far off the surface must not make the arithmetic
-// undefined.
+// a + b with the wrap of 32-bit two's complement: coordinates come from files unchecked, and a
+// point far off the surface must not make the arithmetic undefined.
 std::int32_t Posun(std::int32_t a, std::int64_t b) {
     return static_cast<std::int32_t>(a + b);
 }
 
-// Half a text width rounded to the nearest integer, halves to the even one: 7
-// -> 4, 9 -> 4. Widths are never negative.
+// Half a text width rounded to the nearest integer, halves to the even one: 7 -> 4, 9 -> 4. Widths
+// are never negative.
 std::int32_t Polovina(std::int32_t sirka) {
     const std::int32_t pul = sirka / 2;
     return sirka % 2 != 0 && pul % 2 != 0 ? pul + 1 : pul;
 }
 
-// The midpoint coordinate: the sum halved, truncated toward zero, without
-// overflowing.
+// The midpoint coordinate: the sum halved, truncated toward zero, without overflowing.
 std::int32_t Stred(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>((std::int64_t{a} + b) / 2);
 }
 
-// The line between the centres of a and b in the colour of half e, and e's
-// weight at its middle in black. The pen width is the caller's.
+// The line between the centres of a and b in the colour of half e, and e's weight at its middle in
+// black. The pen width is the caller's.
 void KresliCaru(Vystup& vystup, const Vrcholy& a, const Vrcholy& b, const Hrany& e, TColor aktivni,
                 TColor zneplatneny) {
     TCanvas& platno = vystup.Plocha;
@@ -63,8 +61,7 @@ void Vrcholy::Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::
     if (!popisek) {
         return;
     }
-    // The box takes the widest label since the last reset, so it wipes out every
-    // older one.
+    // The box takes the widest label since the last reset, so it wipes out every older one.
     platno.SetFontColor(barva);
     const std::string text =
         Ohodnoceni == NEKONECNO ? "X" : CisloText(Ohodnoceni, vystup.Oddelovac);
@@ -80,8 +77,8 @@ void THvezda::Vykresli(TColor aktivni, TColor zneplatneny, bool popisky) {
     platno.SetPenColor(Barva::Cerna);
     platno.Rectangle(0, 0, platno.Width(), platno.Height());
     const bool kresli = Kresli();
-    // Edges first, so the circles lie on top of the lines; each edge once, from
-    // its lower-numbered end, which also leaves out every self-loop.
+    // Edges first, so the circles lie on top of the lines; each edge once, from its lower-numbered
+    // end, which also leaves out every self-loop.
     if (kresli) {
         for (std::int32_t i = 0; i < Citac; ++i) {
             const Vrcholy* v = NajdiVrchol(i);
