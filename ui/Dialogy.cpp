@@ -47,8 +47,8 @@ QFileDialog* SouborovyDialog(QWidget* okno, const char* jmeno, QFileDialog::Acce
     dialog->setObjectName(QString::fromLatin1(jmeno));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(rezim);
-    // Open accepts a name of a file that does not exist (the load then fails);
-    // save replaces a file without asking and adds no extension.
+    // Open accepts a name of a file that does not exist (the load then fails); save replaces a file
+    // without asking and adds no extension.
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
     return dialog;
@@ -80,8 +80,6 @@ void QtDialogy::Pripoj(QWidget* okno, TNova_Hrana* novaHrana, TNovy_vrchol* novy
     Okno = okno;
     Nova_Hrana = novaHrana;
     Novy_vrchol = novyVrchol;
-    OpenTXT = SouborovyDialog(okno, "OpenTXT", QFileDialog::AcceptOpen);
-    SaveTXT = SouborovyDialog(okno, "SaveTXT", QFileDialog::AcceptSave);
 }
 
 bool QtDialogy::Zobraz(const Zprava& zprava) {
@@ -105,10 +103,14 @@ std::optional<QString> QtDialogy::Vyber(QFileDialog& dialog, QString& posledni) 
 }
 
 std::optional<QString> QtDialogy::Otevri() {
+    if (OpenTXT == nullptr)
+        OpenTXT = SouborovyDialog(Okno, "OpenTXT", QFileDialog::AcceptOpen);
     return Vyber(*OpenTXT, PosledniOtevreny);
 }
 
 std::optional<QString> QtDialogy::Uloz() {
+    if (SaveTXT == nullptr)
+        SaveTXT = SouborovyDialog(Okno, "SaveTXT", QFileDialog::AcceptSave);
     return Vyber(*SaveTXT, PosledniUlozeny);
 }
 

@@ -14,8 +14,7 @@ enum class DruhZpravy {
     Otazka,        // the save question: Yes and No, Yes the default, a question mark
     ChybaNacitani, // a file that cannot be loaded: OK, an exclamation mark
     Oznameni,      // a notice of a run command: OK, no icon
-    ChybovaZprava  // a failure that reached the program-wide guard: OK, the stop
-                   // sign
+    ChybovaZprava  // a failure that reached the program-wide guard: OK, the stop sign
 };
 
 struct Zprava {
@@ -31,12 +30,12 @@ Zprava ChybaFormatu(const QString& text);
 Zprava Otazka(const QString& text);
 Zprava ChybaNacitani();
 Zprava Oznameni(const QString& text);
-// The error report of a failure with this text: a full stop is added when the
-// last character sorts after the full stop.
+// The error report of a failure with this text: a full stop is added when the last character sorts
+// after the full stop.
 Zprava ChybovaZprava(const QString& text);
 
-// The application title: the executable's file name without its folder, cut at
-// its first full stop, every character after the first in lower case.
+// The application title: the executable's file name without its folder, cut at its first full stop,
+// every character after the first in lower case.
 QString NazevAplikace(const QString& cestaProgramu);
 QString NazevAplikace();
 
@@ -47,33 +46,31 @@ struct TextyDialogu {
     QString Treti;
 };
 
-// Everything modal the main window opens: message boxes, the two file dialogs
-// and the two dialogs of the editing commands. The window reaches them only
-// through this interface, so that tests can answer them.
+// Everything modal the main window opens: message boxes, the two file dialogs and the two dialogs
+// of the editing commands. The window reaches them only through this interface, so that tests can
+// answer them.
 class Dialogy {
 public:
     virtual ~Dialogy() = default;
 
-    // Shows the box and waits until it is closed; true when it was answered Yes
-    // (a box with only OK gives false).
+    // Shows the box and waits until it is closed; true when it was answered Yes (a box with only OK
+    // gives false).
     virtual bool Zobraz(const Zprava& zprava) = 0;
-    // The open and the save dialog: the chosen full path, or nothing when
-    // cancelled.
+    // The open and the save dialog: the chosen full path, or nothing when cancelled.
     virtual std::optional<QString> Otevri() = 0;
     virtual std::optional<QString> Uloz() = 0;
-    // The vertex dialog (x, y, name) and the edge dialog (V1, V2, weight): the
-    // texts when it was closed by "Vytvoř", nothing otherwise.
+    // The vertex dialog (x, y, name) and the edge dialog (V1, V2, weight): the texts when it was
+    // closed by "Vytvoř", nothing otherwise.
     virtual std::optional<TextyDialogu> NovyVrchol() = 0;
     virtual std::optional<TextyDialogu> NovaHrana() = 0;
 };
 
-// The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive
-// them), and the window's two dialogs. Every text is shown as plain text.
+// The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
+// window's two dialogs. Every text is shown as plain text.
 class QtDialogy : public Dialogy {
 public:
-    // The window the boxes belong to, and its two dialogs, which are made after
-    // it at start-up. The file dialogs OpenTXT and SaveTXT are made here as
-    // children of the window.
+    // The window the boxes belong to, and its two dialogs, which are made after it at start-up. The
+    // file dialogs OpenTXT and SaveTXT are made on first use, as children of the window.
     void Pripoj(QWidget* okno, TNova_Hrana* novaHrana, TNovy_vrchol* novyVrchol);
 
     bool Zobraz(const Zprava& zprava) override;

@@ -5,10 +5,9 @@
 #include <QPlainTextEdit>
 #include <QString>
 
-// A read-only text pane of the window. Appending line by line to a
-// QPlainTextEdit is slow for the tens of thousands of lines a large run writes,
-// so the pane collects what the graph writes and hands it to the widget at once
-// when the window calls Vyprazdni.
+// A read-only text pane of the window. Appending line by line to a QPlainTextEdit is slow for the
+// tens of thousands of lines a large run writes, so the pane collects what the graph writes and
+// hands it to the widget at once when the window calls Vyprazdni.
 class Panel : public QPlainTextEdit, public TMemo {
     Q_OBJECT
 public:

@@ -9,8 +9,7 @@ QColor Barva(TColor bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-// The box x1..x2-1, y1..y2-1 in the form QPainter outlines it with a one-pixel
-// pen.
+// The box x1..x2-1, y1..y2-1 in the form QPainter outlines it with a one-pixel pen.
 QRect Obrys(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     return QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }

@@ -9,11 +9,10 @@
 
 class QPainter;
 
-// The drawing surface of the window: a widget that shows a fixed-size image on
-// which the graph draws through TCanvas. The image is made by the first
-// drawing; until then the surface shows nothing. Shapes and texts follow the
-// raster conventions the drawing's offsets assume: Rectangle and Ellipse cover
-// x1..x2-1 and y1..y2-1, LineTo leaves out its end point, and the brush, which
+// The drawing surface of the window: a widget that shows a fixed-size image on which the graph
+// draws through TCanvas. The image is made by the first drawing; until then the surface shows
+// nothing. Shapes and texts follow the raster conventions the drawing's offsets assume: Rectangle
+// and Ellipse cover x1..x2-1 and y1..y2-1, LineTo leaves out its end point, and the brush, which
 // stays solid white, fills every shape and every text background.
 class QtPlocha : public QWidget, public TCanvas {
     Q_OBJECT
@@ -51,8 +50,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Runs kresleni with a painter on the image (made white on first use) that
-    // holds the current pen and the white brush.
+    // Runs kresleni with a painter on the image (made white on first use) that holds the current
+    // pen and the white brush.
     template <typename Kresleni>
     void Kresli(Kresleni kresleni);
     QFontMetrics Metrika() const;

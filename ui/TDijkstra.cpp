@@ -2,8 +2,11 @@
 
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
+#include "ui/StylSkupiny.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,14 +14,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
 namespace {
 
-// The user's decimal separator; a full stop when the regional settings give
-// none.
+// The user's decimal separator; a full stop when the regional settings give none.
 std::string DesetinnyOddelovac() {
     const QString oddelovac = QLocale::system().decimalPoint();
     return oddelovac.isEmpty() ? std::string(".") : oddelovac.toStdString();
@@ -36,18 +39,27 @@ T* Ovladac(T* ovladac, const char* jmeno, int x, int y, int w, int h) {
     return ovladac;
 }
 
-QLabel* Popisek(QWidget* rodic, const char* jmeno, int x, int y, int w, int h,
-                const QString& text) {
-    auto* popisek = Ovladac(new QLabel(text, rodic), jmeno, x, y, w, h);
-    popisek->setTextFormat(Qt::PlainText);
-    return popisek;
+// The window's font: Tahoma 8 pt, or where it is missing the nearest sans-serif face, narrowed to
+// Tahoma's width so that every caption fits the fixed layout. The widest label, Label5, measures
+// 147 pixels in Tahoma.
+QFont PismoOkna() {
+    QFont pismo(QStringLiteral("Tahoma"), 8);
+    pismo.setStyleHint(QFont::SansSerif);
+    if (QFontInfo(pismo).family() != QStringLiteral("Tahoma")) {
+        const int sirka =
+            QFontMetrics(pismo).horizontalAdvance(QStringLiteral("Množina finálně ohodnocených"));
+        if (sirka > 147)
+            pismo.setStretch(std::max(50, 147 * 100 / sirka));
+    }
+    return pismo;
 }
 
-// A label that takes the size of its text, as the two labels without a fixed
-// size do.
-QLabel* Popisek(QWidget* rodic, const char* jmeno, int x, int y) {
-    auto* popisek = Popisek(rodic, jmeno, x, y, 0, 0, QString());
-    popisek->adjustSize();
+// A label at its place, at least of the given size and as large as its text needs.
+QLabel* Popisek(QWidget* rodic, const char* jmeno, int x, int y, int w = 0, int h = 0,
+                const QString& text = QString()) {
+    auto* popisek = Ovladac(new QLabel(text, rodic), jmeno, x, y, w, h);
+    popisek->setTextFormat(Qt::PlainText);
+    popisek->resize(popisek->size().expandedTo(popisek->sizeHint()));
     return popisek;
 }
 
@@ -76,9 +88,7 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
       Dialogy_(dialogy), Vystup_{*Plocha, *Memo1, *Memo2, DesetinnyOddelovac()} {
     setObjectName(QStringLiteral("Dijkstra"));
     setWindowTitle(QStringLiteral("Dijkstruv algoritmus"));
-    QFont pismo(QStringLiteral("Tahoma"), 8);
-    pismo.setStyleHint(QFont::SansSerif);
-    setFont(pismo);
+    setFont(PismoOkna());
     setFixedSize(1011, 588);
     if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
         move(obrazovka->availableGeometry().center() - rect().center());
@@ -139,6 +149,12 @@ void TDijkstra::VytvorOvladace() {
         Tlacitko(GroupBox2, "Btn_konecSU", 24, 15, 97, 25, QStringLiteral("Konec s uložením"));
     Btn_konecBU =
         Tlacitko(GroupBox2, "Btn_konecBU", 24, 45, 97, 25, QStringLiteral("Konec bez uložení"));
+
+    // Made last, so that the window destroys it after the group boxes that use it.
+    auto* styl = new StylSkupiny;
+    styl->setParent(this);
+    for (QGroupBox* skupina : {GB_Hrany, GB_Vrcholy, GB_Dijkstra, GroupBox1, GroupBox2})
+        skupina->setStyle(styl);
 }
 
 void TDijkstra::PripojTlacitka() {
@@ -245,8 +261,7 @@ void TDijkstra::ZahodBeh() {
     }
 }
 
-// ---- The editing commands: they follow the command states and come with the
-// dialogs.
+// ---- The editing commands: they follow the command states and come with the dialogs.
 
 void TDijkstra::Btn_ZHClick() {}
 void TDijkstra::Btn_OHClick() {}

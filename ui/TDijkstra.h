@@ -15,11 +15,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The main window: two panes on the left, the drawing surface in the middle and
-// the command buttons on the right, each control at its fixed place. It owns
-// the graph Graf, which draws on the surface and writes into the panes. Every
-// button runs its handler under the program-wide guard; modal boxes and dialogs
-// are reached through Dialogy.
+// The main window: two panes on the left, the drawing surface in the middle and the command buttons
+// on the right, each control at its fixed place. It owns the graph Graf, which draws on the surface
+// and writes into the panes. Every button runs its handler under the program-wide guard; modal
+// boxes and dialogs are reached through Dialogy.
 class TDijkstra : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +26,7 @@ public:
     explicit TDijkstra(Dialogy& dialogy, QWidget* parent = nullptr);
     ~TDijkstra() override;
 
-    // The current graph, or nullptr. A step run is in progress while
-    // Graf->GetFronta() exists.
+    // The current graph, or nullptr. A step run is in progress while Graf->GetFronta() exists.
     THvezda* GetGraf() const { return Graf.get(); }
 
     // The controls, under the names the commands use.
@@ -79,8 +77,8 @@ public:
     QPushButton* Btn_konecBU;
 
 public slots:
-    // The handlers. Called directly they let failures through; the buttons run
-    // them under the program-wide guard.
+    // The handlers. Called directly they let failures through; the buttons run them under the
+    // program-wide guard.
     void FormCreate();
     void PlochaMouseMove(int x, int y);
 
@@ -107,13 +105,11 @@ public slots:
 private:
     void VytvorOvladace();
     void PripojTlacitka();
-    // Runs a handler under the program-wide guard: a failure ends it where it
-    // happened and is shown as the error report. The panes are brought up to date
-    // in any case.
+    // Runs a handler under the program-wide guard: a failure ends it where it happened and is shown
+    // as the error report. The panes are brought up to date in any case.
     void Chran(void (TDijkstra::*handler)());
 
-    // The enabled flags of the fourteen managed buttons, from Graf, the run and
-    // the file path.
+    // The enabled flags of the fourteen managed buttons, from Graf, the run and the file path.
     void NastavTlacitka();
     void PrekresliGraf(); // the plain redraw
     void OtazkaUlozeni();
@@ -121,20 +117,18 @@ private:
     void NacteniSelhalo();
     // The whole number in the edit box; nothing for a format error.
     static std::optional<std::int32_t> CtiCislo(const QLineEdit* edit);
-    // Throws the failure "Vrchol <text as typed> neexistuje" when cislo names no
-    // vertex.
+    // Throws the failure "Vrchol <text as typed> neexistuje" when cislo names no vertex.
     void OverVrchol(std::int32_t cislo, const QLineEdit* edit) const;
-    // Reads the edit box and checks that it names a vertex; after a format error,
-    // shown with the command's text, nothing.
+    // Reads the edit box and checks that it names a vertex; after a format error, shown with the
+    // command's text, nothing.
     std::optional<std::int32_t> CtiVrchol(const QLineEdit* edit, const QString& chybaFormatu);
-    // Redraws the vertex made final by the latest step with a 3-pixel outline of
-    // this colour.
+    // Redraws the vertex made final by the latest step with a 3-pixel outline of this colour.
     void ZvyrazniPosledni(TColor barva);
     void NastavUmisteni(const QString& cesta);
 
-    // Every modal box goes through these, after the panes have been brought up to
-    // date.
+    // Shows a box once the panes are up to date, so that it never stands over a stale pane.
     bool Zobraz(const Zprava& zprava);
+    // Hands what the graph wrote to the two panes.
     void Vyprazdni();
 
     Dialogy& Dialogy_;

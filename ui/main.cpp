@@ -8,8 +8,7 @@
 int main(int argc, char** argv) {
     QApplication aplikace(argc, argv);
     QtDialogy dialogy;
-    // The main window first (its creation runs FormCreate), then the two dialogs,
-    // hidden.
+    // The main window first (its creation runs FormCreate), then the two dialogs, hidden.
     TDijkstra Dijkstra(dialogy);
     TNova_Hrana Nova_Hrana(&Dijkstra);
     TNovy_vrchol Novy_vrchol(&Dijkstra);

@@ -73,6 +73,7 @@ QString TextOvladace(const QWidget* ovladac) {
     return QString();
 }
 
+// Labels start at their places and grow where the font needs more room than Tahoma.
 TEST_F(StartOkna, ControlsSitAtTheirPlacesWithTheirTexts) {
     const MistoOvladace mista[] = {
         {"Plocha", "Dijkstra", {358, 20, 506, 535}, ""},
@@ -96,9 +97,24 @@ TEST_F(StartOkna, ControlsSitAtTheirPlacesWithTheirTexts) {
         const auto* ovladac = okno.findChild<QWidget*>(QString::fromLatin1(m.jmeno));
         ASSERT_NE(ovladac, nullptr);
         EXPECT_EQ(ovladac->parentWidget()->objectName(), QString::fromLatin1(m.rodic));
-        EXPECT_EQ(ovladac->geometry(), m.misto);
         EXPECT_EQ(TextOvladace(ovladac), QString::fromUtf8(m.text));
+        if (qobject_cast<const QLabel*>(ovladac)) {
+            EXPECT_EQ(ovladac->pos(), m.misto.topLeft());
+            EXPECT_GE(ovladac->width(), m.misto.width());
+            EXPECT_GE(ovladac->width(),
+                      ovladac->fontMetrics().horizontalAdvance(TextOvladace(ovladac)));
+        } else {
+            EXPECT_EQ(ovladac->geometry(), m.misto);
+        }
     }
+}
+
+// Captions fit their buttons in whichever font the window got.
+TEST_F(StartOkna, ButtonCaptionsFitTheirButtons) {
+    for (const QPushButton* tlacitko : okno.findChildren<QPushButton*>())
+        EXPECT_LE(tlacitko->fontMetrics().horizontalAdvance(tlacitko->text()) + 4,
+                  tlacitko->width())
+            << tlacitko->text().toStdString();
 }
 
 TEST_F(StartOkna, PanesAreReadOnlyWithAVerticalScrollBar) {
