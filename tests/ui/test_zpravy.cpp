@@ -170,9 +170,21 @@ TEST_F(SkutecneDialogy, RealFileDialogsLoadSaveAndRememberTheirLastFile) {
     EXPECT_TRUE(QFile::exists(cil));
     EXPECT_EQ(okno.lb_umisteni->text(), cil);
 
+    // The same file again: it is replaced without a question (one would stop the test here).
     VyberSoubor(cil, &predvyplneno);
     QTest::mouseClick(okno.Btn_uloz, Qt::LeftButton);
     EXPECT_EQ(predvyplneno, "kopie.txt");
+}
+
+TEST_F(SkutecneDialogy, RealOpenDialogTakesAMissingFileWhoseLoadThenFails) {
+    VyberSoubor(adresar.filePath("chybi.txt"));
+    Videno videno;
+    OdpovezBoxu(videno, QMessageBox::Ok);
+    QTest::mouseClick(okno.Btn_nacti, Qt::LeftButton);
+    EXPECT_EQ(videno.text, "Chyba při načítání souboru");
+    EXPECT_EQ(videno.titulek, "Chyba");
+    EXPECT_EQ(videno.ikona, QMessageBox::Warning);
+    EXPECT_EQ(okno.GetGraf(), nullptr);
 }
 
 TEST_F(SkutecneDialogy, CancelledFileDialogLoadsNothing) {
