@@ -29,9 +29,8 @@ inline void PrintTo(const Zprava& zprava, std::ostream* out) {
          << "\", caption \"" << zprava.Titulek.toStdString() << "\"}";
 }
 
-// The window's dialogs answered by a script: every box is recorded; questions
-// and file dialogs take their answers from the queues, and a missing answer
-// fails the test.
+// The window's dialogs answered by a script: every box is recorded; questions and file dialogs take
+// their answers from the queues, and a missing answer fails the test.
 class ZaznamDialogu : public Dialogy {
 public:
     bool Zobraz(const Zprava& zprava) override {
@@ -81,8 +80,7 @@ private:
     }
 };
 
-// The main window, shown offscreen, with scripted dialogs and a folder for
-// graph files.
+// The main window, shown offscreen, with scripted dialogs and a folder for graph files.
 class OknoTest : public ::testing::Test {
 protected:
     OknoTest() { okno.show(); }
@@ -137,16 +135,15 @@ protected:
     TDijkstra okno{dialogy};
 };
 
-// Three vertices A (0), B (1), C (2); edges 0-1 of weight 2, 1-2 of weight 3,
-// 0-2 of weight 10.
+// Three vertices A (0), B (1), C (2); edges 0-1 of weight 2, 1-2 of weight 3, 0-2 of weight 10.
 inline const QByteArray TriVrcholy = "3 6\r\n"
                                      "100 100\r\nA\r\n"
                                      "300 100\r\nB\r\n"
                                      "200 300\r\nC\r\n"
                                      "0 1 2\r\n1 2 3\r\n0 2 10\r\n";
 
-// While the object lives, a timer rejects any modal dialog left open for too
-// long, so that a test that waits for a real dialog fails instead of hanging.
+// While the object lives, a timer rejects any modal dialog left open for too long, so that a test
+// that waits for a real dialog fails instead of hanging.
 class Pojistka {
 public:
     Pojistka() {
@@ -164,8 +161,7 @@ private:
     QTimer casovac;
 };
 
-// Once a modal dialog of type T is open, runs odpoved on it (from the event
-// loop of the dialog).
+// Once a modal dialog of type T is open, runs odpoved on it (from the event loop of the dialog).
 template <typename T>
 void PriDialogu(std::function<void(T*)> odpoved) {
     auto* hledani = new QTimer(qApp);

@@ -138,9 +138,8 @@ const QString Oba = QStringLiteral("Počáteční i koncový vrchol musí být c
 
 class SelhaniSpusteni : public Algoritmus, public ::testing::WithParamInterface<Selhani> {};
 
-// Every failure leaves the plain drawing and the vertex list, runs nothing and
-// changes no button. The first whole run fills Memo1 with a report, so the list
-// shows the redraw.
+// Every failure leaves the plain drawing and the vertex list, runs nothing and changes no button.
+// The first whole run fills Memo1 with a report, so the list shows the redraw.
 TEST_P(SelhaniSpusteni, StopsWhereItFailedAfterThePlainRedraw) {
     Klikni(okno.Btn_D_CA);
     const Selhani& s = GetParam();

@@ -126,8 +126,7 @@ TEST_F(StartOkna, PanesAreReadOnlyWithAVerticalScrollBar) {
 
 TEST_F(StartOkna, PointerPositionIsShownAndKeptAfterLeaving) {
     EXPECT_TRUE(okno.Plocha->hasMouseTracking());
-    // QTest::mouseMove takes (0, 0) for the widget's centre, so the top-left
-    // pixel is sent.
+    // QTest::mouseMove takes (0, 0) for the widget's centre, so the top-left pixel is sent.
     QMouseEvent roh(QEvent::MouseMove, QPointF(0, 0), okno.Plocha->mapToGlobal(QPointF(0, 0)),
                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(okno.Plocha, &roh);

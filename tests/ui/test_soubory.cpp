@@ -19,8 +19,7 @@ QString ChybaUlozeni(const QString& cesta) {
     return QString();
 }
 
-// The same three vertices with LF line ends: any save rewrites the file with CR
-// LF.
+// The same three vertices with LF line ends: any save rewrites the file with CR LF.
 QByteArray SLf() {
     QByteArray obsah = TriVrcholy;
     return obsah.replace("\r\n", "\n");

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The enabled flags of the managed buttons: the eight editing ones, the three
-// that start a run, ">>", "Ulož" and "Konec s uložením".
+// The enabled flags of the managed buttons: the eight editing ones, the three that start a run,
+// ">>", "Ulož" and "Konec s uložením".
 struct Stav {
     bool upravy;
     bool spusteni;
@@ -24,8 +24,8 @@ void PrintTo(const Stav& s, std::ostream* out) {
 
 class StavyTlacitek : public OknoTest {
 protected:
-    // The flags of the buttons, checking that each group agrees within itself and
-    // that the three buttons that are always enabled are.
+    // The flags of the buttons, checking that each group agrees within itself and that the three
+    // buttons that are always enabled are.
     Stav Tlacitka() const {
         const bool upravy = okno.Btn_ZH->isEnabled();
         for (QPushButton* b : {okno.Btn_AH, okno.Btn_OH, okno.Btn_VH, okno.Btn_ZV, okno.Btn_AV,
