@@ -27,6 +27,9 @@ std::string DesetinnyOddelovac() {
     return oddelovac.isEmpty() ? std::string(".") : oddelovac.toStdString();
 }
 
+// The format error of the two commands that read only the start vertex.
+constexpr const char* ChybaStartu = "Počáteční Vrchol musí být celé číslo";
+
 // A path as the file functions of the graph take it.
 std::string CestaSouboru(const QString& cesta) {
     return QFile::encodeName(cesta).toStdString();
@@ -276,8 +279,7 @@ void TDijkstra::Btn_VVClick() {}
 
 void TDijkstra::Btn_D_CAClick() {
     PrekresliGraf();
-    const auto start =
-        CtiVrchol(Edit_start, QStringLiteral("Počáteční Vrchol musí být celé číslo"));
+    const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
     if (!start)
         return;
     Graf->DijkstraCely(*start);
@@ -286,8 +288,7 @@ void TDijkstra::Btn_D_CAClick() {
 void TDijkstra::Btn_D_PCClick() {
     Graf->SetPosledni(nullptr);
     PrekresliGraf();
-    const auto start =
-        CtiVrchol(Edit_start, QStringLiteral("Počáteční Vrchol musí být celé číslo"));
+    const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
     if (!start)
         return;
     Graf->DijkstraStart(*start);
@@ -345,11 +346,15 @@ void TDijkstra::Btn_NCKClick() {
 
 // ---- The file commands and exit
 
+void TDijkstra::NovyGraf() {
+    ZahodBeh();
+    Graf.reset(); // the old graph goes before the new one is made
+    Graf = std::make_unique<THvezda>(Vystup_);
+}
+
 void TDijkstra::Btn_novyClick() {
     OtazkaUlozeni();
-    ZahodBeh();
-    Graf.reset();
-    Graf = std::make_unique<THvezda>(Vystup_);
+    NovyGraf();
     PrekresliGraf();
     NastavUmisteni(QString());
     NastavTlacitka();
@@ -361,9 +366,7 @@ void TDijkstra::Btn_nactiClick() {
     const std::optional<QString> cesta = Dialogy_.Otevri();
     if (!cesta)
         return;
-    ZahodBeh();
-    Graf.reset();
-    Graf = std::make_unique<THvezda>(Vystup_);
+    NovyGraf();
     try {
         Graf->Nacti(CestaSouboru(*cesta));
     } catch (const ChybaSouboru&) {

@@ -114,6 +114,8 @@ private:
     void PrekresliGraf(); // the plain redraw
     void OtazkaUlozeni();
     void ZahodBeh();
+    // Discards the run and the graph and makes an empty graph.
+    void NovyGraf();
     void NacteniSelhalo();
     // The whole number in the edit box; nothing for a format error.
     static std::optional<std::int32_t> CtiCislo(const QLineEdit* edit);
