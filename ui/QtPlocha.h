@@ -24,7 +24,7 @@ public:
 
     void SetPenColor(TColor color) override { Pero = color; }
     void SetPenWidth(std::int32_t width) override { SirkaPera = width; }
-    void SetPenStyleSolid() override {}
+    void SetPenStyleSolid() override {} // the pen is always solid
     void SetFontColor(TColor color) override { BarvaPisma = color; }
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
