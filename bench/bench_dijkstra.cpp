@@ -212,10 +212,16 @@ void DijkstraBoost(benchmark::State& state) {
     state.counters["bajtu"] = static_cast<double>(memo.Bajtu);
 }
 
-BENCHMARK(StavbaGrafu)->Unit(benchmark::kMillisecond);
-BENCHMARK(StavbaBoost)->Unit(benchmark::kMillisecond);
-BENCHMARK(DijkstraCely)->Unit(benchmark::kMillisecond);
-BENCHMARK(DijkstraBoost)->Unit(benchmark::kMillisecond);
+// On a busy machine the least of several repetitions says most about the code:
+// --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true.
+double Nejmene(const std::vector<double>& casy) {
+    return *std::min_element(casy.begin(), casy.end());
+}
+
+BENCHMARK(StavbaGrafu)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
+BENCHMARK(StavbaBoost)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
+BENCHMARK(DijkstraCely)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
+BENCHMARK(DijkstraBoost)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
 
 } // namespace
 

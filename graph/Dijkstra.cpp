@@ -21,13 +21,15 @@ Vrcholy& Dokonci(TPrioritniFronta& fronta) {
     return *v;
 }
 
-// Calls navstiv for v and then for each predecessor in turn, up to the start vertex. A final
-// vertex's predecessor became final before it, so the walk ends at the start; it never visits
-// more than pocet vertices all the same.
+// Calls navstiv with v and then with each predecessor's number in turn, up to the start vertex.
+// A final vertex's predecessor became final before it, so the walk ends at the start; it never
+// takes more steps than the table has entries all the same.
 template <class Navstiv>
-void ProjdiCestu(const Vrcholy& v, std::int32_t pocet, Navstiv navstiv) {
-    for (const Vrcholy* u = &v; u != nullptr && pocet > 0; u = u->GetPredchudceVrchol(), --pocet) {
-        navstiv(*u);
+void ProjdiCestu(const std::vector<std::int32_t>& predchudci, std::int32_t v, Navstiv navstiv) {
+    std::size_t zbyva = predchudci.size();
+    for (std::int32_t u = v; u >= 0 && zbyva > 0; u = predchudci[static_cast<std::size_t>(u)]) {
+        navstiv(u);
+        --zbyva;
     }
 }
 
@@ -43,10 +45,10 @@ std::string Oznaceni(const Vrcholy& v, const char* oddelovac) {
 
 void THvezda::DijkstraStart(std::int32_t start) {
     Fronta = std::make_unique<TPrioritniFronta>(Vystup_);
+    Predchudci.assign(static_cast<std::size_t>(Citac), -1);
     for (std::int32_t i = 0; i < Citac; ++i) {
         if (Vrcholy* v = NajdiVrchol(i)) {
             v->SetPredchudce(-1);
-            v->SetPredchudceVrchol(nullptr);
             v->SetOhodnoceni(NEKONECNO);
             v->SetVeFronte(false);
             v->SetKonecny(false);
@@ -82,7 +84,9 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
         }
         w->SetOhodnoceni(static_cast<double>(kandidat));
         w->SetPredchudce(v.GetCislo());
-        w->SetPredchudceVrchol(&v);
+        assert(static_cast<std::size_t>(w->GetCislo()) < Predchudci.size() &&
+               "the graph is not edited during a run");
+        Predchudci[static_cast<std::size_t>(w->GetCislo())] = v.GetCislo();
         if (w->GetVeFronte()) {
             Fronta->ProbublejNahoru(w->GetPozice());
         } else {
@@ -99,12 +103,12 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
 // every number is written reversed and the whole text turned round at the end.
 std::string THvezda::CestaText(const Vrcholy& v) const {
     std::string text;
-    ProjdiCestu(v, Citac, [&text](const Vrcholy& u) {
+    ProjdiCestu(Predchudci, v.GetCislo(), [&text](std::int32_t u) {
         if (!text.empty()) {
             text += '-';
         }
         char cislice[12];
-        char* konec = std::to_chars(std::begin(cislice), std::end(cislice), u.GetCislo()).ptr;
+        char* konec = std::to_chars(std::begin(cislice), std::end(cislice), u).ptr;
         std::reverse_copy(cislice, konec, std::back_inserter(text));
     });
     std::reverse(text.begin(), text.end());
@@ -141,10 +145,11 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     TMemo& memo = Vystup_.Memo1;
     memo.Clear();
     std::vector<const Vrcholy*> cesta; // from the target back to the start
-    ProjdiCestu(t, Citac, [this, &cesta](const Vrcholy& u) {
-        cesta.push_back(&u);
-        if (u.GetPredchudce() >= 0) {
-            VykresliHranu(u.GetCislo(), u.GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);
+    ProjdiCestu(Predchudci, cil, [this, &cesta](std::int32_t u) {
+        const Vrcholy* vrchol = NajdiVrchol(u);
+        cesta.push_back(vrchol);
+        if (vrchol->GetPredchudce() >= 0) {
+            VykresliHranu(u, vrchol->GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);
         }
     });
     const Vrcholy& s = *cesta.back();

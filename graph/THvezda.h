@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The graph: a dynamic star of vertices (Vrcholy) and edges (pairs of Hrany) that numbers its
 // vertices, invalidates and activates edges and vertices, draws itself, runs Dijkstra's
@@ -93,4 +94,7 @@ private:
     std::int32_t Citac = 0;
     Vrcholy* Posledni = nullptr;
     std::unique_ptr<TPrioritniFronta> Fronta;
+    // The run's Predchudce fields again, by vertex number: the path walks read this compact
+    // table instead of visiting every vertex on the way.
+    std::vector<std::int32_t> Predchudci;
 };

@@ -31,10 +31,6 @@ public:
     void SetCislo(std::int32_t value) { Cislo = value; }
     std::int32_t GetPredchudce() const { return Predchudce; }
     void SetPredchudce(std::int32_t value) { Predchudce = value; }
-    // The vertex that Predchudce names, kept by the run beside the number so that its path walks
-    // need no lookups; meaningful only during the run that set it.
-    const Vrcholy* GetPredchudceVrchol() const { return PredchudceVrchol; }
-    void SetPredchudceVrchol(const Vrcholy* value) { PredchudceVrchol = value; }
     bool GetVeFronte() const { return VeFronte; }
     void SetVeFronte(bool value) { VeFronte = value; }
     // Whether the run has taken the vertex out of its queue: its distance is then final and the
@@ -70,6 +66,5 @@ private:
     bool Aktivni = true;
     std::int32_t Cislo = 0;
     std::int32_t Predchudce = -1;
-    const Vrcholy* PredchudceVrchol = nullptr;
     std::string Nazev;
 };
