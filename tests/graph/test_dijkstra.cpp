@@ -610,7 +610,7 @@ INSTANTIATE_TEST_SUITE_P(Seminka, NahodneGrafy,
                          testing::Values(NahodnyGraf{1, 5, 8}, NahodnyGraf{2, 12, 30},
                                          NahodnyGraf{3, 20, 60}, NahodnyGraf{4, 21, 40},
                                          NahodnyGraf{5, 60, 200}, NahodnyGraf{6, 200, 600},
-                                         NahodnyGraf{7, 300, 350}, NahodnyGraf{8, 40, 400}),
+                                         NahodnyGraf{7, 300, 450}, NahodnyGraf{8, 40, 400}),
                          [](const testing::TestParamInfo<NahodnyGraf>& info) {
                              return "seed" + std::to_string(info.param.seed) + "_" +
                                     std::to_string(info.param.vrcholu) + "v";
