@@ -110,6 +110,7 @@ void THvezda::Vykresli(TColor aktivni, TColor zneplatneny, bool popisky) {
     }
 }
 
+// The pen is widened only once the edge is found, so a call that draws nothing leaves it at 1.
 void THvezda::VykresliHranu(std::int32_t a, std::int32_t b, std::int32_t sirka, TColor aktivni,
                             TColor zneplatneny, bool popisky) {
     if (!Kresli()) {
