@@ -2,6 +2,7 @@
 
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
+#include "graph/Cp1250.h"
 #include "ui/StylSkupiny.h"
 
 #include <QFile>
@@ -16,8 +17,11 @@
 #include <QScreen>
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,16 @@ std::string DesetinnyOddelovac() {
 
 // The format error of the two commands that read only the start vertex.
 constexpr const char* ChybaStartu = "Počáteční Vrchol musí být celé číslo";
+
+// The format errors of the commands on an existing vertex and on an existing edge.
+constexpr const char* ChybaVrcholu = "Vrchol musí být celé číslo";
+constexpr const char* ChybaHrany = "V1 a V2 musí být celá čísla";
+
+// A new vertex's name must come back unchanged from the graph file, which holds Windows-1250 text
+// in lines.
+constexpr const char* NazevNelzeUlozit =
+    "Název vrcholu nelze uložit do souboru: smí obsahovat jen znaky středoevropské znakové sady "
+    "(Windows-1250) a žádné zalomení řádku";
 
 // A path as the file functions of the graph take it.
 std::string CestaSouboru(const QString& cesta) {
@@ -231,24 +245,36 @@ void TDijkstra::PrekresliGraf() {
     Graf->Vykresli(Barva::Zelena, Barva::Cervena, false);
 }
 
-std::optional<std::int32_t> TDijkstra::CtiCislo(const QLineEdit* edit) {
-    return CtiCeleCislo(edit->text().toStdString());
+std::optional<std::int32_t> TDijkstra::CtiCislo(const QString& text) {
+    return CtiCeleCislo(text.toStdString());
 }
 
-void TDijkstra::OverVrchol(std::int32_t cislo, const QLineEdit* edit) const {
+void TDijkstra::OverVrchol(std::int32_t cislo, const QString& text) const {
     if (Graf->NajdiVrchol(cislo) == nullptr)
-        throw std::runtime_error("Vrchol " + edit->text().toStdString() + " neexistuje");
+        throw std::runtime_error("Vrchol " + text.toStdString() + " neexistuje");
+}
+
+std::optional<std::vector<std::int32_t>>
+TDijkstra::CtiVrcholy(std::initializer_list<const QLineEdit*> pole, const QString& chybaFormatu) {
+    std::vector<std::int32_t> cisla;
+    for (const QLineEdit* edit : pole) {
+        const std::optional<std::int32_t> cislo = CtiCislo(edit->text());
+        if (!cislo) {
+            Zobraz(ChybaFormatu(chybaFormatu));
+            return std::nullopt;
+        }
+        cisla.push_back(*cislo);
+    }
+    std::size_t i = 0;
+    for (const QLineEdit* edit : pole)
+        OverVrchol(cisla[i++], edit->text());
+    return cisla;
 }
 
 std::optional<std::int32_t> TDijkstra::CtiVrchol(const QLineEdit* edit,
                                                  const QString& chybaFormatu) {
-    const std::optional<std::int32_t> cislo = CtiCislo(edit);
-    if (!cislo) {
-        Zobraz(ChybaFormatu(chybaFormatu));
-        return std::nullopt;
-    }
-    OverVrchol(*cislo, edit);
-    return cislo;
+    const auto cisla = CtiVrcholy({edit}, chybaFormatu);
+    return cisla ? std::optional(cisla->front()) : std::nullopt;
 }
 
 void TDijkstra::OtazkaUlozeni() {
@@ -264,16 +290,106 @@ void TDijkstra::ZahodBeh() {
     }
 }
 
-// ---- The editing commands: they follow the command states and come with the dialogs.
+// ---- The editing commands
 
-void TDijkstra::Btn_ZHClick() {}
-void TDijkstra::Btn_OHClick() {}
-void TDijkstra::Button2Click() {}
-void TDijkstra::Btn_VHClick() {}
-void TDijkstra::Btn_ZVClick() {}
-void TDijkstra::Btn_OVClick() {}
-void TDijkstra::Btn_AVClick() {}
-void TDijkstra::Btn_VVClick() {}
+std::optional<std::int32_t> TDijkstra::CtiUpravovanyVrchol() {
+    return CtiVrchol(Edit_V, QString::fromUtf8(ChybaVrcholu));
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> TDijkstra::CtiUpravovanouHranu() {
+    const auto konce = CtiVrcholy({Edit_V1, Edit_V2}, QString::fromUtf8(ChybaHrany));
+    if (!konce)
+        return std::nullopt;
+    return std::pair((*konce)[0], (*konce)[1]);
+}
+
+void TDijkstra::Btn_ZVClick() {
+    if (const auto n = CtiUpravovanyVrchol())
+        Graf->ZneplatniVrchol(*n);
+    PrekresliGraf();
+}
+
+void TDijkstra::Btn_AVClick() {
+    if (const auto n = CtiUpravovanyVrchol())
+        Graf->AktivujVrchol(*n);
+    PrekresliGraf();
+}
+
+void TDijkstra::Btn_OVClick() {
+    if (const auto n = CtiUpravovanyVrchol())
+        OdeberVrchol(*n);
+    PrekresliGraf();
+}
+
+void TDijkstra::OdeberVrchol(std::int32_t cislo) {
+    if (Graf->GetPosledni() == Graf->NajdiVrchol(cislo))
+        Graf->SetPosledni(nullptr);
+    Graf->OdeberVrchol(cislo);
+}
+
+void TDijkstra::Btn_ZHClick() {
+    if (const auto h = CtiUpravovanouHranu())
+        Graf->ZneplatniHranu(h->first, h->second);
+    PrekresliGraf();
+}
+
+void TDijkstra::Button2Click() {
+    if (const auto h = CtiUpravovanouHranu())
+        Graf->AktivujHranu(h->first, h->second);
+    PrekresliGraf();
+}
+
+void TDijkstra::Btn_OHClick() {
+    if (const auto h = CtiUpravovanouHranu())
+        Graf->OdeberSpoj(h->first, h->second);
+    PrekresliGraf();
+}
+
+// A format error or a name the graph file cannot hold makes no vertex and redraws nothing.
+void TDijkstra::Btn_VVClick() {
+    Vyprazdni();
+    const std::optional<TextyDialogu> texty = Dialogy_.NovyVrchol();
+    if (!texty)
+        return;
+    const std::optional<std::int32_t> x = CtiCislo(texty->Prvni);
+    const std::optional<std::int32_t> y = CtiCislo(texty->Druhy);
+    if (!x || !y) {
+        Zobraz(ChybaFormatu(QStringLiteral("Souřadnice X a Y musejí být celá čísla")));
+        return;
+    }
+    std::string nazev = texty->Treti.toStdString();
+    if (!NazevLzeUlozit(nazev)) {
+        Zobraz(ChybaFormatu(QString::fromUtf8(NazevNelzeUlozit)));
+        return;
+    }
+    Graf->PridejVrchol(std::make_unique<Vrcholy>(*x, *y, std::move(nazev)));
+    PrekresliGraf();
+}
+
+// All three inputs are read before either end is looked up; a format error makes no edge and
+// redraws nothing. The second end's number goes first to Spoj, then the first's, then the halves
+// in the order they were made.
+void TDijkstra::Btn_VHClick() {
+    Vyprazdni();
+    const std::optional<TextyDialogu> texty = Dialogy_.NovaHrana();
+    if (!texty)
+        return;
+    const std::optional<std::int32_t> v1 = CtiCislo(texty->Prvni);
+    const std::optional<std::int32_t> v2 = CtiCislo(texty->Druhy);
+    const std::optional<double> ohodnoceni =
+        CtiRealneCislo(texty->Treti.toStdString(), Vystup_.Oddelovac);
+    if (!v1 || !v2 || !ohodnoceni) {
+        Zobraz(ChybaFormatu(QStringLiteral(
+            "Vrchol1 a Vrchol2 musí být celé číslo. Ohodnocení musí být reálné číslo")));
+        return;
+    }
+    OverVrchol(*v1, texty->Prvni);
+    OverVrchol(*v2, texty->Druhy);
+    auto prvni = std::make_unique<Hrany>(*ohodnoceni);
+    auto druha = std::make_unique<Hrany>(*ohodnoceni);
+    Graf->Spoj(*v2, *v1, std::move(prvni), std::move(druha));
+    PrekresliGraf();
+}
 
 // ---- The algorithm commands
 

@@ -7,8 +7,11 @@
 #include "ui/QtPlocha.h"
 
 #include <QWidget>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -117,13 +120,20 @@ private:
     // Discards the run and the graph and makes an empty graph.
     void NovyGraf();
     void NacteniSelhalo();
-    // The whole number in the edit box; nothing for a format error.
-    static std::optional<std::int32_t> CtiCislo(const QLineEdit* edit);
+    // The whole number typed into an edit box; nothing for a format error.
+    static std::optional<std::int32_t> CtiCislo(const QString& text);
     // Throws the failure "Vrchol <text as typed> neexistuje" when cislo names no vertex.
-    void OverVrchol(std::int32_t cislo, const QLineEdit* edit) const;
-    // Reads the edit box and checks that it names a vertex; after a format error, shown with the
-    // command's text, nothing.
+    void OverVrchol(std::int32_t cislo, const QString& text) const;
+    // Reads every edit box first, then checks in the same order that each names a vertex. After a
+    // format error, shown with the command's text, nothing.
+    std::optional<std::vector<std::int32_t>>
+    CtiVrcholy(std::initializer_list<const QLineEdit*> pole, const QString& chybaFormatu);
     std::optional<std::int32_t> CtiVrchol(const QLineEdit* edit, const QString& chybaFormatu);
+    // The inputs of the commands on an existing vertex (Edit_V) and edge (Edit_V1, Edit_V2).
+    std::optional<std::int32_t> CtiUpravovanyVrchol();
+    std::optional<std::pair<std::int32_t, std::int32_t>> CtiUpravovanouHranu();
+    // Removes the vertex; the last highlighted vertex of a step run is forgotten with it.
+    void OdeberVrchol(std::int32_t cislo);
     // Redraws the vertex made final by the latest step with a 3-pixel outline of this colour.
     void ZvyrazniPosledni(TColor barva);
     void NastavUmisteni(const QString& cesta);
