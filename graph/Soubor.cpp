@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <optional>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -86,6 +87,7 @@ std::optional<std::int32_t> CeleCislo(std::string_view t) {
     return static_cast<std::int32_t>(minus ? 0u - bity : bity);
 }
 
+// Takes the leading decimal digits off t.
 std::string_view Cislice(std::string_view& t) {
     const auto delka = std::min(t.find_first_not_of("0123456789"), t.size());
     const std::string_view cislice = t.substr(0, delka);
@@ -278,6 +280,81 @@ std::string CtiSoubor(const std::string& cesta) {
     return obsah;
 }
 
+// Connects two vertices at hand as the star's Spoj does once it has found them: the first
+// half goes to b's list with a as its target, then the second to a's list with b. Finding
+// them again in the tree would cost a load most of its time.
+void SpojVrcholy(Vrcholy& a, Vrcholy& b, double vaha) {
+    auto prvni = std::make_unique<Hrany>(vaha);
+    auto druha = std::make_unique<Hrany>(vaha);
+    prvni->SetCil(&a);
+    druha->SetCil(&b);
+    b.GetSeznam()->Vloz(std::move(prvni));
+    a.GetSeznam()->Vloz(std::move(druha));
+}
+
+// Reads the vertices and adds them to the graph; gives them by file number (a file number is
+// a graph number only in an empty graph).
+std::vector<Vrcholy*> NactiVrcholy(Ctenar& ctenar, THvezda& graf, std::int32_t pocet) {
+    std::vector<Vrcholy*> vrcholy;
+    vrcholy.reserve(static_cast<std::size_t>(std::max(pocet, 0)));
+    for (std::int32_t i = 0; i < pocet; ++i) {
+        const std::int32_t x = ctenar.CtiCele();
+        const std::int32_t y = ctenar.CtiCele();
+        ctenar.PreskocRadek();
+        std::string nazev = ctenar.CtiNazev();
+        ctenar.PreskocRadek();
+        auto vrchol = std::make_unique<Vrcholy>(x, y, std::move(nazev));
+        vrcholy.push_back(vrchol.get());
+        graf.PridejVrchol(std::move(vrchol));
+    }
+    return vrcholy;
+}
+
+// An edge line as read: the file numbers of its ends and its weight.
+struct RadekHrany {
+    std::int32_t a;
+    std::int32_t b;
+    double vaha;
+};
+
+// Reads the edge lines and connects their ends. The lines are read a block at a time and each
+// block connected in one go, for the reason the writer gathers its halves (Blok): the vertices
+// to connect lie all over memory. A line read whole is connected even when a later line of its
+// block fails.
+void NactiHrany(Ctenar& ctenar, const std::vector<Vrcholy*>& vrcholy, std::int32_t pocet) {
+    constexpr std::size_t Radku = 4096;
+    std::vector<RadekHrany> blok;
+    const auto spoj = [&] {
+        for (const RadekHrany& h : blok) {
+            SpojVrcholy(*vrcholy[static_cast<std::size_t>(h.a)],
+                        *vrcholy[static_cast<std::size_t>(h.b)], h.vaha);
+        }
+        blok.clear();
+    };
+    const auto konec = [&] {
+        const std::int32_t n = ctenar.CtiCele();
+        if (n < 0 || static_cast<std::size_t>(n) >= vrcholy.size()) {
+            throw ChybaSouboru::SpatneCislo(); // names no vertex of this file
+        }
+        return n;
+    };
+    try {
+        for (std::int32_t i = 0; i < pocet; ++i) {
+            const std::int32_t a = konec();
+            const std::int32_t b = konec();
+            const double vaha = ctenar.CtiRealne();
+            blok.push_back({a, b, vaha});
+            if (blok.size() == Radku) {
+                spoj();
+            }
+        }
+    } catch (const ChybaSouboru&) {
+        spoj();
+        throw;
+    }
+    spoj();
+}
+
 // ---- Writing ----
 
 // Collects the text in one big buffer and hands it on whenever a piece is full.
@@ -367,19 +444,109 @@ void Hrana(Text& text, std::int32_t a, std::int32_t b, double w) {
     text.Pridej({radek, static_cast<std::size_t>(p - radek)});
 }
 
-// The edge lines of vertex v (file number a): one per edge whose other end has a greater
-// number, and one per loop, from the first of its two halves, in the order of v's list.
-void HranyVrcholu(Text& text, const Vrcholy& v, std::int32_t a,
+// One half as the writer needs it: the graph number of its other end and its weight.
+struct Polovina {
+    std::int32_t cil;
+    double vaha;
+};
+
+// The halves of a run of vertices, gathered before any of their lines is written. In a large
+// graph the halves and their targets lie all over memory; walking many lists in one go, with
+// nothing decided on the way, lets those reads overlap, which walking one list between the
+// lines of the others does not.
+class Blok {
+public:
+    static constexpr std::size_t Vrcholu = 4096;
+
+    // Gathers the halves of the vertices from od up to po.
+    void Sber(const std::vector<const Vrcholy*>& vrcholy, std::size_t od, std::size_t po) {
+        Vsechny.clear();
+        Zacatky.clear();
+        for (std::size_t i = od; i < po; ++i) {
+            Zacatky.push_back(Vsechny.size());
+            for (const Hrany* h = vrcholy[i]->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+                Vsechny.push_back({h->GetCilVrchol()->GetCislo(), h->GetOhodnoceni()});
+            }
+        }
+        Zacatky.push_back(Vsechny.size());
+    }
+
+    // The halves of the i-th vertex gathered, in the order of its list.
+    std::span<const Polovina> Poloviny(std::size_t i) const {
+        return {Vsechny.data() + Zacatky[i], Vsechny.data() + Zacatky[i + 1]};
+    }
+
+private:
+    std::vector<Polovina> Vsechny;
+    std::vector<std::size_t> Zacatky; // where each vertex's halves begin, and one past the last
+};
+
+// The edge lines of the vertex with graph number n and file number a, from its halves in the
+// order of its list: one per edge whose other end has a greater number, and one per loop, from
+// the first of its two halves.
+void HranyVrcholu(Text& text, std::int32_t n, std::int32_t a, std::span<const Polovina> poloviny,
                   const std::vector<std::int32_t>& cisloVSouboru) {
-    const std::int32_t n = v.GetCislo();
     bool druhaPolovinaSmycky = false;
-    for (const Hrany* h = v.PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
-        const std::int32_t m = h->GetCilVrchol()->GetCislo();
-        if (m == n) {
+    for (const Polovina& h : poloviny) {
+        if (h.cil == n) {
             druhaPolovinaSmycky = !druhaPolovinaSmycky;
         }
-        if (m > n || (m == n && druhaPolovinaSmycky)) {
-            Hrana(text, a, cisloVSouboru[static_cast<std::size_t>(m)], h->GetOhodnoceni());
+        if (h.cil > n || (h.cil == n && druhaPolovinaSmycky)) {
+            Hrana(text, a, cisloVSouboru[static_cast<std::size_t>(h.cil)], h.vaha);
+        }
+    }
+}
+
+// The vertices in the file's order with the renumbering: file numbers 0 to V - 1 in ascending
+// order of the graph's own numbers.
+struct Poradi {
+    std::vector<const Vrcholy*> vrcholy;     // by file number
+    std::vector<std::int32_t> cisloVSouboru; // by graph number; -1 for a number without vertex
+    std::int32_t polovin = 0;                // H, the length of all lists together
+};
+
+Poradi Precisluj(const THvezda& graf) {
+    Poradi poradi;
+    poradi.cisloVSouboru.assign(static_cast<std::size_t>(graf.GetCitac()), -1);
+    for (std::int32_t i = 0; i < graf.GetCitac(); ++i) {
+        if (const Vrcholy* v = graf.NajdiVrchol(i)) {
+            poradi.cisloVSouboru[static_cast<std::size_t>(i)] =
+                static_cast<std::int32_t>(poradi.vrcholy.size());
+            poradi.vrcholy.push_back(v);
+            poradi.polovin += v->GetSeznam()->GetPocet();
+        }
+    }
+    return poradi;
+}
+
+// A coordinate line and a name line per vertex. A name the file cannot hold fails rather than
+// being written as something else.
+void ZapisVrcholy(Text& text, const std::vector<const Vrcholy*>& vrcholy) {
+    std::string radek;
+    for (const Vrcholy* v : vrcholy) {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        v->GetSouradnice(x, y);
+        DveCisla(text, x, y);
+        radek.clear();
+        if (!NazevDoSouboru(v->GetNazev(), radek)) {
+            throw ChybaSouboru::ZeSystemu(EILSEQ);
+        }
+        radek += "\r\n";
+        text.Pridej(radek);
+    }
+}
+
+// The edge lines, grouped by vertex in the file's order.
+void ZapisHrany(Text& text, const Poradi& poradi) {
+    const std::size_t pocet = poradi.vrcholy.size();
+    Blok blok;
+    for (std::size_t od = 0; od < pocet; od += Blok::Vrcholu) {
+        const std::size_t po = std::min(pocet, od + Blok::Vrcholu);
+        blok.Sber(poradi.vrcholy, od, po);
+        for (std::size_t a = od; a < po; ++a) {
+            HranyVrcholu(text, poradi.vrcholy[a]->GetCislo(), static_cast<std::int32_t>(a),
+                         blok.Poloviny(a - od), poradi.cisloVSouboru);
         }
     }
 }
@@ -394,69 +561,15 @@ void NactiText(THvezda& graf, std::string_view obsah) {
     if (pocetVrcholu > nejvyse || pocetHran > nejvyse) {
         throw ChybaSouboru::SpatneCislo();
     }
-
-    // The vertices by file number; a file number is only a graph number in an empty graph.
-    std::vector<Vrcholy*> vrcholy;
-    vrcholy.reserve(static_cast<std::size_t>(std::max(pocetVrcholu, 0)));
-    for (std::int32_t i = 0; i < pocetVrcholu; ++i) {
-        const std::int32_t x = ctenar.CtiCele();
-        const std::int32_t y = ctenar.CtiCele();
-        ctenar.PreskocRadek();
-        std::string nazev = ctenar.CtiNazev();
-        ctenar.PreskocRadek();
-        auto vrchol = std::make_unique<Vrcholy>(x, y, std::move(nazev));
-        vrcholy.push_back(vrchol.get());
-        graf.PridejVrchol(std::move(vrchol));
-    }
-
-    const auto vrcholSouboru = [&vrcholy](std::int32_t cislo) -> const Vrcholy& {
-        if (cislo < 0 || static_cast<std::size_t>(cislo) >= vrcholy.size()) {
-            throw ChybaSouboru::SpatneCislo(); // names no vertex of this file
-        }
-        return *vrcholy[static_cast<std::size_t>(cislo)];
-    };
-    for (std::int32_t i = 0; i < pocetHran; ++i) {
-        const std::int32_t a = ctenar.CtiCele();
-        const std::int32_t b = ctenar.CtiCele();
-        const double w = ctenar.CtiRealne();
-        const Vrcholy& va = vrcholSouboru(a);
-        const Vrcholy& vb = vrcholSouboru(b);
-        graf.Spoj(vb.GetKlic(), va.GetKlic(), std::make_unique<Hrany>(w),
-                  std::make_unique<Hrany>(w));
-    }
+    NactiHrany(ctenar, NactiVrcholy(ctenar, graf, pocetVrcholu), pocetHran);
 }
 
 void UlozText(const THvezda& graf, const std::function<void(std::string_view)>& zapis) {
-    // The renumbering: file numbers 0 to V - 1 in ascending order of the graph's own numbers.
-    std::vector<const Vrcholy*> vrcholy;
-    std::vector<std::int32_t> cisloVSouboru(static_cast<std::size_t>(graf.GetCitac()), -1);
-    std::int32_t polovin = 0;
-    for (std::int32_t i = 0; i < graf.GetCitac(); ++i) {
-        if (const Vrcholy* v = graf.NajdiVrchol(i)) {
-            cisloVSouboru[static_cast<std::size_t>(i)] = static_cast<std::int32_t>(vrcholy.size());
-            vrcholy.push_back(v);
-            polovin += v->GetSeznam()->GetPocet();
-        }
-    }
-
+    const Poradi poradi = Precisluj(graf);
     Text text(zapis);
-    DveCisla(text, static_cast<std::int32_t>(vrcholy.size()), polovin);
-    std::string radek;
-    for (const Vrcholy* v : vrcholy) {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        v->GetSouradnice(x, y);
-        DveCisla(text, x, y);
-        radek.clear();
-        if (!NazevDoSouboru(v->GetNazev(), radek)) {
-            throw ChybaSouboru::ZeSystemu(EILSEQ);
-        }
-        radek += "\r\n";
-        text.Pridej(radek);
-    }
-    for (std::size_t a = 0; a < vrcholy.size(); ++a) {
-        HranyVrcholu(text, *vrcholy[a], static_cast<std::int32_t>(a), cisloVSouboru);
-    }
+    DveCisla(text, static_cast<std::int32_t>(poradi.vrcholy.size()), poradi.polovin);
+    ZapisVrcholy(text, poradi.vrcholy);
+    ZapisHrany(text, poradi);
     text.Predej();
 }
 

@@ -174,6 +174,22 @@ INSTANTIATE_TEST_SUITE_P(
         SpatnyPripad{"an absurd vertex count", "2000000000 0\n0 0\nA\n", "0 0\n"},
         SpatnyPripad{"an absurd edge count", "1 2000000000\n0 0\nA\n", "0 0\n"}));
 
+// Edge lines are taken in blocks of thousands; a failing line keeps every whole line before it.
+TEST(SpatnySouborDlouhy, FailingLineKeepsThousandsOfEdgesBeforeIt) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    std::string soubor = "2 20000\n0 0\nA\n0 0\nB\n";
+    for (int i = 0; i < 9000; ++i) {
+        soubor += "0 1 " + std::to_string(i) + "\n";
+    }
+    soubor += "0 1 x\n";
+
+    EXPECT_THROW(NactiText(graf, soubor), ChybaSouboru);
+    EXPECT_EQ(ZkontrolujHvezdu(graf), "");
+    EXPECT_EQ(graf.NajdiVrchol(0)->GetSeznam()->GetPocet(), 9000);
+    EXPECT_EQ(graf.NajdiVrchol(0)->PrvniHrana()->GetOhodnoceni(), 8999.0);
+}
+
 // The bound on the header's counts: a quarter of the file's length plus 1024. Both files below
 // are six bytes long.
 TEST(MezHlavicky, AllowsAQuarterOfTheLengthPlus1024OfEach) {

@@ -14,7 +14,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -225,6 +228,44 @@ TEST_F(ZapisGrafu, LoopIsOneLineInItsPlaceAndComesBack) {
                                                             {0, 1.0, true}}));
     EXPECT_EQ(Poloviny(*nacteny, 2),
               (std::vector<Polovina>{{2, 5.0, true}, {2, 5.0, true}, {1, 3.0, true}}));
+}
+
+// Thousands of vertices, with gaps in the numbers, several edges between the same two vertices
+// and loops: what comes back is the same graph, and a second round gives the same text.
+TEST_F(ZapisGrafu, LargeGraphComesBackTheSame) {
+    PridejVrcholy(graf, 9000);
+    std::mt19937 nahoda(7);
+    std::uniform_int_distribution<std::int32_t> vrchol(0, 8999);
+    std::uniform_int_distribution<std::int32_t> vaha(-80, 800);
+    for (int i = 0; i < 30000; ++i) {
+        const std::int32_t a = vrchol(nahoda);
+        PridejHranu(graf, a, i % 10 == 0 ? a : vrchol(nahoda), vaha(nahoda) / 8.0);
+    }
+    for (std::int32_t n = 0; n < 9000; n += 7) {
+        graf.OdeberVrchol(n);
+    }
+    // The halves of every vertex by file number, in no particular order.
+    const auto poloviny = [](const THvezda& g) {
+        std::map<std::int32_t, std::int32_t> cisloVSouboru;
+        for (std::int32_t n = 0; n < g.GetCitac(); ++n) {
+            if (g.NajdiVrchol(n) != nullptr) {
+                cisloVSouboru.emplace(n, static_cast<std::int32_t>(cisloVSouboru.size()));
+            }
+        }
+        std::vector<std::multiset<std::pair<std::int32_t, double>>> vysledek;
+        for (const auto& [n, a] : cisloVSouboru) {
+            auto& konce = vysledek.emplace_back();
+            for (const Polovina& p : Poloviny(g, n)) {
+                konce.emplace(cisloVSouboru.at(p.cil), p.ohodnoceni);
+            }
+        }
+        return vysledek;
+    };
+
+    const std::string text = TextGrafu(graf);
+    const auto nacteny = Nacteny(text);
+    EXPECT_EQ(poloviny(*nacteny), poloviny(graf));
+    EXPECT_EQ(TextGrafu(*Nacteny(TextGrafu(*nacteny))), text);
 }
 
 TEST_F(ZapisGrafu, NamesAreWindows1250BytesAndComeBackUnchanged) {

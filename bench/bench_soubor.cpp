@@ -1,0 +1,391 @@
+// Saving and loading a graph of 1,000,000 vertices and 3,000,000 edges, beside what the same
+// file costs at the least: for saving, the same text made from plain vectors with
+// std::to_chars and written with one write; for loading, reading the file's bytes and parsing
+// all its numbers with std::from_chars into plain vectors. Two more lines show what the graph
+// itself costs: walking all its vertices and halves (saving has to), and making its vertices
+// and halves from plain vectors (loading has to).
+#include "graph/THvezda.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t Vrcholu = 1'000'000;
+constexpr std::int32_t Hran = 3'000'000;
+
+// A drawing surface and panes that do nothing: the graph never draws here.
+class Nic : public TCanvas, public TMemo {
+public:
+    void SetPenColor(TColor) override {}
+    void SetPenWidth(std::int32_t) override {}
+    void SetPenStyleSolid() override {}
+    void SetFontColor(TColor) override {}
+    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void MoveTo(std::int32_t, std::int32_t) override {}
+    void LineTo(std::int32_t, std::int32_t) override {}
+    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+    std::int32_t TextWidth(const std::string&) override { return 0; }
+    std::int32_t TextHeight(const std::string&) override { return 0; }
+    void TextRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                  std::int32_t, const std::string&) override {}
+    std::int32_t Width() const override { return 506; }
+    std::int32_t Height() const override { return 535; }
+    void Clear() override {}
+    void Add(const std::string&) override {}
+};
+
+Nic nic;
+Vystup vystup{nic, nic, nic};
+
+// The graph in plain vectors, edge lines in the order the file holds them.
+struct Data {
+    std::vector<std::int32_t> x, y;
+    std::vector<std::string> nazvy;
+    std::vector<std::int32_t> a, b;
+    std::vector<double> w;
+};
+
+struct Pripravene {
+    std::filesystem::path slozka;
+    std::unique_ptr<THvezda> graf;
+    Data data;
+};
+
+// Walks the whole graph as saving must: every vertex in number order and every half of its
+// list, giving the file's content as plain vectors.
+Data Vektory(const THvezda& graf) {
+    Data d;
+    for (std::int32_t n = 0; n < graf.GetCitac(); ++n) {
+        const Vrcholy* v = graf.NajdiVrchol(n);
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        v->GetSouradnice(x, y);
+        d.x.push_back(x);
+        d.y.push_back(y);
+        d.nazvy.push_back(v->GetNazev());
+        int smycka = 0;
+        for (const Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+            const std::int32_t m = h->GetCilVrchol()->GetCislo();
+            if (m > n || (m == n && smycka++ % 2 == 0)) {
+                d.a.push_back(n);
+                d.b.push_back(m);
+                d.w.push_back(h->GetOhodnoceni());
+            }
+        }
+    }
+    return d;
+}
+
+// Connects two vertices at hand as the reader does: no search in the tree.
+void Spoj(Vrcholy& a, Vrcholy& b, double w) {
+    auto prvni = std::make_unique<Hrany>(w);
+    auto druha = std::make_unique<Hrany>(w);
+    prvni->SetCil(&a);
+    druha->SetCil(&b);
+    b.GetSeznam()->Vloz(std::move(prvni));
+    a.GetSeznam()->Vloz(std::move(druha));
+}
+
+// Makes the graph of the file from the plain vectors: its vertices, then its edges in file
+// order.
+std::unique_ptr<THvezda> Postav(const Data& d) {
+    auto graf = std::make_unique<THvezda>(vystup);
+    std::vector<Vrcholy*> vrcholy;
+    vrcholy.reserve(d.x.size());
+    for (std::size_t i = 0; i < d.x.size(); ++i) {
+        auto v = std::make_unique<Vrcholy>(d.x[i], d.y[i], d.nazvy[i]);
+        vrcholy.push_back(v.get());
+        graf->PridejVrchol(std::move(v));
+    }
+    for (std::size_t i = 0; i < d.a.size(); ++i) {
+        Spoj(*vrcholy[static_cast<std::size_t>(d.a[i])], *vrcholy[static_cast<std::size_t>(d.b[i])],
+             d.w[i]);
+    }
+    return graf;
+}
+
+std::string TextZVektoru(const Data& d);
+std::string PrectiVse(const std::string& cesta);
+
+Pripravene& Priprav() {
+    static Pripravene p = [] {
+        Pripravene p;
+        std::string vzor = (std::filesystem::temp_directory_path() / "bench-soubor-XXXXXX");
+        if (mkdtemp(vzor.data()) == nullptr) {
+            throw std::runtime_error("no temporary folder");
+        }
+        p.slozka = vzor;
+        std::mt19937_64 nahoda(20240611);
+        std::uniform_int_distribution<std::int32_t> souradnice(0, 505);
+        std::uniform_int_distribution<std::int32_t> vrchol(0, Vrcholu - 1);
+        std::uniform_real_distribution<double> vaha(0.0, 1000.0);
+        Data nahodny;
+        for (std::int32_t i = 0; i < Vrcholu; ++i) {
+            nahodny.x.push_back(souradnice(nahoda));
+            nahodny.y.push_back(souradnice(nahoda));
+            nahodny.nazvy.push_back(std::to_string(i).insert(0, 1, 'V'));
+        }
+        for (std::int32_t i = 0; i < Hran; ++i) {
+            nahodny.a.push_back(vrchol(nahoda));
+            nahodny.b.push_back(vrchol(nahoda));
+            nahodny.w.push_back(vaha(nahoda));
+        }
+        p.graf = Postav(nahodny);
+        p.data = Vektory(*p.graf);
+        p.graf->Uloz((p.slozka / "graf.txt").string());
+        if (TextZVektoru(p.data) != PrectiVse((p.slozka / "graf.txt").string())) {
+            throw std::runtime_error("the floor does not make the same text");
+        }
+        return p;
+    }();
+    return p;
+}
+
+void Smaz() {
+    std::filesystem::remove_all(Priprav().slozka);
+}
+
+// ---- The floors ----
+
+char* Radek(char* p, std::int32_t a, std::int32_t b) {
+    p = std::to_chars(p, p + 11, a).ptr;
+    *p++ = ' ';
+    p = std::to_chars(p, p + 11, b).ptr;
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+// " d.ddddddddddddddE+dddd" from the digits of std::to_chars.
+char* RealnyTvar(char* p, double w) {
+    char cislo[32];
+    const char* konec =
+        std::to_chars(cislo, cislo + sizeof cislo, std::fabs(w), std::chars_format::scientific, 14)
+            .ptr;
+    *p++ = std::signbit(w) ? '-' : ' ';
+    p = std::copy(cislo, cislo + 16, p);
+    *p++ = 'E';
+    *p++ = cislo[17];
+    p = std::fill_n(p, 22 - (konec - cislo), '0');
+    return std::copy(static_cast<const char*>(cislo) + 18, konec, p);
+}
+
+std::string TextZVektoru(const Data& d) {
+    std::string text(d.x.size() * 40 + d.a.size() * 64 + 64, '\0');
+    char* p = text.data();
+    p = Radek(p, static_cast<std::int32_t>(d.x.size()), static_cast<std::int32_t>(2 * d.a.size()));
+    for (std::size_t i = 0; i < d.x.size(); ++i) {
+        p = Radek(p, d.x[i], d.y[i]);
+        p = std::copy(d.nazvy[i].begin(), d.nazvy[i].end(), p);
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    for (std::size_t i = 0; i < d.a.size(); ++i) {
+        p = std::to_chars(p, p + 11, d.a[i]).ptr;
+        *p++ = ' ';
+        p = std::to_chars(p, p + 11, d.b[i]).ptr;
+        if (std::signbit(d.w[i])) {
+            *p++ = ' ';
+        }
+        p = RealnyTvar(p, d.w[i]);
+        *p++ = '\r';
+        *p++ = '\n';
+    }
+    text.resize(static_cast<std::size_t>(p - text.data()));
+    return text;
+}
+
+void ZapisJednou(const std::string& cesta, const std::string& text, bool sync) {
+    const int fd = open(cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        (sync && fsync(fd) != 0) || close(fd) != 0) {
+        throw std::runtime_error("write failed");
+    }
+}
+
+std::string PrectiVse(const std::string& cesta) {
+    const int fd = open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    fstat(fd, &st);
+    std::string obsah(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t precteno = 0;
+    while (precteno < obsah.size()) {
+        const ssize_t n = read(fd, obsah.data() + precteno, obsah.size() - precteno);
+        if (n <= 0) {
+            break;
+        }
+        precteno += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    return obsah;
+}
+
+// Parses the numbers of the file into plain vectors, taking the name lines as views.
+struct Rozebrane {
+    std::vector<std::int32_t> x, y, a, b;
+    std::vector<std::string_view> nazvy;
+    std::vector<double> w;
+};
+
+Rozebrane Rozeber(const std::string& text) {
+    Rozebrane r;
+    const char* p = text.data();
+    const char* konec = p + text.size();
+    const auto mezery = [&] {
+        while (p < konec && static_cast<unsigned char>(*p) <= 32) {
+            ++p;
+        }
+    };
+    const auto cele = [&] {
+        mezery();
+        std::int32_t n = 0;
+        p = std::from_chars(p, konec, n).ptr;
+        return n;
+    };
+    const auto radek = [&] {
+        const char* lf = std::find(p, konec, '\n');
+        const std::string_view obsah(p, static_cast<std::size_t>(lf - p));
+        p = lf == konec ? konec : lf + 1;
+        return obsah;
+    };
+    const std::int32_t v = cele();
+    const std::int32_t h = cele();
+    r.x.reserve(static_cast<std::size_t>(v));
+    r.y.reserve(static_cast<std::size_t>(v));
+    r.nazvy.reserve(static_cast<std::size_t>(v));
+    for (std::int32_t i = 0; i < v; ++i) {
+        r.x.push_back(cele());
+        r.y.push_back(cele());
+        radek();
+        r.nazvy.push_back(radek());
+    }
+    r.a.reserve(static_cast<std::size_t>(h / 2));
+    r.b.reserve(static_cast<std::size_t>(h / 2));
+    r.w.reserve(static_cast<std::size_t>(h / 2));
+    for (std::int32_t i = 0; i < h / 2; ++i) {
+        r.a.push_back(cele());
+        r.b.push_back(cele());
+        mezery();
+        double w = 0;
+        p = std::from_chars(p, konec, w).ptr;
+        r.w.push_back(w);
+    }
+    return r;
+}
+
+// ---- The benchmarks ----
+
+void Uloz(benchmark::State& state) {
+    Pripravene& p = Priprav();
+    for (auto _ : state) {
+        p.graf->Uloz((p.slozka / "ulozeny.txt").string());
+    }
+}
+
+void UlozPodlaha(benchmark::State& state, bool sync) {
+    Pripravene& p = Priprav();
+    for (auto _ : state) {
+        ZapisJednou((p.slozka / "podlaha.txt").string(), TextZVektoru(p.data), sync);
+    }
+}
+
+void Nacti(benchmark::State& state) {
+    Pripravene& p = Priprav();
+    for (auto _ : state) {
+        auto graf = std::make_unique<THvezda>(vystup);
+        graf->Nacti((p.slozka / "graf.txt").string());
+        state.PauseTiming(); // destroying the graph is not part of loading it
+        if (graf->GetPocetVrcholu() != Vrcholu) {
+            state.SkipWithError("loaded the wrong graph");
+        }
+        graf.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Reads everything the file holds out of the graph, and nothing more: the vertices in number
+// order, then every half of their lists.
+void UlozPruchod(benchmark::State& state) {
+    const THvezda& graf = *Priprav().graf;
+    for (auto _ : state) {
+        std::vector<const Vrcholy*> vrcholy;
+        for (std::int32_t n = 0; n < graf.GetCitac(); ++n) {
+            vrcholy.push_back(graf.NajdiVrchol(n));
+        }
+        std::int64_t soucet = 0;
+        for (const Vrcholy* v : vrcholy) {
+            std::int32_t x = 0;
+            std::int32_t y = 0;
+            v->GetSouradnice(x, y);
+            soucet += x + y + static_cast<std::int64_t>(v->GetNazev().size());
+            for (const Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+                soucet +=
+                    h->GetCilVrchol()->GetCislo() + static_cast<std::int64_t>(h->GetOhodnoceni());
+            }
+        }
+        benchmark::DoNotOptimize(soucet);
+    }
+}
+
+void NactiStavba(benchmark::State& state) {
+    Pripravene& p = Priprav();
+    for (auto _ : state) {
+        auto graf = Postav(p.data);
+        state.PauseTiming();
+        graf.reset();
+        state.ResumeTiming();
+    }
+}
+
+void NactiPodlaha(benchmark::State& state) {
+    Pripravene& p = Priprav();
+    for (auto _ : state) {
+        const Rozebrane r = Rozeber(PrectiVse((p.slozka / "graf.txt").string()));
+        if (r.w.size() != p.data.w.size()) {
+            state.SkipWithError("parsed the wrong file");
+        }
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+} // namespace
+
+BENCHMARK(Uloz)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(UlozPodlaha, one_write, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(UlozPodlaha, one_write_and_fsync, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK(UlozPruchod)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Nacti)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(NactiPodlaha)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(NactiStavba)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Smaz();
+    return 0;
+}
