@@ -69,13 +69,13 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
     }
     Cil = BezOdkazu(cesta);
     // Opening the target for writing, without changing it, asks whether it may be written at
-    // all: a file the user may not write is not replaced behind his back.
+    // all: a file that may not be written is not replaced either.
     Fd = open(Cil.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (Fd < 0) {
         if (errno != ENOENT) {
             Selhani(errno);
         }
-        OtevriDocasny(0666);
+        OtevriDocasny(); // a new file: 0666 less the umask, from open
         return;
     }
     struct stat st {};
@@ -84,7 +84,11 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
     }
     if (S_ISREG(st.st_mode)) {
         Zavri();
-        OtevriDocasny(static_cast<int>(st.st_mode & 07777));
+        OtevriDocasny();
+        // The replacement keeps the old file's permission bits.
+        if (fchmod(Fd, st.st_mode & 07777) != 0) {
+            Selhani(errno);
+        }
     }
 }
 
@@ -99,16 +103,12 @@ void BezpecnyZapis::Uklid() {
     }
 }
 
-void BezpecnyZapis::OtevriDocasny(int mod) {
+void BezpecnyZapis::OtevriDocasny() {
     for (int pokus = 0; pokus < 100; ++pokus) {
         const std::string jmeno = DocasneJmeno(Cil);
         Fd = open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         if (Fd >= 0) {
             Docasny = jmeno;
-            // A new file gets 0666 less the umask from open; a replacement the old one's bits.
-            if (mod != 0666 && fchmod(Fd, static_cast<mode_t>(mod)) != 0) {
-                Selhani(errno);
-            }
             return;
         }
         if (errno != EEXIST) {

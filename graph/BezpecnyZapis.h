@@ -24,7 +24,7 @@ public:
 
 private:
     void Otevri(const std::string& cesta);
-    void OtevriDocasny(int mod);
+    void OtevriDocasny();
     void Zavri();
     // Closes what is open and removes the temporary file, if any; reports nothing.
     void Uklid();

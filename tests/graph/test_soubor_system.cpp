@@ -213,10 +213,18 @@ TEST_F(SouborSystemu, ReplacementKeepsThePermissionBits) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Obsah(slozka / "graf.txt"), TextGrafu(graf));
 
-    // A new file gets 0666 less the umask.
+    // A new file gets 0666 less the umask; a replacement keeps even bits the umask lacks.
+    Zapis(slozka / "pro-vsechny.txt", "old");
+    fs::permissions(slozka / "pro-vsechny.txt",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
     const mode_t puvodni = umask(027);
     graf.Uloz(slozka / "novy.txt");
+    graf.Uloz(slozka / "pro-vsechny.txt");
     umask(puvodni);
+    EXPECT_EQ(fs::status(slozka / "pro-vsechny.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                  fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
     EXPECT_EQ(fs::status(slozka / "novy.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
