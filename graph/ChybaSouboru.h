@@ -8,7 +8,7 @@
 // text ("File not found", "File access denied", "Disk full", "I/O error 5", ...).
 class ChybaSouboru : public std::runtime_error {
 public:
-    // The reader's own code for a number field that is not a number of its kind.
+    // The reader's own code for a bad number field (SpatneCislo).
     static constexpr int SpatneCisloKod = 106;
 
     ChybaSouboru(const std::string& text, int kod) : std::runtime_error(text), Kod(kod) {}
@@ -17,7 +17,9 @@ public:
     // ENOENT "File not found", EACCES and EPERM "File access denied", ENOSPC, EFBIG and EDQUOT
     // "Disk full", any other "I/O error <number>".
     static ChybaSouboru ZeSystemu(int kod);
-    // The failure for a number field that is not a number of its kind: "Invalid numeric input".
+    // The failure for a number field that is not a number of its kind, or whose value the file
+    // cannot have (an edge end that names no vertex, a count the file's length rules out):
+    // "Invalid numeric input".
     static ChybaSouboru SpatneCislo();
 
     // The operating system's error number, or SpatneCisloKod.
