@@ -41,19 +41,22 @@ public:
     }
     std::optional<QString> Otevri() override {
         ++Otevreni;
-        return DalsiSoubor();
+        return Dalsi(Soubory);
     }
     std::optional<QString> Uloz() override {
         ++Ulozeni;
-        return DalsiSoubor();
+        return Dalsi(Soubory);
     }
-    std::optional<TextyDialogu> NovyVrchol() override { return std::nullopt; }
-    std::optional<TextyDialogu> NovaHrana() override { return std::nullopt; }
+    std::optional<TextyDialogu> NovyVrchol() override { return Dalsi(NoveVrcholy); }
+    std::optional<TextyDialogu> NovaHrana() override { return Dalsi(NoveHrany); }
 
     std::vector<Zprava> Zpravy;                   // every box shown, in order
     std::deque<bool> Odpovedi;                    // Yes or No for the next questions
     std::deque<std::optional<QString>> Soubory;   // the next file dialogs: a path, or cancel
     std::function<void(const Zprava&)> PriZprave; // called while a box is open
+    // The next vertex and edge dialogs: the texts they close with by "Vytvoř", or cancel.
+    std::deque<std::optional<TextyDialogu>> NoveVrcholy;
+    std::deque<std::optional<TextyDialogu>> NoveHrany;
     int Otevreni = 0;
     int Ulozeni = 0;
 
@@ -71,12 +74,13 @@ private:
         return odpoved;
     }
 
-    std::optional<QString> DalsiSoubor() {
-        if (Soubory.empty())
+    template <typename T>
+    static std::optional<T> Dalsi(std::deque<std::optional<T>>& odpovedi) {
+        if (odpovedi.empty())
             return Neocekavany(), std::nullopt;
-        const std::optional<QString> soubor = Soubory.front();
-        Soubory.pop_front();
-        return soubor;
+        const std::optional<T> odpoved = odpovedi.front();
+        odpovedi.pop_front();
+        return odpoved;
     }
 };
 
