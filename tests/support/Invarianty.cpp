@@ -2,9 +2,9 @@
 
 #include "containers/AbstractDynStar.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 #include <utility>
 
 namespace {
@@ -22,7 +22,6 @@ bool Podstrom(const Prvek* node, const Vrchol* otec, const Prvek* dolni, const P
         out = {};
         return true;
     }
-    std::ostringstream text;
     if (node->GetOtec() != otec) {
         chyba = "a node's parent link does not refer to its parent";
         return false;
