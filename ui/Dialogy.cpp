@@ -3,6 +3,8 @@
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -96,7 +98,12 @@ bool QtDialogy::Zobraz(const Zprava& zprava) {
 std::optional<QString> QtDialogy::Vyber(QFileDialog& dialog, QString& posledni) {
     if (!posledni.isEmpty())
         dialog.selectFile(posledni);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int vysledek = dialog.exec();
+    // A name confirmed with Enter while the completer lists it leaves that list open after the
+    // dialog has closed, over the window, where it would swallow the next click.
+    for (QCompleter* doplnovani : dialog.findChildren<QCompleter*>())
+        doplnovani->popup()->hide();
+    if (vysledek != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     posledni = dialog.selectedFiles().constFirst();
     return posledni;

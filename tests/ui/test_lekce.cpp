@@ -6,6 +6,8 @@
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
@@ -274,6 +276,29 @@ TEST_F(Lekce, CancellingARealDialogChangesNothing) {
         EXPECT_EQ(Radky(okno.Memo1), memo1);
         EXPECT_EQ(okno.Plocha->GetObraz(), plocha);
     }
+}
+
+// A path typed into the file dialog and confirmed with Enter while the name completer lists it:
+// the list goes with the dialog instead of staying over the window and eating the next click.
+TEST_F(Lekce, AConfirmedFileDialogLeavesNoCompletionListBehind) {
+    const QString soubor = adresar.filePath("lekce.txt");
+    {
+        QFile zapis(soubor);
+        ASSERT_TRUE(zapis.open(QIODevice::WriteOnly));
+        zapis.write(TriVrcholy);
+    }
+    PriDialogu<QFileDialog>([soubor](QFileDialog* dialog) {
+        auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(jmeno, nullptr);
+        jmeno->setText(soubor);
+        ASSERT_NE(jmeno->completer(), nullptr);
+        jmeno->completer()->complete();
+        ASSERT_TRUE(jmeno->completer()->popup()->isVisible());
+        QTest::keyClick(jmeno, Qt::Key_Return);
+    });
+    Klikni(okno.Btn_nacti);
+    EXPECT_EQ(okno.lb_umisteni->text(), soubor);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 } // namespace
