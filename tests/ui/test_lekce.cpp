@@ -291,9 +291,15 @@ TEST_F(Lekce, AConfirmedFileDialogLeavesNoCompletionListBehind) {
         auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(jmeno, nullptr);
         jmeno->setText(soubor);
-        ASSERT_NE(jmeno->completer(), nullptr);
-        jmeno->completer()->complete();
-        ASSERT_TRUE(jmeno->completer()->popup()->isVisible());
+        QCompleter* doplnovani = jmeno->completer();
+        ASSERT_NE(doplnovani, nullptr);
+        // The list shows the name once the dialog has read the folder, which it does meanwhile.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [doplnovani] {
+                doplnovani->complete();
+                return doplnovani->popup()->isVisible();
+            },
+            5000));
         QTest::keyClick(jmeno, Qt::Key_Return);
     });
     Klikni(okno.Btn_nacti);
