@@ -10,8 +10,11 @@ PrvotniPrvek* Hvezda::NajdiVrchol(const void* key) const {
 
 void Hvezda::Spoj(const void* keyA, const void* keyB, std::unique_ptr<DruhotnyPrvek> itemA,
                   std::unique_ptr<DruhotnyPrvek> itemB) {
-    PrvotniPrvek* a = NajdiVrchol(keyA);
-    PrvotniPrvek* b = NajdiVrchol(keyB);
+    SpojVrcholy(NajdiVrchol(keyA), NajdiVrchol(keyB), std::move(itemA), std::move(itemB));
+}
+
+void Hvezda::SpojVrcholy(PrvotniPrvek* a, PrvotniPrvek* b, std::unique_ptr<DruhotnyPrvek> itemA,
+                         std::unique_ptr<DruhotnyPrvek> itemB) {
     if (a == nullptr || b == nullptr) {
         return; // a connection needs both ends; the halves are destroyed here
     }
@@ -29,8 +32,8 @@ void Hvezda::OdeberVrchol(const void* key) {
     TabLS* seznam = v->GetSeznam();
     while (seznam->GetPocet() > 0) {
         PrvotniPrvek* w = static_cast<DruhotnyPrvek*>(seznam->GetPrvni())->GetCil();
-        seznam->Vyjmi(&w);                // the head itself, destroyed at once
-        w->GetSeznam()->Vyjmi(&v);        // its other half (the same list for a self-loop)
+        seznam->Vyjmi(&w);         // the head itself, destroyed at once
+        w->GetSeznam()->Vyjmi(&v); // its other half (the same list for a self-loop)
     }
     Strom.Odeber(key); // destroyed with its now empty table
 }

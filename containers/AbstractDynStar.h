@@ -61,6 +61,11 @@ public:
 
     const AVL& GetStrom() const { return Strom; }
 
+protected:
+    // Spoj for two vertices the caller has already found; nullptr for either connects nothing.
+    void SpojVrcholy(PrvotniPrvek* a, PrvotniPrvek* b, std::unique_ptr<DruhotnyPrvek> itemA,
+                     std::unique_ptr<DruhotnyPrvek> itemB);
+
 private:
     AVL Strom;
 };

@@ -2,6 +2,14 @@
 
 THvezda::~THvezda() = default;
 
+Vrcholy* THvezda::NajdiVrchol(std::int32_t cislo) const {
+    auto* uzel = static_cast<Vrcholy*>(GetStrom().GetKoren());
+    while (uzel != nullptr && uzel->GetCislo() != cislo) {
+        uzel = static_cast<Vrcholy*>(cislo < uzel->GetCislo() ? uzel->GetLevy() : uzel->GetPravy());
+    }
+    return uzel;
+}
+
 void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
     vertex->SetCislo(Citac);
     ++Citac;
@@ -30,9 +38,13 @@ void THvezda::NastavHranu(std::int32_t a, std::int32_t b, bool aktivni) {
     }
 }
 
-void THvezda::ZneplatniHranu(std::int32_t a, std::int32_t b) { NastavHranu(a, b, false); }
+void THvezda::ZneplatniHranu(std::int32_t a, std::int32_t b) {
+    NastavHranu(a, b, false);
+}
 
-void THvezda::AktivujHranu(std::int32_t a, std::int32_t b) { NastavHranu(a, b, true); }
+void THvezda::AktivujHranu(std::int32_t a, std::int32_t b) {
+    NastavHranu(a, b, true);
+}
 
 void THvezda::NastavVrchol(std::int32_t n, bool aktivni) {
     Vrcholy* v = NajdiVrchol(n);
@@ -45,6 +57,10 @@ void THvezda::NastavVrchol(std::int32_t n, bool aktivni) {
     v->SetAktivni(aktivni);
 }
 
-void THvezda::ZneplatniVrchol(std::int32_t n) { NastavVrchol(n, false); }
+void THvezda::ZneplatniVrchol(std::int32_t n) {
+    NastavVrchol(n, false);
+}
 
-void THvezda::AktivujVrchol(std::int32_t n) { NastavVrchol(n, true); }
+void THvezda::AktivujVrchol(std::int32_t n) {
+    NastavVrchol(n, true);
+}

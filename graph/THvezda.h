@@ -37,14 +37,13 @@ public:
     using Hvezda::OdeberSpoj;
     using Hvezda::OdeberVrchol;
     using Hvezda::Spoj;
-    Vrcholy* NajdiVrchol(std::int32_t cislo) const {
-        return static_cast<Vrcholy*>(Hvezda::NajdiVrchol(&cislo));
-    }
+    // The same search as the tree's, comparing numbers directly instead of asking every node.
+    Vrcholy* NajdiVrchol(std::int32_t cislo) const;
     void OdeberVrchol(std::int32_t cislo) { Hvezda::OdeberVrchol(&cislo); }
     void OdeberSpoj(std::int32_t a, std::int32_t b) { Hvezda::OdeberSpoj(&a, &b); }
     void Spoj(std::int32_t a, std::int32_t b, std::unique_ptr<Hrany> itemA,
               std::unique_ptr<Hrany> itemB) {
-        Hvezda::Spoj(&a, &b, std::move(itemA), std::move(itemB));
+        SpojVrcholy(NajdiVrchol(a), NajdiVrchol(b), std::move(itemA), std::move(itemB));
     }
 
     // Invalidate or activate the newest edge between a and b: the first half that refers to the
