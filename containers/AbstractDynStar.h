@@ -59,12 +59,12 @@ public:
     DruhotnyPrvek* PrvniSoused(const void* key) const;
     DruhotnyPrvek* DalsiSoused(const void* key, const DruhotnyPrvek* item) const;
 
-    const AVL& GetStrom() const { return Strom; }
-
-protected:
-    // Spoj for two vertices the caller has already found; nullptr for either connects nothing.
+    // Spoj for two vertices the caller has already found, saving the two searches; nullptr for
+    // either connects nothing. \pre a and b, when not nullptr, are vertices of this star.
     void SpojVrcholy(PrvotniPrvek* a, PrvotniPrvek* b, std::unique_ptr<DruhotnyPrvek> itemA,
                      std::unique_ptr<DruhotnyPrvek> itemB);
+
+    const AVL& GetStrom() const { return Strom; }
 
 private:
     AVL Strom;

@@ -280,18 +280,6 @@ std::string CtiSoubor(const std::string& cesta) {
     return obsah;
 }
 
-// Connects two vertices at hand as the star's Spoj does once it has found them: the first
-// half goes to b's list with a as its target, then the second to a's list with b. Finding
-// them again in the tree would cost a load most of its time.
-void SpojVrcholy(Vrcholy& a, Vrcholy& b, double vaha) {
-    auto prvni = std::make_unique<Hrany>(vaha);
-    auto druha = std::make_unique<Hrany>(vaha);
-    prvni->SetCil(&a);
-    druha->SetCil(&b);
-    b.GetSeznam()->Vloz(std::move(prvni));
-    a.GetSeznam()->Vloz(std::move(druha));
-}
-
 // Reads the vertices and adds them to the graph; gives them by file number (a file number is
 // a graph number only in an empty graph).
 std::vector<Vrcholy*> NactiVrcholy(Ctenar& ctenar, THvezda& graf, std::int32_t pocet) {
@@ -321,13 +309,17 @@ struct RadekHrany {
 // block connected in one go, for the reason the writer gathers its halves (Blok): the vertices
 // to connect lie all over memory. A line read whole is connected even when a later line of its
 // block fails.
-void NactiHrany(Ctenar& ctenar, const std::vector<Vrcholy*>& vrcholy, std::int32_t pocet) {
+void NactiHrany(Ctenar& ctenar, THvezda& graf, const std::vector<Vrcholy*>& vrcholy,
+                std::int32_t pocet) {
     constexpr std::size_t Radku = 4096;
     std::vector<RadekHrany> blok;
     const auto spoj = [&] {
         for (const RadekHrany& h : blok) {
-            SpojVrcholy(*vrcholy[static_cast<std::size_t>(h.a)],
-                        *vrcholy[static_cast<std::size_t>(h.b)], h.vaha);
+            // Spoj(B, A, first, second) for the vertices at hand: finding them again in the
+            // tree would cost a load most of its time.
+            graf.SpojVrcholy(vrcholy[static_cast<std::size_t>(h.b)],
+                             vrcholy[static_cast<std::size_t>(h.a)],
+                             std::make_unique<Hrany>(h.vaha), std::make_unique<Hrany>(h.vaha));
         }
         blok.clear();
     };
@@ -561,7 +553,7 @@ void NactiText(THvezda& graf, std::string_view obsah) {
     if (pocetVrcholu > nejvyse || pocetHran > nejvyse) {
         throw ChybaSouboru::SpatneCislo();
     }
-    NactiHrany(ctenar, NactiVrcholy(ctenar, graf, pocetVrcholu), pocetHran);
+    NactiHrany(ctenar, graf, NactiVrcholy(ctenar, graf, pocetVrcholu), pocetHran);
 }
 
 void UlozText(const THvezda& graf, const std::function<void(std::string_view)>& zapis) {
