@@ -293,13 +293,10 @@ TEST_F(Lekce, AConfirmedFileDialogLeavesNoCompletionListBehind) {
         jmeno->setText(soubor);
         QCompleter* doplnovani = jmeno->completer();
         ASSERT_NE(doplnovani, nullptr);
-        // The list shows the name once the dialog has read the folder, which it does meanwhile.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [doplnovani] {
-                doplnovani->complete();
-                return doplnovani->popup()->isVisible();
-            },
-            5000));
+        // The list stands open as the completer leaves it once it has found the name; the dialog
+        // reads the folder in the background, so the test opens the list itself.
+        doplnovani->popup()->show();
+        ASSERT_EQ(QApplication::activePopupWidget(), doplnovani->popup());
         QTest::keyClick(jmeno, Qt::Key_Return);
     });
     Klikni(okno.Btn_nacti);
