@@ -21,7 +21,8 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+    fonts-dejavu-core)
 
 # What the tests and benchmarks need on top of that.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev xauth xvfb)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev)
