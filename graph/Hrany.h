@@ -17,9 +17,15 @@ public:
     Vrcholy* GetCilVrchol() const { return static_cast<Vrcholy*>(GetCil()); }
     Hrany* GetDalsiHrana() const { return static_cast<Hrany*>(GetDalsi()); }
 
+    // Halves come from a pool: a large graph makes and frees millions of them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
 private:
     double Ohodnoceni;
     bool Aktivni = true;
 };
 
-inline Hrany* Vrcholy::PrvniHrana() const { return static_cast<Hrany*>(GetSeznam()->GetPrvni()); }
+inline Hrany* Vrcholy::PrvniHrana() const {
+    return static_cast<Hrany*>(GetSeznam()->GetPrvni());
+}

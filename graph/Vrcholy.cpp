@@ -1,5 +1,7 @@
 #include "graph/Vrcholy.h"
 
+#include "containers/Zasoba.h"
+
 #include <utility>
 
 Vrcholy::Vrcholy(std::int32_t x, std::int32_t y, std::string nazev)
@@ -11,4 +13,22 @@ std::int32_t Vrcholy::Porovnej(const void* key) const {
         return 0;
     }
     return Cislo < cislo ? 1 : -1;
+}
+
+namespace {
+// The tree links start 16 bytes into a vertex and its number 64 bytes in: a vertex placed 48
+// bytes after a cache line's start has both in the next line.
+using ZasobaVrcholu = Zasoba<sizeof(Vrcholy), 64, 48>;
+} // namespace
+
+void* Vrcholy::operator new(std::size_t size) {
+    return size == sizeof(Vrcholy) ? ZasobaVrcholu::Vezmi() : ::operator new(size);
+}
+
+void Vrcholy::operator delete(void* p, std::size_t size) noexcept {
+    if (size == sizeof(Vrcholy)) {
+        ZasobaVrcholu::Vrat(p);
+    } else {
+        ::operator delete(p);
+    }
 }

@@ -55,7 +55,13 @@ public:
     void Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::int32_t sirka,
                   bool popisek);
 
+    // Vertices come from a pool that puts a vertex's tree links and its number into one cache
+    // line, so that a search through a large tree misses the cache once per level, not twice.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
 private:
+    std::int32_t Cislo = 0; // first, beside the tree links of the bases
     double Ohodnoceni = NEKONECNO;
     std::int32_t SirkaPopisku = 0;
     std::int32_t X;
@@ -64,7 +70,6 @@ private:
     bool Konecny = false;
     std::int32_t Pozice = -1;
     bool Aktivni = true;
-    std::int32_t Cislo = 0;
     std::int32_t Predchudce = -1;
     std::string Nazev;
 };

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+#include <vector>
+
+// A pool of equal blocks of Velikost bytes carved from large chunks, for the many small nodes of
+// a large graph: taking or returning a block is a pointer swap, and nodes made one after another
+// lie side by side in memory. Every block starts Posun bytes after a multiple of Zarovnani, so
+// that with Zarovnani 64 a class can place the fields it reads together within one cache line.
+// The chunks are freed whenever no block is in use. Single-threaded, like the rest of the core.
+//
+// Under AddressSanitizer every block is an allocation of its own, so that the sanitizer still
+// sees each node's lifetime.
+template <std::size_t Velikost, std::size_t Zarovnani, std::size_t Posun = 0>
+class Zasoba {
+public:
+    static void* Vezmi() {
+        if constexpr (SeSanitizerem) {
+            return ::operator new(Velikost);
+        } else {
+            Stav& s = Data();
+            if (s.Volny == nullptr) {
+                Pridej(s);
+            }
+            Blok* blok = s.Volny;
+            s.Volny = blok->Dalsi;
+            ++s.Pouzitych;
+            return blok;
+        }
+    }
+
+    static void Vrat(void* p) noexcept {
+        if constexpr (SeSanitizerem) {
+            ::operator delete(p);
+        } else {
+            Stav& s = Data();
+            auto* blok = static_cast<Blok*>(p);
+            blok->Dalsi = s.Volny;
+            s.Volny = blok;
+            if (--s.Pouzitych == 0) {
+                Uvolni(s);
+            }
+        }
+    }
+
+private:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool SeSanitizerem = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool SeSanitizerem = true;
+#else
+    static constexpr bool SeSanitizerem = false;
+#endif
+#else
+    static constexpr bool SeSanitizerem = false;
+#endif
+
+    struct Blok {
+        Blok* Dalsi;
+    };
+    static_assert(Zarovnani >= alignof(Blok*) && Zarovnani % alignof(Blok*) == 0);
+    static_assert(Posun < Zarovnani && Posun % alignof(Blok*) == 0);
+    // A block's room: whole multiples of Zarovnani, so that every block keeps its place.
+    static constexpr std::size_t Krok = (Posun + Velikost + Zarovnani - 1) / Zarovnani * Zarovnani;
+    static constexpr std::size_t NejvetsiKus = 1 << 13; // blocks in the largest chunk
+
+    struct Stav {
+        Blok* Volny = nullptr;
+        std::size_t Pouzitych = 0;
+        std::size_t DalsiKus = 16; // chunks grow, so that small graphs stay small
+        std::vector<std::byte*> Kusy;
+    };
+
+    // Never destroyed: nodes may outlive every static object.
+    static Stav& Data() {
+        static Stav* stav = new Stav;
+        return *stav;
+    }
+
+    static void Pridej(Stav& s) {
+        const std::size_t bloku = s.DalsiKus;
+        s.DalsiKus = std::min(2 * s.DalsiKus, NejvetsiKus);
+        s.Kusy.reserve(s.Kusy.size() + 1);
+        auto* kus =
+            static_cast<std::byte*>(::operator new (bloku* Krok, std::align_val_t{Zarovnani}));
+        s.Kusy.push_back(kus);
+        for (std::size_t i = bloku; i-- > 0;) {
+            auto* blok = reinterpret_cast<Blok*>(kus + i * Krok + Posun);
+            blok->Dalsi = s.Volny;
+            s.Volny = blok;
+        }
+    }
+
+    static void Uvolni(Stav& s) noexcept {
+        for (std::byte* kus : s.Kusy) {
+            ::operator delete (kus, std::align_val_t{Zarovnani});
+        }
+        s.Kusy.clear();
+        s.Volny = nullptr;
+        s.DalsiKus = 16;
+    }
+};
