@@ -252,6 +252,10 @@ std::string CisloText(double value, const std::string& oddelovac) {
 std::optional<std::int32_t> CtiCeleCislo(const std::string& text) {
     std::string_view zbytek(text);
     PreskocMezery(zbytek);
+    return CtiCeleCisloBezMezer(zbytek);
+}
+
+std::optional<std::int32_t> CtiCeleCisloBezMezer(std::string_view zbytek) {
     const bool zaporne = OdeberZnamenko(zbytek);
     if (OdeberHexPredponu(zbytek)) {
         // A 32-bit pattern; a minus negates it in two's complement (-$80000000 stays INT32_MIN).

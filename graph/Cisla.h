@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The number text in which distances and weights are shown: rounded to 15 significant digits
 // (half-up on the exact decimal value), trailing zeros dropped, positional notation for
@@ -16,6 +17,10 @@ std::string CisloText(double value, const std::string& oddelovac);
 // range; hexadecimal at most FFFFFFFF, taken as a 32-bit pattern ($FFFFFFFF is -1) that a minus
 // negates. nullopt for a format error.
 std::optional<std::int32_t> CtiCeleCislo(const std::string& text);
+
+// The same reading for a text that starts at its sign or first digit, such as a number token of
+// the graph file: a leading space is a format error here.
+std::optional<std::int32_t> CtiCeleCisloBezMezer(std::string_view text);
 
 // A real number typed into an edit box, with oddelovac as the decimal separator: leading and
 // trailing spaces, sign, digits, separator, digits (at least one digit or the separator),

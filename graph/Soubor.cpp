@@ -2,6 +2,7 @@
 
 #include "graph/BezpecnyZapis.h"
 #include "graph/ChybaSouboru.h"
+#include "graph/Cisla.h"
 #include "graph/Cp1250.h"
 #include "graph/THvezda.h"
 
@@ -37,54 +38,6 @@ constexpr std::size_t NejdelsiRealne = 64;
 // few bytes cannot demand millions of vertices.
 std::int64_t NejvyseZaznamu(std::size_t delka) {
     return static_cast<std::int64_t>(delka / 4) + 1024;
-}
-
-int HodnotaCislice(char c, int zaklad) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (zaklad == 16 && c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (zaklad == 16 && c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-// An integer token: a sign, then decimal digits within the 32-bit range, or hexadecimal digits
-// after $, x, X, 0x or 0X, at most 32 bits, taken as a two's-complement value.
-std::optional<std::int32_t> CeleCislo(std::string_view t) {
-    const bool minus = t.starts_with('-');
-    if (minus || t.starts_with('+')) {
-        t.remove_prefix(1);
-    }
-    int zaklad = 10;
-    if (t.starts_with("0x") || t.starts_with("0X")) {
-        zaklad = 16;
-        t.remove_prefix(2);
-    } else if (t.starts_with('$') || t.starts_with('x') || t.starts_with('X')) {
-        zaklad = 16;
-        t.remove_prefix(1);
-    }
-    if (t.empty()) {
-        return std::nullopt;
-    }
-    const std::uint64_t mez = zaklad == 16 ? 0xFFFFFFFFu : minus ? 2147483648u : 2147483647u;
-    std::uint64_t hodnota = 0;
-    for (const char c : t) {
-        const int cislice = HodnotaCislice(c, zaklad);
-        if (cislice < 0) {
-            return std::nullopt;
-        }
-        hodnota =
-            hodnota * static_cast<std::uint64_t>(zaklad) + static_cast<std::uint64_t>(cislice);
-        if (hodnota > mez) {
-            return std::nullopt;
-        }
-    }
-    const auto bity = static_cast<std::uint32_t>(hodnota);
-    return static_cast<std::int32_t>(minus ? 0u - bity : bity);
 }
 
 // Takes the leading decimal digits off t.
@@ -182,7 +135,7 @@ public:
         if (t.empty()) {
             return 0;
         }
-        const auto hodnota = CeleCislo(t);
+        const auto hodnota = CtiCeleCisloBezMezer(t);
         if (!hodnota) {
             throw ChybaSouboru::SpatneCislo();
         }
