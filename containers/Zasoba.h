@@ -11,37 +11,37 @@
 // that with Zarovnani 64 a class can place the fields it reads together within one cache line.
 // The chunks are freed whenever no block is in use. Single-threaded, like the rest of the core.
 //
-// Under AddressSanitizer every block is an allocation of its own, so that the sanitizer still
-// sees each node's lifetime.
+// A class takes its objects from the pool by passing its operator new and delete on; objects of
+// another size (a derived class's) come from the global heap. Under AddressSanitizer every block
+// is an allocation of its own, so that the sanitizer still sees each node's lifetime.
 template <std::size_t Velikost, std::size_t Zarovnani, std::size_t Posun = 0>
 class Zasoba {
 public:
-    static void* Vezmi() {
-        if constexpr (SeSanitizerem) {
-            return ::operator new(Velikost);
-        } else {
-            Stav& s = Data();
-            if (s.Volny == nullptr) {
-                Pridej(s);
-            }
-            Blok* blok = s.Volny;
-            s.Volny = blok->Dalsi;
-            ++s.Pouzitych;
-            return blok;
+    static void* Vezmi(std::size_t velikost = Velikost) {
+        if (SeSanitizerem || velikost != Velikost) {
+            return ::operator new(velikost);
         }
+        Stav& s = Data();
+        if (s.Volny == nullptr) {
+            Pridej(s);
+        }
+        Blok* blok = s.Volny;
+        s.Volny = blok->Dalsi;
+        ++s.Pouzitych;
+        return blok;
     }
 
-    static void Vrat(void* p) noexcept {
-        if constexpr (SeSanitizerem) {
+    static void Vrat(void* p, std::size_t velikost = Velikost) noexcept {
+        if (SeSanitizerem || velikost != Velikost) {
             ::operator delete(p);
-        } else {
-            Stav& s = Data();
-            auto* blok = static_cast<Blok*>(p);
-            blok->Dalsi = s.Volny;
-            s.Volny = blok;
-            if (--s.Pouzitych == 0) {
-                Uvolni(s);
-            }
+            return;
+        }
+        Stav& s = Data();
+        auto* blok = static_cast<Blok*>(p);
+        blok->Dalsi = s.Volny;
+        s.Volny = blok;
+        if (--s.Pouzitych == 0) {
+            Uvolni(s);
         }
     }
 

@@ -22,13 +22,9 @@ using ZasobaVrcholu = Zasoba<sizeof(Vrcholy), 64, 48>;
 } // namespace
 
 void* Vrcholy::operator new(std::size_t size) {
-    return size == sizeof(Vrcholy) ? ZasobaVrcholu::Vezmi() : ::operator new(size);
+    return ZasobaVrcholu::Vezmi(size);
 }
 
 void Vrcholy::operator delete(void* p, std::size_t size) noexcept {
-    if (size == sizeof(Vrcholy)) {
-        ZasobaVrcholu::Vrat(p);
-    } else {
-        ::operator delete(p);
-    }
+    ZasobaVrcholu::Vrat(p, size);
 }
