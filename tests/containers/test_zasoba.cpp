@@ -32,19 +32,17 @@ TEST(Zasoba, GivesDistinctBlocksAtTheirPlaceWithinALine) {
     }
 }
 
+#if !defined(__SANITIZE_ADDRESS__) // there every block is an allocation of its own
 // A block given back is the next one taken, while other blocks are in use.
 TEST(Zasoba, ReusesAReturnedBlock) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "blocks are separate allocations under AddressSanitizer";
-#else
     void* drzeny = Pole::Vezmi();
     void* p = Pole::Vezmi();
     Pole::Vrat(p);
     EXPECT_EQ(Pole::Vezmi(), p);
     Pole::Vrat(p);
     Pole::Vrat(drzeny);
-#endif
 }
+#endif
 
 // Returning the last block frees the chunks; the pool starts again on the next request.
 TEST(Zasoba, StartsAgainAfterEveryBlockCameBack) {
