@@ -22,11 +22,17 @@ public:
             return ::operator new(velikost);
         }
         Stav& s = Data();
-        if (s.Volny == nullptr) {
-            Pridej(s);
+        void* blok = nullptr;
+        if (s.Volny != nullptr) {
+            blok = s.Volny;
+            s.Volny = s.Volny->Dalsi;
+        } else {
+            if (s.Dalsi == s.Konec) {
+                Pridej(s);
+            }
+            blok = s.Dalsi + Posun;
+            s.Dalsi += Krok;
         }
-        Blok* blok = s.Volny;
-        s.Volny = blok->Dalsi;
         ++s.Pouzitych;
         return blok;
     }
@@ -67,8 +73,12 @@ private:
     static constexpr std::size_t Krok = (Posun + Velikost + Zarovnani - 1) / Zarovnani * Zarovnani;
     static constexpr std::size_t NejvetsiKus = 1 << 13; // blocks in the largest chunk
 
+    // Blocks given back wait in Volny; the rest of the newest chunk, from Dalsi to Konec, has never
+    // been handed out.
     struct Stav {
         Blok* Volny = nullptr;
+        std::byte* Dalsi = nullptr;
+        std::byte* Konec = nullptr;
         std::size_t Pouzitych = 0;
         std::size_t DalsiKus = 16; // chunks grow, so that small graphs stay small
         std::vector<std::byte*> Kusy;
@@ -83,23 +93,18 @@ private:
     static void Pridej(Stav& s) {
         const std::size_t bloku = s.DalsiKus;
         s.DalsiKus = std::min(2 * s.DalsiKus, NejvetsiKus);
+        const std::size_t bajtu = bloku * Krok;
         s.Kusy.reserve(s.Kusy.size() + 1);
-        auto* kus =
-            static_cast<std::byte*>(::operator new (bloku* Krok, std::align_val_t{Zarovnani}));
+        auto* kus = static_cast<std::byte*>(::operator new(bajtu, std::align_val_t(Zarovnani)));
         s.Kusy.push_back(kus);
-        for (std::size_t i = bloku; i-- > 0;) {
-            auto* blok = reinterpret_cast<Blok*>(kus + i * Krok + Posun);
-            blok->Dalsi = s.Volny;
-            s.Volny = blok;
-        }
+        s.Dalsi = kus;
+        s.Konec = kus + bajtu;
     }
 
     static void Uvolni(Stav& s) noexcept {
         for (std::byte* kus : s.Kusy) {
-            ::operator delete (kus, std::align_val_t{Zarovnani});
+            ::operator delete(kus, std::align_val_t(Zarovnani));
         }
-        s.Kusy.clear();
-        s.Volny = nullptr;
-        s.DalsiKus = 16;
+        s = Stav{};
     }
 };
