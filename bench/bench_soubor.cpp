@@ -94,16 +94,6 @@ Data Vektory(const THvezda& graf) {
     return d;
 }
 
-// Connects two vertices at hand as the reader does: no search in the tree.
-void Spoj(Vrcholy& a, Vrcholy& b, double w) {
-    auto prvni = std::make_unique<Hrany>(w);
-    auto druha = std::make_unique<Hrany>(w);
-    prvni->SetCil(&a);
-    druha->SetCil(&b);
-    b.GetSeznam()->Vloz(std::move(prvni));
-    a.GetSeznam()->Vloz(std::move(druha));
-}
-
 // Makes the graph of the file from the plain vectors: its vertices, then its edges in file
 // order.
 std::unique_ptr<THvezda> Postav(const Data& d) {
@@ -115,9 +105,11 @@ std::unique_ptr<THvezda> Postav(const Data& d) {
         vrcholy.push_back(v.get());
         graf->PridejVrchol(std::move(v));
     }
+    // Connected as the reader does, with the vertices at hand and no search in the tree.
     for (std::size_t i = 0; i < d.a.size(); ++i) {
-        Spoj(*vrcholy[static_cast<std::size_t>(d.a[i])], *vrcholy[static_cast<std::size_t>(d.b[i])],
-             d.w[i]);
+        graf->SpojVrcholy(vrcholy[static_cast<std::size_t>(d.b[i])],
+                          vrcholy[static_cast<std::size_t>(d.a[i])],
+                          std::make_unique<Hrany>(d.w[i]), std::make_unique<Hrany>(d.w[i]));
     }
     return graf;
 }
@@ -307,8 +299,15 @@ void UlozPodlaha(benchmark::State& state, bool sync) {
     }
 }
 
-void Nacti(benchmark::State& state) {
+// Loading while the graph that wrote the file still lives, or alone, as the program loads: it
+// destroys the old graph first. Freed vertices and halves are reused in the order they were
+// freed, so a load beside another large graph gets scattered memory; alone it gets fresh memory
+// in order. The second case frees the prepared graph and so runs last.
+void Nacti(benchmark::State& state, bool samotny) {
     Pripravene& p = Priprav();
+    if (samotny) {
+        p.graf.reset();
+    }
     for (auto _ : state) {
         auto graf = std::make_unique<THvezda>(vystup);
         graf->Nacti((p.slozka / "graf.txt").string());
@@ -378,9 +377,13 @@ BENCHMARK_CAPTURE(UlozPodlaha, one_write_and_fsync, true)
     ->UseRealTime()
     ->Iterations(5);
 BENCHMARK(UlozPruchod)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(Nacti)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(Nacti, beside_another_graph, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 BENCHMARK(NactiPodlaha)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(NactiStavba)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(Nacti, alone, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
