@@ -33,3 +33,30 @@ void BinStrom::ZrusPodstrom(Vrchol* node) {
     delete node;
     --Pocet;
 }
+
+namespace {
+Vrchol* Nejlevejsi(Vrchol* node) {
+    while (node->GetLevy() != nullptr) {
+        node = node->GetLevy();
+    }
+    return node;
+}
+} // namespace
+
+Vrchol* BinStrom::GetNejlevejsi() const {
+    return Pocet == 0 ? nullptr : Nejlevejsi(Koren);
+}
+
+Vrchol* BinStrom::GetNaslednik(const Vrchol* node) {
+    if (node->GetPravy() != nullptr) {
+        return Nejlevejsi(node->GetPravy());
+    }
+    // Up until the walk comes from a left child: that parent is next.
+    const Vrchol* dite = node;
+    Vrchol* otec = node->GetOtec();
+    while (otec != nullptr && otec->GetPravy() == dite) {
+        dite = otec;
+        otec = otec->GetOtec();
+    }
+    return otec;
+}

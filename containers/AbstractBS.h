@@ -37,6 +37,11 @@ public:
     static void PripojLevehoSyna(Vrchol* parent, Vrchol* child);
     static void PripojPravehoSyna(Vrchol* parent, Vrchol* child);
 
+    // The in-order walk along the parent links: the leftmost node, then each node's successor,
+    // nullptr after the last. The tree must not change during a walk.
+    Vrchol* GetNejlevejsi() const;
+    static Vrchol* GetNaslednik(const Vrchol* node);
+
 protected:
     // Destroys the subtree of node post-order (left, right, node), one Pocet less per node.
     // Leaves the parent's link alone: it only serves to destroy the whole tree.

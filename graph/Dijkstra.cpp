@@ -46,15 +46,13 @@ std::string Oznaceni(const Vrcholy& v, const char* oddelovac) {
 void THvezda::DijkstraStart(std::int32_t start) {
     Fronta = std::make_unique<TPrioritniFronta>(Vystup_);
     Predchudci.assign(static_cast<std::size_t>(Citac), -1);
-    for (std::int32_t i = 0; i < Citac; ++i) {
-        if (Vrcholy* v = NajdiVrchol(i)) {
-            v->SetPredchudce(-1);
-            v->SetOhodnoceni(NEKONECNO);
-            v->SetVeFronte(false);
-            v->SetKonecny(false);
-            v->SetSirkaPopisku(0);
-        }
-    }
+    ProKazdyVrchol([](Vrcholy& v) {
+        v.SetPredchudce(-1);
+        v.SetOhodnoceni(NEKONECNO);
+        v.SetVeFronte(false);
+        v.SetKonecny(false);
+        v.SetSirkaPopisku(0);
+    });
     Vykresli(Barva::Zelena, Barva::Cervena, true);
     if (Vrcholy* s = NajdiVrchol(start)) {
         Fronta->Vloz(s);

@@ -80,34 +80,26 @@ void THvezda::Vykresli(TColor aktivni, TColor zneplatneny, bool popisky) {
     // Edges first, so the circles lie on top of the lines; each edge once, from its lower-numbered
     // end, which also leaves out every self-loop.
     if (kresli) {
-        for (std::int32_t i = 0; i < Citac; ++i) {
-            const Vrcholy* v = NajdiVrchol(i);
-            if (v == nullptr) {
-                continue;
-            }
-            for (const Hrany* e = v->PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
+        ProKazdyVrchol([this, aktivni, zneplatneny](const Vrcholy& v) {
+            for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
                 const Vrcholy* w = e->GetCilVrchol();
-                if (w->GetCislo() > i) {
-                    KresliCaru(Vystup_, *v, *w, *e, aktivni, zneplatneny);
+                if (w->GetCislo() > v.GetCislo()) {
+                    KresliCaru(Vystup_, v, *w, *e, aktivni, zneplatneny);
                 }
             }
-        }
+        });
     }
     TMemo& memo = Vystup_.Memo1;
     memo.Clear();
-    for (std::int32_t i = 0; i < Citac; ++i) {
-        Vrcholy* v = NajdiVrchol(i);
-        if (v == nullptr) {
-            continue;
-        }
+    ProKazdyVrchol([&](Vrcholy& v) {
         if (kresli) {
-            v->Vykresli(Vystup_, aktivni, zneplatneny, 1, popisky);
+            v.Vykresli(Vystup_, aktivni, zneplatneny, 1, popisky);
         }
-        std::string radek = std::to_string(i);
+        std::string radek = std::to_string(v.GetCislo());
         radek += " : ";
-        radek += v->GetNazev();
+        radek += v.GetNazev();
         memo.Add(radek);
-    }
+    });
 }
 
 // The pen is widened only once the edge is found, so a call that draws nothing leaves it at 1.

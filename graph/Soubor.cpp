@@ -453,14 +453,12 @@ struct Poradi {
 Poradi Precisluj(const THvezda& graf) {
     Poradi poradi;
     poradi.cisloVSouboru.assign(static_cast<std::size_t>(graf.GetCitac()), -1);
-    for (std::int32_t i = 0; i < graf.GetCitac(); ++i) {
-        if (const Vrcholy* v = graf.NajdiVrchol(i)) {
-            poradi.cisloVSouboru[static_cast<std::size_t>(i)] =
-                static_cast<std::int32_t>(poradi.vrcholy.size());
-            poradi.vrcholy.push_back(v);
-            poradi.polovin += v->GetSeznam()->GetPocet();
-        }
-    }
+    graf.ProKazdyVrchol([&poradi](const Vrcholy& v) {
+        poradi.cisloVSouboru[static_cast<std::size_t>(v.GetCislo())] =
+            static_cast<std::int32_t>(poradi.vrcholy.size());
+        poradi.vrcholy.push_back(&v);
+        poradi.polovin += v.GetSeznam()->GetPocet();
+    });
     return poradi;
 }
 

@@ -46,6 +46,22 @@ public:
         SpojVrcholy(NajdiVrchol(a), NajdiVrchol(b), std::move(itemA), std::move(itemB));
     }
 
+    // Calls f with every vertex in ascending number order: the vertices, and the order, of trying
+    // every number from 0 to Citac - 1 with NajdiVrchol, without a search per number. f must not
+    // add or remove vertices.
+    template <class F>
+    void ProKazdyVrchol(F&& f) {
+        for (Vrchol* u = GetStrom().GetNejlevejsi(); u != nullptr; u = BinStrom::GetNaslednik(u)) {
+            f(*static_cast<Vrcholy*>(u));
+        }
+    }
+    template <class F>
+    void ProKazdyVrchol(F&& f) const {
+        for (Vrchol* u = GetStrom().GetNejlevejsi(); u != nullptr; u = BinStrom::GetNaslednik(u)) {
+            f(*static_cast<const Vrcholy*>(u));
+        }
+    }
+
     // Invalidate or activate the newest edge between a and b: the first half that refers to the
     // other end in each of the two lists. Nothing when no edge joins them.
     void ZneplatniHranu(std::int32_t a, std::int32_t b);
