@@ -3,6 +3,7 @@
 // of each graph. Above the drawing limit the engine draws nothing, so a run is the queue, the
 // edge walks and the report lines.
 
+#include "graph/BezOkna.h"
 #include "graph/Cisla.h"
 #include "graph/Radky.h"
 #include "graph/THvezda.h"
@@ -56,7 +57,7 @@ std::string Nazev(std::int32_t cislo) {
     return "Vrchol " + std::to_string(cislo);
 }
 
-// A pane that only counts what it is given, and a canvas that does nothing.
+// A pane that only counts what it is given.
 class PocitadloPanelu : public TMemo {
 public:
     void Clear() override {}
@@ -64,27 +65,8 @@ public:
     std::size_t Bajtu = 0;
 };
 
-class NemePlatno : public TCanvas {
-public:
-    void SetPenColor(TColor) override {}
-    void SetPenWidth(std::int32_t) override {}
-    void SetPenStyleSolid() override {}
-    void SetFontColor(TColor) override {}
-    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void MoveTo(std::int32_t, std::int32_t) override {}
-    void LineTo(std::int32_t, std::int32_t) override {}
-    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    std::int32_t TextWidth(const std::string&) override { return 0; }
-    std::int32_t TextHeight(const std::string&) override { return 0; }
-    void TextRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                  std::int32_t, const std::string&) override {}
-    std::int32_t Width() const override { return 506; }
-    std::int32_t Height() const override { return 535; }
-};
-
 struct Okno {
-    NemePlatno Plocha;
+    BezOkna Plocha;
     PocitadloPanelu Memo1;
     PocitadloPanelu Memo2;
     Vystup vystup{Plocha, Memo1, Memo2};

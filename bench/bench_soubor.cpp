@@ -4,6 +4,7 @@
 // all its numbers with std::from_chars into plain vectors. Two more lines show what the graph
 // itself costs: walking all its vertices and halves (saving has to), and making its vertices
 // and halves from plain vectors (loading has to).
+#include "graph/BezOkna.h"
 #include "graph/THvezda.h"
 
 #include <benchmark/benchmark.h>
@@ -30,29 +31,7 @@ namespace {
 constexpr std::int32_t Vrcholu = 1'000'000;
 constexpr std::int32_t Hran = 3'000'000;
 
-// A drawing surface and panes that do nothing: the graph never draws here.
-class Nic : public TCanvas, public TMemo {
-public:
-    void SetPenColor(TColor) override {}
-    void SetPenWidth(std::int32_t) override {}
-    void SetPenStyleSolid() override {}
-    void SetFontColor(TColor) override {}
-    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void MoveTo(std::int32_t, std::int32_t) override {}
-    void LineTo(std::int32_t, std::int32_t) override {}
-    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    std::int32_t TextWidth(const std::string&) override { return 0; }
-    std::int32_t TextHeight(const std::string&) override { return 0; }
-    void TextRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                  std::int32_t, const std::string&) override {}
-    std::int32_t Width() const override { return 506; }
-    std::int32_t Height() const override { return 535; }
-    void Clear() override {}
-    void Add(const std::string&) override {}
-};
-
-Nic nic;
+BezOkna nic; // the graph never draws here
 Vystup vystup{nic, nic, nic};
 
 // The graph in plain vectors, edge lines in the order the file holds them.

@@ -1,5 +1,6 @@
 // Writes the example graphs through the program's own file writer, so that they load exactly as
 // a saved graph does, and reads each one back as a check. Usage: dijkstra_examples <folder>
+#include "graph/BezOkna.h"
 #include "graph/THvezda.h"
 
 #include <cstdint>
@@ -102,28 +103,6 @@ Priklad VelkyGraf() {
     return p;
 }
 
-// The example files are never drawn here: a surface that draws nothing will do.
-class BezKresleni : public TCanvas, public TMemo {
-public:
-    void SetPenColor(TColor) override {}
-    void SetPenWidth(std::int32_t) override {}
-    void SetPenStyleSolid() override {}
-    void SetFontColor(TColor) override {}
-    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void MoveTo(std::int32_t, std::int32_t) override {}
-    void LineTo(std::int32_t, std::int32_t) override {}
-    void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
-    std::int32_t TextWidth(const std::string&) override { return 0; }
-    std::int32_t TextHeight(const std::string&) override { return 0; }
-    void TextRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                  std::int32_t, const std::string&) override {}
-    std::int32_t Width() const override { return 506; }
-    std::int32_t Height() const override { return 535; }
-    void Clear() override {}
-    void Add(const std::string&) override {}
-};
-
 std::int32_t PocetPulhran(const THvezda& graf) {
     std::int32_t pocet = 0;
     for (std::int32_t i = 0; i < graf.GetCitac(); ++i)
@@ -160,7 +139,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;
     }
-    BezKresleni nic;
+    BezOkna nic; // the example files are never drawn here
     Vystup vystup{nic, nic, nic};
     try {
         bool vse = true;
