@@ -105,9 +105,7 @@ Priklad VelkyGraf() {
 
 std::int32_t PocetPulhran(const THvezda& graf) {
     std::int32_t pocet = 0;
-    for (std::int32_t i = 0; i < graf.GetCitac(); ++i)
-        if (const Vrcholy* v = graf.NajdiVrchol(i))
-            pocet += v->GetSeznam()->GetPocet();
+    graf.ProKazdyVrchol([&pocet](const Vrcholy& v) { pocet += v.GetSeznam()->GetPocet(); });
     return pocet;
 }
 
