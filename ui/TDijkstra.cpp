@@ -189,6 +189,8 @@ void TDijkstra::PripojTlacitka() {
     for (const auto& [tlacitko, handler] : tlacitka)
         connect(tlacitko, &QPushButton::clicked, this, [this, handler] { Chran(handler); });
     connect(Plocha, &QtPlocha::PohybMysi, this, &TDijkstra::PlochaMouseMove);
+    Plocha->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Plocha, &QWidget::customContextMenuRequested, this, &TDijkstra::UkazNabidkuPlochy);
 }
 
 void TDijkstra::Chran(void (TDijkstra::*handler)()) {

@@ -16,6 +16,8 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPoint;
 class QPushButton;
 
 // The main window: two panes on the left, the drawing surface in the middle and the command buttons
@@ -31,6 +33,11 @@ public:
 
     // The current graph, or nullptr. A step run is in progress while Graf->GetFronta() exists.
     THvezda* GetGraf() const { return Graf.get(); }
+
+    // The context menu of the drawing surface for a click at misto (surface coordinates), owned by
+    // the caller: first the entries for the vertex or edge there, then those for the whole graph.
+    // Empty when there is nothing to offer.
+    std::unique_ptr<QMenu> NabidkaPlochy(QPoint misto);
 
     // The controls, under the names the commands use.
     QtPlocha* Plocha;
@@ -108,6 +115,10 @@ public slots:
 private:
     void VytvorOvladace();
     void PripojTlacitka();
+    // The two parts of the surface's context menu (ui/NabidkaPlochy.cpp).
+    void PridejPolozkyPrvku(QMenu& nabidka, QPoint misto);
+    void PridejObecnePolozky(QMenu& nabidka);
+    void UkazNabidkuPlochy(QPoint misto);
     // Runs a handler under the program-wide guard: a failure ends it where it happened and is shown
     // as the error report. The panes are brought up to date in any case.
     void Chran(void (TDijkstra::*handler)());
