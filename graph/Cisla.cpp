@@ -1,5 +1,7 @@
 #include "graph/Cisla.h"
 
+#include "graph/DesetinneCislo.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -96,16 +98,6 @@ void PreskocMezery(std::string_view& text) {
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-// Takes one "+" or "-" off the front; true for a minus.
-bool OdeberZnamenko(std::string_view& text) {
-    if (text.starts_with('+') || text.starts_with('-')) {
-        const bool minus = text.front() == '-';
-        text.remove_prefix(1);
-        return minus;
-    }
-    return false;
-}
-
 bool OdeberPredponu(std::string_view& text, std::string_view predpona) {
     if (!text.starts_with(predpona)) {
         return false;
@@ -123,112 +115,17 @@ bool OdeberHexPredponu(std::string_view& text) {
     return false;
 }
 
-// The value of one digit in the given base (10 or 16), or -1. Not <cctype>: that depends on the
-// C locale.
-int HodnotaCislice(char c, int zaklad) {
-    int hodnota = -1;
-    if (c >= '0' && c <= '9') {
-        hodnota = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-        hodnota = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-        hodnota = c - 'A' + 10;
-    }
-    return hodnota < zaklad ? hodnota : -1;
-}
-
-// The whole of text as digits of the base: nullopt when it is empty, holds anything else, or its
-// value exceeds maximum (leading zeros are harmless).
+// The whole of text as digits of the base, read by from_chars (no sign, prefix or space, and
+// the same in every locale): nullopt when it is empty, holds anything else, or its value
+// exceeds maximum (leading zeros are harmless).
 std::optional<std::uint64_t> CelaHodnota(std::string_view text, int zaklad, std::uint64_t maximum) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
     std::uint64_t hodnota = 0;
-    for (const char c : text) {
-        const int cislice = HodnotaCislice(c, zaklad);
-        if (cislice < 0) {
-            return std::nullopt;
-        }
-        hodnota =
-            hodnota * static_cast<std::uint64_t>(zaklad) + static_cast<std::uint64_t>(cislice);
-        if (hodnota > maximum) {
-            return std::nullopt; // stops before the accumulator could overflow
-        }
+    const char* konec = text.data() + text.size();
+    const auto [precteno, chyba] = std::from_chars(text.data(), konec, hodnota, zaklad);
+    if (chyba != std::errc() || precteno != konec || hodnota > maximum) {
+        return std::nullopt;
     }
     return hodnota;
-}
-
-// Takes the leading decimal digits off text and gives them.
-std::string_view OdeberCislice(std::string_view& text) {
-    std::size_t n = 0;
-    while (n < text.size() && HodnotaCislice(text[n], 10) >= 0) {
-        ++n;
-    }
-    const std::string_view cislice = text.substr(0, n);
-    text.remove_prefix(n);
-    return cislice;
-}
-
-// Exponents beyond this bound saturate: they overflow or underflow whatever digits stand before
-// them, since no text is long enough to offset them.
-constexpr std::int64_t MezExponentu = 1'000'000'000'000'000;
-
-std::int64_t SaturovanyExponent(std::string_view cislice, bool zaporny) {
-    std::int64_t hodnota = 0;
-    for (const char c : cislice) {
-        hodnota = std::min(hodnota * 10 + (c - '0'), MezExponentu);
-    }
-    return zaporny ? -hodnota : hodnota;
-}
-
-// A non-zero decimal value as Cislice x 10^Exponent, the digits without leading or trailing zeros.
-struct Desetinne {
-    std::string Cislice;
-    std::int64_t Exponent = 0;
-
-    // The decimal exponent of the leading digit: the value lies in [10^Rad, 10^(Rad + 1)).
-    std::int64_t Rad() const { return Exponent + static_cast<std::int64_t>(Cislice.size()) - 1; }
-};
-
-// cela.desetinna x 10^exponent without its surplus zeros; nullopt for a zero.
-std::optional<Desetinne> Normalizuj(std::string_view cela, std::string_view desetinna,
-                                    std::int64_t exponent) {
-    std::string cislice(cela);
-    cislice += desetinna;
-    const auto prvni = cislice.find_first_not_of('0');
-    if (prvni == std::string::npos) {
-        return std::nullopt;
-    }
-    const auto posledni = cislice.find_last_not_of('0');
-    const auto koncoveNuly = static_cast<std::int64_t>(cislice.size() - posledni - 1);
-    return Desetinne{cislice.substr(prvni, posledni - prvni + 1),
-                     exponent - static_cast<std::int64_t>(desetinna.size()) + koncoveNuly};
-}
-
-// Leading-digit exponents beyond which every value overflows or underflows a double (whose range
-// is about 4.9e-324 to 1.8e308); within them, from_chars decides.
-constexpr std::int64_t NejvyssiRad = 400;
-
-// The double nearest to cela.desetinna x 10^exponent, read by from_chars from a normalised copy
-// ("digits e exponent", independent of the C locale); nullopt when it overflows.
-std::optional<double> RealnaHodnota(bool zaporne, std::string_view cela, std::string_view desetinna,
-                                    std::int64_t exponent) {
-    const double nula = zaporne ? -0.0 : 0.0;
-    const auto cislo = Normalizuj(cela, desetinna, exponent);
-    if (!cislo || cislo->Rad() < -NejvyssiRad) {
-        return nula;
-    }
-    if (cislo->Rad() > NejvyssiRad) {
-        return std::nullopt;
-    }
-    const std::string text = cislo->Cislice + "e" + std::to_string(cislo->Exponent);
-    double hodnota = 0.0;
-    const auto chyba = std::from_chars(text.data(), text.data() + text.size(), hodnota).ec;
-    if (chyba == std::errc::result_out_of_range) {
-        // Too small rounds to zero; too large is no double at all.
-        return cislo->Rad() < 0 ? std::optional<double>(nula) : std::nullopt;
-    }
-    return zaporne ? -hodnota : hodnota;
 }
 
 } // namespace
@@ -278,22 +175,20 @@ std::optional<std::int32_t> CtiCeleCisloBezMezer(std::string_view zbytek) {
 std::optional<double> CtiRealneCislo(const std::string& text, const std::string& oddelovac) {
     std::string_view zbytek(text);
     PreskocMezery(zbytek);
-    const bool zaporne = OdeberZnamenko(zbytek);
-    const std::string_view cela = OdeberCislice(zbytek);
+    CastiCisla cislo;
+    cislo.Zaporne = OdeberZnamenko(zbytek);
+    cislo.Cela = OdeberCislice(zbytek);
     const bool sOddelovacem = !oddelovac.empty() && OdeberPredponu(zbytek, oddelovac);
-    const std::string_view desetinna = sOddelovacem ? OdeberCislice(zbytek) : std::string_view();
-    if (cela.empty() && !sOddelovacem) {
+    if (sOddelovacem) {
+        cislo.Desetinna = OdeberCislice(zbytek);
+    }
+    if (cislo.Cela.empty() && !sOddelovacem) {
         return std::nullopt;
     }
-    std::int64_t exponent = 0;
-    if (zbytek.starts_with('e') || zbytek.starts_with('E')) {
-        zbytek.remove_prefix(1);
-        const bool zapornyExponent = OdeberZnamenko(zbytek);
-        exponent = SaturovanyExponent(OdeberCislice(zbytek), zapornyExponent);
-    }
+    OdeberExponent(zbytek, cislo); // an exponent without digits is zero
     PreskocMezery(zbytek);
     if (!zbytek.empty()) {
         return std::nullopt;
     }
-    return RealnaHodnota(zaporne, cela, desetinna, exponent);
+    return HodnotaCisla(cislo);
 }

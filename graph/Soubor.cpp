@@ -4,6 +4,7 @@
 #include "graph/ChybaSouboru.h"
 #include "graph/Cisla.h"
 #include "graph/Cp1250.h"
+#include "graph/DesetinneCislo.h"
 #include "graph/THvezda.h"
 
 #include <algorithm>
@@ -40,83 +41,28 @@ std::int64_t NejvyseZaznamu(std::size_t delka) {
     return static_cast<std::int64_t>(delka / 4) + 1024;
 }
 
-// Takes the leading decimal digits off t.
-std::string_view Cislice(std::string_view& t) {
-    const auto delka = std::min(t.find_first_not_of("0123456789"), t.size());
-    const std::string_view cislice = t.substr(0, delka);
-    t.remove_prefix(delka);
-    return cislice;
-}
-
-// Whether a decimal number that does not fit a double is too large rather than too small: its
-// first significant digit stands before the decimal point once the exponent is counted in.
-bool PrilisVelke(std::string_view cela, std::string_view desetinna, std::string_view exponent) {
-    const auto pocatek = cela.find_first_not_of('0');
-    std::int64_t rad = pocatek == std::string_view::npos
-                           ? -static_cast<std::int64_t>(desetinna.find_first_not_of('0'))
-                           : static_cast<std::int64_t>(cela.size() - pocatek);
-    std::int64_t posun = 0;
-    for (const char c : exponent) {
-        if (c >= '0' && c <= '9') {
-            posun = std::min<std::int64_t>(posun * 10 + (c - '0'), 1'000'000);
-        }
-    }
-    const bool zaporny = exponent.starts_with('-');
-    rad += zaporny ? -posun : posun;
-    return rad > 0;
-}
-
 // A real token: a sign and at least one byte of, in this order, decimal digits, a full stop and
 // decimal digits, and E or e with a sign and at least one digit, each part optional. Nothing
 // for any other token, nor for a value beyond the range of a double; a value too small for one
 // is 0.
 std::optional<double> RealneCislo(std::string_view t) {
-    const std::string_view cely = t;
-    const bool minus = t.starts_with('-');
-    if (minus || t.starts_with('+')) {
-        t.remove_prefix(1);
-    }
+    CastiCisla cislo;
+    cislo.Zaporne = OdeberZnamenko(t);
     if (t.empty()) {
         return std::nullopt;
     }
-    const std::string_view cislo = t;
-    const std::string_view cela = Cislice(t);
-    std::string_view desetinna;
+    cislo.Cela = OdeberCislice(t);
     if (t.starts_with('.')) {
         t.remove_prefix(1);
-        desetinna = Cislice(t);
+        cislo.Desetinna = OdeberCislice(t);
     }
-    std::string_view exponent;
-    if (t.starts_with('e') || t.starts_with('E')) {
-        exponent = t.substr(1);
-        t.remove_prefix(1);
-        if (t.starts_with('+') || t.starts_with('-')) {
-            t.remove_prefix(1);
-        }
-        if (Cislice(t).empty()) {
-            return std::nullopt;
-        }
+    if (OdeberExponent(t, cislo) && cislo.Exponent.empty()) {
+        return std::nullopt;
     }
     if (!t.empty()) {
         return std::nullopt;
     }
-    const double nula = minus ? -0.0 : 0.0;
-    if (cela.empty() && desetinna.empty()) {
-        return nula; // ".", "e5": no digits, the value zero
-    }
-    double hodnota = 0.0;
-    const char* od = minus ? cely.data() : cislo.data(); // from_chars takes no plus sign
-    const auto [konec, chyba] = std::from_chars(od, cislo.data() + cislo.size(), hodnota);
-    if (chyba == std::errc::result_out_of_range) {
-        if (PrilisVelke(cela, desetinna, exponent)) {
-            return std::nullopt;
-        }
-        return nula;
-    }
-    if (chyba != std::errc() || konec != cislo.data() + cislo.size()) {
-        return std::nullopt;
-    }
-    return hodnota;
+    return HodnotaCisla(cislo); // ".", "e5": no digits, the value zero
 }
 
 // Reads the fields of a graph file by the file's own rules. A byte 26 ends the file: no read

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/run and scripts/test: installs the Debian packages that are missing.
 # Usage: ensure_packages pkg...
 
@@ -20,9 +21,13 @@ ensure_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The two lists are read by the scripts that source this file.
+
 # What building the program needs.
+# shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     fonts-dejavu-core)
 
 # What the tests and benchmarks need on top of that.
+# shellcheck disable=SC2034
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev)

@@ -242,7 +242,10 @@ TEST_P(DuplicitniKlic, InsertionIsRefusedAndTheNewNodeDestroyed) {
     EXPECT_EQ(ZkontrolujAVL(strom), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(RootInnerAndLeaf, DuplicitniKlic, testing::Values(3, 1, 6));
+INSTANTIATE_TEST_SUITE_P(RootInnerAndLeaf, DuplicitniKlic, testing::Values(3, 1, 6),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Key" + std::to_string(info.param);
+                         });
 
 struct PripadRuseni {
     std::vector<int> vlozene;
@@ -271,7 +274,14 @@ INSTANTIATE_TEST_SUITE_P(Stromy, RuseniStromu,
                                          // 1(0,2(,3))
                                          PripadRuseni{{0, 1, 2, 3}, {"0", "3", "2", "1"}},
                                          // 2(1(0,),3)
-                                         PripadRuseni{{2, 1, 3, 0}, {"0", "1", "3", "2"}}));
+                                         PripadRuseni{{2, 1, 3, 0}, {"0", "1", "3", "2"}}),
+                         [](const testing::TestParamInfo<PripadRuseni>& info) {
+                             std::string nazev = "Inserted";
+                             for (int cislo : info.param.vlozene) {
+                                 nazev += "_" + std::to_string(cislo);
+                             }
+                             return info.param.vlozene.empty() ? "NoNodes" : nazev;
+                         });
 
 // Orders in which a run hands out its keys.
 enum class Poradi { Vzestupne, Sestupne, Nahodne, Cikcak };

@@ -335,6 +335,10 @@ TEST_P(NahodnaHalda, EveryElementRecordsItsSlotAndTheOrderHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Behy, NahodnaHalda,
                          testing::Values(NahodnyBeh{1, 4}, NahodnyBeh{2, 1000},
-                                         NahodnyBeh{3, 1000000}));
+                                         NahodnyBeh{3, 1000000}),
+                         [](const testing::TestParamInfo<NahodnyBeh>& info) {
+                             return "Seed" + std::to_string(info.param.seminko) + "Range" +
+                                    std::to_string(info.param.rozsah);
+                         });
 
 } // namespace

@@ -180,7 +180,11 @@ TEST_P(SpojBezVrcholu, ConnectsNothingAndDestroysBothHalves) {
 
 INSTANTIATE_TEST_SUITE_P(AbsentEnds, SpojBezVrcholu,
                          testing::Values(std::pair{0, 9}, std::pair{9, 1}, std::pair{8, 9},
-                                         std::pair{9, 9}));
+                                         std::pair{9, 9}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return "From" + std::to_string(info.param.first) + "To" +
+                                    std::to_string(info.param.second);
+                         });
 
 // The star next to a model: the live connections in the order they were made. A vertex's list
 // is then its connections newest first (a self-connection's b half ahead of its a half), and
@@ -309,6 +313,9 @@ TEST_P(NahodnaHvezda, RandomOperationsKeepTheStarSoundAndEqualToTheModel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seminka, NahodnaHvezda, testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seminka, NahodnaHvezda, testing::Values(1u, 2u, 3u),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "Seed" + std::to_string(info.param);
+                         });
 
 } // namespace

@@ -84,7 +84,10 @@ TEST_P(FrontaOddelovac, ListsByDistanceAndRefillsInThatOrder) {
     EXPECT_EQ(fronta.OdeberMin(), &b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Oddelovace, FrontaOddelovac, testing::Values(",", "."));
+INSTANTIATE_TEST_SUITE_P(Oddelovace, FrontaOddelovac, testing::Values(",", "."),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param == "," ? "Comma" : "FullStop";
+                         });
 
 // A, B, C with distances 1, 2, 2 in slots 0, 1, 2: removing A moves C to the root, and B does
 // not strictly precede it, so the listing gives A, C, B and leaves them in that order. Removals

@@ -2,6 +2,7 @@
 #include "graph/Soubor.h"
 #include "graph/THvezda.h"
 #include "support/Invarianty.h"
+#include "support/NazevPripadu.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 
@@ -104,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         DobryPripad{"a name line is taken whole, numbers and all", "2 0\n0 0\n1 2 3\n4 5\n6\n",
                     "2 0\n0 0\n1 2 3\n4 5\n6\n"},
         DobryPripad{"an integer token ends after 32 bytes",
-                    "1 0\n" + std::string(32, '0') + "7 8\nA\n", "1 0\n0 7\nA\n"}));
+                    "1 0\n" + std::string(32, '0') + "7 8\nA\n", "1 0\n0 7\nA\n"}),
+    [](const testing::TestParamInfo<DobryPripad>& info) { return NazevPripadu(info.param.popis); });
 
 // A file that must fail, and what the graph must hold afterwards (as saved), namely what was
 // completed before the failing field.
@@ -172,7 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "2 0\n0 0\nA\n0 0\nB\n"},
         SpatnyPripad{"edges but no vertices", "0 2\n", "0 0\n"},
         SpatnyPripad{"an absurd vertex count", "2000000000 0\n0 0\nA\n", "0 0\n"},
-        SpatnyPripad{"an absurd edge count", "1 2000000000\n0 0\nA\n", "0 0\n"}));
+        SpatnyPripad{"an absurd edge count", "1 2000000000\n0 0\nA\n", "0 0\n"}),
+    [](const testing::TestParamInfo<SpatnyPripad>& info) {
+        return NazevPripadu(info.param.popis);
+    });
 
 // Edge lines are taken in blocks of thousands; a failing line keeps every whole line before it.
 TEST(SpatnySouborDlouhy, FailingLineKeepsThousandsOfEdgesBeforeIt) {

@@ -3,6 +3,7 @@
 #include "graph/Soubor.h"
 #include "graph/THvezda.h"
 #include "support/Invarianty.h"
+#include "support/NazevPripadu.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 
@@ -132,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                          1.79769313486231e308},
                     Vaha{std::numeric_limits<double>::denorm_min(), "0 1 4.94065645841247E-0324",
                          std::numeric_limits<double>::denorm_min()},
-                    Vaha{-1.5e-300, "0 1 -1.50000000000000E-0300", -1.5e-300}));
+                    Vaha{-1.5e-300, "0 1 -1.50000000000000E-0300", -1.5e-300}),
+    [](const testing::TestParamInfo<Vaha>& info) { return NazevPripadu(info.param.hodnota); });
 
 TEST_F(ZapisGrafu, EmptyGraphIsOneLineAndLoadsBackEmpty) {
     EXPECT_EQ(TextGrafu(graf), "0 0\r\n");
@@ -338,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Nazev{"a stray continuation byte", "a\x80", false},
                     Nazev{"an overlong form", "\xC0\xAF", false},
                     Nazev{"a surrogate", "\xED\xA0\x80", false}, Nazev{"an LF", "a\nb", false},
-                    Nazev{"a CR", "a\rb", false}, Nazev{"the byte 26", "a\x1A", false}));
+                    Nazev{"a CR", "a\rb", false}, Nazev{"the byte 26", "a\x1A", false}),
+    [](const testing::TestParamInfo<Nazev>& info) { return NazevPripadu(info.param.popis); });
 
 TEST_F(ZapisGrafu, RefusesWhatTheFileCannotHoldAndKeepsTheFileBefore) {
     PostavGraf(graf, 2, {{0, 1, 1.0}});

@@ -1,5 +1,6 @@
 #include "graph/Hrany.h"
 #include "graph/Vrcholy.h"
+#include "support/NazevPripadu.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,13 @@ TEST_P(NovyVrchol, HasTheInitialValuesAndKeepsItsArguments) {
 INSTANTIATE_TEST_SUITE_P(Stavby, NovyVrchol,
                          testing::Values(Stavba{10, 20, ""}, Stavba{-15, -1, "  Nové  Město "},
                                          Stavba{NejmensiCislo, NejvetsiCislo, "Žluťoučký kůň"},
-                                         Stavba{0, 0, std::string(5000, 'a')}));
+                                         Stavba{0, 0, std::string(5000, 'a')}),
+                         [](const testing::TestParamInfo<Stavba>& info) {
+                             const Stavba& s = info.param;
+                             return NazevPripadu("x " + std::to_string(s.x) + " y " +
+                                                 std::to_string(s.y) + " name of " +
+                                                 std::to_string(s.nazev.size()) + " bytes");
+                         });
 
 struct Porovnani {
     std::int32_t cislo;
@@ -74,7 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Smery, PorovnejVrcholu,
                                          Porovnani{0, NejmensiCislo, -1},
                                          Porovnani{-1, NejvetsiCislo, 1},
                                          Porovnani{NejvetsiCislo, NejmensiCislo, -1},
-                                         Porovnani{NejmensiCislo, NejvetsiCislo, 1}));
+                                         Porovnani{NejmensiCislo, NejvetsiCislo, 1}),
+                         [](const testing::TestParamInfo<Porovnani>& info) {
+                             return NazevPripadu("key " + std::to_string(info.param.klic) +
+                                                 " seen from " + std::to_string(info.param.cislo));
+                         });
 
 TEST(VrcholKlic, FollowsSetCislo) {
     Vrcholy v(1, 2, "A");
@@ -118,6 +129,9 @@ TEST_P(NovaPolovina, HoldsAnyWeightAndOnlyItsFlagChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Vahy, NovaPolovina,
                          testing::Values(2.5, 0.0, -0.0, -3.25, 1e300,
-                                         std::numeric_limits<double>::denorm_min()));
+                                         std::numeric_limits<double>::denorm_min()),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return NazevPripadu(info.param);
+                         });
 
 } // namespace
