@@ -1,5 +1,7 @@
 #include "graph/THvezda.h"
 
+#include <limits>
+
 THvezda::~THvezda() = default;
 
 Vrcholy* THvezda::NajdiVrchol(std::int32_t cislo) const {
@@ -11,10 +13,37 @@ Vrcholy* THvezda::NajdiVrchol(std::int32_t cislo) const {
 }
 
 void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
+    if (Citac == std::numeric_limits<std::int32_t>::max()) {
+        return; // no number left to give: destroyed here
+    }
     vertex->SetCislo(Citac);
     ++Citac;
     const void* key = vertex->GetKlic();
     VlozVrchol(key, std::move(vertex));
+}
+
+bool THvezda::PredVlozenimVrcholu(const PrvotniPrvek& vertex) {
+    ZrusFrontu();
+    const std::int32_t cislo = static_cast<const Vrcholy&>(vertex).GetCislo();
+    return cislo >= 0 && cislo < std::numeric_limits<std::int32_t>::max();
+}
+
+void THvezda::PoVlozeniVrcholu(const PrvotniPrvek& vertex) {
+    const std::int32_t cislo = static_cast<const Vrcholy&>(vertex).GetCislo();
+    if (cislo >= Citac) {
+        Citac = cislo + 1; // numbers are still never handed out twice
+    }
+}
+
+void THvezda::PredOdebranimVrcholu(const PrvotniPrvek& vertex) {
+    ZrusFrontu();
+    if (&vertex == Posledni) {
+        Posledni = nullptr;
+    }
+}
+
+void THvezda::PredZmenouSpoju(const PrvotniPrvek& /*a*/, const PrvotniPrvek& /*b*/) {
+    ZrusFrontu();
 }
 
 // Sets the flag of the first half in a's list that refers to b, then of the first half in b's
