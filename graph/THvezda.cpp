@@ -1,6 +1,7 @@
 #include "graph/THvezda.h"
 
 #include <limits>
+#include <unordered_set>
 
 THvezda::~THvezda() = default;
 
@@ -75,13 +76,31 @@ void THvezda::AktivujHranu(std::int32_t a, std::int32_t b) {
     NastavHranu(a, b, true);
 }
 
+// The edge operation for every half of n's list, without its searches: the first half in n's
+// list that refers to a neighbour, and the first half in that neighbour's list that refers back to
+// n, are both halves of the newest edge between them. So each neighbour counts once, at its first
+// half in n's list, and its own list is scanned once up to the half back; for a self-loop that is
+// the same first half. Repeating the operation for a neighbour's later halves would change nothing.
 void THvezda::NastavVrchol(std::int32_t n, bool aktivni) {
     Vrcholy* v = NajdiVrchol(n);
     if (v == nullptr) {
         return;
     }
-    for (const Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
-        NastavHranu(n, h->GetCilVrchol()->GetCislo(), aktivni);
+    std::unordered_set<const Vrcholy*> sousede;
+    sousede.reserve(static_cast<std::size_t>(v->GetSeznam()->GetPocet()));
+    for (Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+        const Vrcholy* w = h->GetCilVrchol();
+        if (!sousede.insert(w).second) {
+            continue;
+        }
+        h->SetAktivni(aktivni);
+        Hrany* zpet = w->PrvniHrana();
+        while (zpet != nullptr && zpet->GetCilVrchol() != v) {
+            zpet = zpet->GetDalsiHrana();
+        }
+        if (zpet != nullptr) {
+            zpet->SetAktivni(aktivni);
+        }
     }
     v->SetAktivni(aktivni);
 }
