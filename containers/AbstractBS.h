@@ -42,9 +42,11 @@ public:
     Vrchol* GetNejlevejsi() const;
     static Vrchol* GetNaslednik(const Vrchol* node);
 
-protected:
-    // Destroys the subtree of node post-order (left, right, node), one Pocet less per node.
-    // Leaves the parent's link alone: it only serves to destroy the whole tree.
+    // Destroys the subtree rooted at node, which the tree owns: post-order (left subtree, right
+    // subtree, node), each node through its virtual destructor, one Pocet less per node. The
+    // link to node (its parent's child link, or Koren) is left as it was: the caller clears it
+    // before the tree is used again. The destructor uses it for the whole tree.
+    // \pre node is not nullptr and lies in this tree.
     void ZrusPodstrom(Vrchol* node);
 
 private:

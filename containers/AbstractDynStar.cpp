@@ -1,7 +1,15 @@
 #include "containers/AbstractDynStar.h"
 
 void Hvezda::VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex) {
+    if (!PredVlozenimVrcholu(*vertex)) {
+        return; // refused: destroyed here
+    }
+    PrvotniPrvek* vkladany = vertex.get();
+    const std::int32_t pred = Strom.GetPocet();
     Strom.Vloz(key, std::move(vertex));
+    if (Strom.GetPocet() != pred) { // the tree destroys a vertex whose key it already holds
+        PoVlozeniVrcholu(*vkladany);
+    }
 }
 
 PrvotniPrvek* Hvezda::NajdiVrchol(const void* key) const {
@@ -18,6 +26,7 @@ void Hvezda::SpojVrcholy(PrvotniPrvek* a, PrvotniPrvek* b, std::unique_ptr<Druho
     if (a == nullptr || b == nullptr) {
         return; // a connection needs both ends; the halves are destroyed here
     }
+    PredZmenouSpoju(*a, *b);
     itemB->SetCil(a);
     itemA->SetCil(b);
     a->GetSeznam()->Vloz(std::move(itemA));
@@ -29,6 +38,7 @@ void Hvezda::OdeberVrchol(const void* key) {
     if (v == nullptr) {
         return;
     }
+    PredOdebranimVrcholu(*v);
     TabLS* seznam = v->GetSeznam();
     while (seznam->GetPocet() > 0) {
         PrvotniPrvek* w = static_cast<DruhotnyPrvek*>(seznam->GetPrvni())->GetCil();
@@ -44,6 +54,7 @@ void Hvezda::OdeberSpoj(const void* keyA, const void* keyB) {
     if (a == nullptr || b == nullptr) {
         return;
     }
+    PredZmenouSpoju(*a, *b);
     if (a->GetSeznam()->Vyjmi(&b) == nullptr) {
         return; // not connected
     }

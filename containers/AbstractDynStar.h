@@ -34,7 +34,8 @@ private:
 
 // The dynamic star: vertices in an AVL tree by key, each connection a pair of halves, one in
 // each end's table. The star owns the tree, the tree the vertices, each vertex its halves.
-// Whatever the star takes out, it destroys at once.
+// Whatever the star takes out, it destroys at once. A derived class that keeps state beside the
+// structure hears of every change through the protected notices below.
 class Hvezda {
 public:
     Hvezda() = default;
@@ -43,7 +44,8 @@ public:
     virtual ~Hvezda() = default;
 
     std::int32_t GetPocetVrcholu() const { return Strom.GetPocet(); }
-    // key is the vertex's own GetKlic(). A key already present is refused (vertex destroyed).
+    // key is the vertex's own GetKlic(). A key already present, or a vertex the derived class
+    // refuses, is not inserted, and the vertex is destroyed.
     void VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex);
     PrvotniPrvek* NajdiVrchol(const void* key) const;
     // Connects the vertices of keyA and keyB: itemA goes to A's table pointing at B, then itemB
@@ -65,6 +67,22 @@ public:
                      std::unique_ptr<DruhotnyPrvek> itemB);
 
     const AVL& GetStrom() const { return Strom; }
+
+protected:
+    // Notices of the changes to the structure, each before the change once the operation has found
+    // what it acts on, so that a derived class can drop state that refers to the old structure
+    // (a run whose tables are sized and whose queue points at the vertices). The defaults do
+    // nothing. A notice must not change the star itself.
+    //
+    // Before every attempt to insert a vertex; false refuses it (it is destroyed).
+    virtual bool PredVlozenimVrcholu(const PrvotniPrvek& /*vertex*/) { return true; }
+    // After the vertex has been inserted; not for one the tree refused for its key.
+    virtual void PoVlozeniVrcholu(const PrvotniPrvek& /*vertex*/) {}
+    // Before the vertex is removed together with its connections and destroyed.
+    virtual void PredOdebranimVrcholu(const PrvotniPrvek& /*vertex*/) {}
+    // Before a connection between a and b is made, or one is removed (the notice comes when both
+    // ends exist, also when no connection joins them and nothing is removed).
+    virtual void PredZmenouSpoju(const PrvotniPrvek& /*a*/, const PrvotniPrvek& /*b*/) {}
 
 private:
     AVL Strom;

@@ -7,8 +7,16 @@
 #include <cassert>
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
+
+// The relaxation sum must be formed with more bits than a double holds (64 against 53 on x86-64):
+// only so does a path whose exact length lies below the stored distance win, as 0.2 + 0.1 does
+// against the stored 0.1 + 0.2. Where long double is a mere double, the engine would silently
+// keep the other path, so such a platform does not build.
+static_assert(std::numeric_limits<long double>::digits > std::numeric_limits<double>::digits,
+              "the engine needs a long double wider than a double");
 
 namespace {
 

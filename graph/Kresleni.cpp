@@ -25,23 +25,28 @@ std::int32_t Stred(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>((std::int64_t{a} + b) / 2);
 }
 
-// The line between the centres of a and b in the colour of half e, and e's weight at its middle in
-// black. The pen width is the caller's.
-void KresliCaru(Vystup& vystup, const Vrcholy& a, const Vrcholy& b, const Hrany& e, TColor aktivni,
-                TColor zneplatneny) {
-    TCanvas& platno = vystup.Plocha;
+// The segment between the centres of two vertices.
+struct Usecka {
+    Usecka(const Vrcholy& a, const Vrcholy& b) {
+        a.GetSouradnice(ax, ay);
+        b.GetSouradnice(bx, by);
+    }
     std::int32_t ax = 0;
     std::int32_t ay = 0;
     std::int32_t bx = 0;
     std::int32_t by = 0;
-    a.GetSouradnice(ax, ay);
-    b.GetSouradnice(bx, by);
-    platno.SetPenColor(e.GetAktivni() ? aktivni : zneplatneny);
-    platno.MoveTo(ax, ay);
-    platno.LineTo(bx, by);
-    platno.SetFontColor(Barva::Cerna);
-    platno.TextOut(Posun(Stred(ax, bx), -10), Posun(Stred(ay, by), -7),
-                   CisloText(e.GetOhodnoceni(), vystup.Oddelovac));
+};
+
+// The line with the pen in force.
+void KresliCaru(TCanvas& platno, const Usecka& u) {
+    platno.MoveTo(u.ax, u.ay);
+    platno.LineTo(u.bx, u.by);
+}
+
+// Half e's weight at the middle of the line, in the font colour in force.
+void KresliVahu(Vystup& vystup, const Usecka& u, const Hrany& e) {
+    vystup.Plocha.TextOut(Posun(Stred(u.ax, u.bx), -10), Posun(Stred(u.ay, u.by), -7),
+                          CisloText(e.GetOhodnoceni(), vystup.Oddelovac));
 }
 
 } // namespace
@@ -78,13 +83,17 @@ void THvezda::Vykresli(TColor aktivni, TColor zneplatneny, bool popisky) {
     platno.Rectangle(0, 0, platno.Width(), platno.Height());
     const bool kresli = Kresli();
     // Edges first, so the circles lie on top of the lines; each edge once, from its lower-numbered
-    // end, which also leaves out every self-loop.
+    // end, which also leaves out every self-loop. Both colours are set before the line.
     if (kresli) {
-        ProKazdyVrchol([this, aktivni, zneplatneny](const Vrcholy& v) {
+        ProKazdyVrchol([this, &platno, aktivni, zneplatneny](const Vrcholy& v) {
             for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
                 const Vrcholy* w = e->GetCilVrchol();
                 if (w->GetCislo() > v.GetCislo()) {
-                    KresliCaru(Vystup_, v, *w, *e, aktivni, zneplatneny);
+                    const Usecka u(v, *w);
+                    platno.SetPenColor(e->GetAktivni() ? aktivni : zneplatneny);
+                    platno.SetFontColor(Barva::Cerna);
+                    KresliCaru(platno, u);
+                    KresliVahu(Vystup_, u, *e);
                 }
             }
         });
@@ -103,6 +112,7 @@ void THvezda::Vykresli(TColor aktivni, TColor zneplatneny, bool popisky) {
 }
 
 // The pen is widened only once the edge is found, so a call that draws nothing leaves it at 1.
+// Unlike the plain redraw, the font colour is set only after the line, for the weight.
 void THvezda::VykresliHranu(std::int32_t a, std::int32_t b, std::int32_t sirka, TColor aktivni,
                             TColor zneplatneny, bool popisky) {
     if (!Kresli()) {
@@ -121,8 +131,12 @@ void THvezda::VykresliHranu(std::int32_t a, std::int32_t b, std::int32_t sirka, 
     }
     Vrcholy* vb = e->GetCilVrchol();
     TCanvas& platno = Vystup_.Plocha;
+    const Usecka u(*va, *vb);
     platno.SetPenWidth(sirka);
-    KresliCaru(Vystup_, *va, *vb, *e, aktivni, zneplatneny);
+    platno.SetPenColor(e->GetAktivni() ? aktivni : zneplatneny);
+    KresliCaru(platno, u);
+    platno.SetFontColor(Barva::Cerna);
+    KresliVahu(Vystup_, u, *e);
     platno.SetPenWidth(1);
     va->Vykresli(Vystup_, aktivni, zneplatneny, sirka, popisky);
     vb->Vykresli(Vystup_, aktivni, zneplatneny, sirka, popisky);

@@ -1,5 +1,8 @@
 #include "graph/THvezda.h"
 
+#include <limits>
+#include <unordered_set>
+
 THvezda::~THvezda() = default;
 
 Vrcholy* THvezda::NajdiVrchol(std::int32_t cislo) const {
@@ -11,10 +14,37 @@ Vrcholy* THvezda::NajdiVrchol(std::int32_t cislo) const {
 }
 
 void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
+    if (Citac == std::numeric_limits<std::int32_t>::max()) {
+        return; // no number left to give: destroyed here
+    }
     vertex->SetCislo(Citac);
     ++Citac;
     const void* key = vertex->GetKlic();
     VlozVrchol(key, std::move(vertex));
+}
+
+bool THvezda::PredVlozenimVrcholu(const PrvotniPrvek& vertex) {
+    ZrusFrontu();
+    const std::int32_t cislo = static_cast<const Vrcholy&>(vertex).GetCislo();
+    return cislo >= 0 && cislo < std::numeric_limits<std::int32_t>::max();
+}
+
+void THvezda::PoVlozeniVrcholu(const PrvotniPrvek& vertex) {
+    const std::int32_t cislo = static_cast<const Vrcholy&>(vertex).GetCislo();
+    if (cislo >= Citac) {
+        Citac = cislo + 1; // numbers are still never handed out twice
+    }
+}
+
+void THvezda::PredOdebranimVrcholu(const PrvotniPrvek& vertex) {
+    ZrusFrontu();
+    if (&vertex == Posledni) {
+        Posledni = nullptr;
+    }
+}
+
+void THvezda::PredZmenouSpoju(const PrvotniPrvek& /*a*/, const PrvotniPrvek& /*b*/) {
+    ZrusFrontu();
 }
 
 // Sets the flag of the first half in a's list that refers to b, then of the first half in b's
@@ -46,13 +76,31 @@ void THvezda::AktivujHranu(std::int32_t a, std::int32_t b) {
     NastavHranu(a, b, true);
 }
 
+// The edge operation for every half of n's list, without its searches: the first half in n's
+// list that refers to a neighbour, and the first half in that neighbour's list that refers back to
+// n, are both halves of the newest edge between them. So each neighbour counts once, at its first
+// half in n's list, and its own list is scanned once up to the half back; for a self-loop that is
+// the same first half. Repeating the operation for a neighbour's later halves would change nothing.
 void THvezda::NastavVrchol(std::int32_t n, bool aktivni) {
     Vrcholy* v = NajdiVrchol(n);
     if (v == nullptr) {
         return;
     }
-    for (const Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
-        NastavHranu(n, h->GetCilVrchol()->GetCislo(), aktivni);
+    std::unordered_set<const Vrcholy*> sousede;
+    sousede.reserve(static_cast<std::size_t>(v->GetSeznam()->GetPocet()));
+    for (Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+        const Vrcholy* w = h->GetCilVrchol();
+        if (!sousede.insert(w).second) {
+            continue;
+        }
+        h->SetAktivni(aktivni);
+        Hrany* zpet = w->PrvniHrana();
+        while (zpet != nullptr && zpet->GetCilVrchol() != v) {
+            zpet = zpet->GetDalsiHrana();
+        }
+        if (zpet != nullptr) {
+            zpet->SetAktivni(aktivni);
+        }
     }
     v->SetAktivni(aktivni);
 }

@@ -17,6 +17,11 @@
 // vertices, invalidates and activates edges and vertices, draws itself, runs Dijkstra's
 // algorithm and reads and writes its text file. It draws and writes through the window's
 // Vystup, which must outlive it, and owns the queue of the run in progress.
+//
+// The graph is edited only between runs: adding, removing, connecting or disconnecting, by the
+// graph's own operations or by the star's, first discards the run in progress, whose queue points
+// at the vertices and whose tables were sized when it started. Every vertex number lies from 0
+// to Citac - 1, also for a vertex put in through the star's VlozVrchol. Its vertices are Vrcholy.
 class THvezda : public Hvezda {
 public:
     // Nothing is drawn for a graph of more vertices than this.
@@ -30,6 +35,7 @@ public:
     std::int32_t GetCitac() const { return Citac; }
 
     // Numbers the vertex with the next number and inserts it; the graph owns it from then on.
+    // With no number left (Citac at the largest one) the vertex is refused and destroyed.
     void PridejVrchol(std::unique_ptr<Vrcholy> vertex);
 
     // The star's operations by key, and the same by vertex number.
@@ -70,7 +76,8 @@ public:
     void ZneplatniVrchol(std::int32_t n);
     void AktivujVrchol(std::int32_t n);
 
-    // The vertex made final by the latest step of a step run (not owned), or nullptr.
+    // The vertex made final by the latest step of a step run (not owned), or nullptr; forgotten
+    // when that vertex is removed.
     void SetPosledni(Vrcholy* vertex) { Posledni = vertex; }
     Vrcholy* GetPosledni() const { return Posledni; }
 
@@ -97,6 +104,15 @@ public:
     void ZrusFrontu() { Fronta.reset(); }
 
 private:
+    // The star's notices. Any change discards the run. A vertex from the star's own insertion
+    // keeps its number when the tables can index it and Citac can pass it (0 to the largest
+    // number less one), and moves Citac past it; any other number is refused, like a number
+    // already in the graph.
+    bool PredVlozenimVrcholu(const PrvotniPrvek& vertex) override;
+    void PoVlozeniVrcholu(const PrvotniPrvek& vertex) override;
+    void PredOdebranimVrcholu(const PrvotniPrvek& vertex) override;
+    void PredZmenouSpoju(const PrvotniPrvek& a, const PrvotniPrvek& b) override;
+
     void NastavHranu(std::int32_t a, std::int32_t b, bool aktivni);
     void NastavVrchol(std::int32_t n, bool aktivni);
     bool Kresli() const { return GetPocetVrcholu() <= KresliNejvyse; }

@@ -283,6 +283,27 @@ INSTANTIATE_TEST_SUITE_P(Stromy, RuseniStromu,
                              return info.param.vlozene.empty() ? "NoNodes" : nazev;
                          });
 
+// ZrusPodstrom is the tree's own: it destroys a subtree the tree owns, post-order, and counts
+// its nodes off. The link to the subtree is the caller's to clear; the rest of the tree goes
+// with the tree.
+TEST(AVL, ZrusPodstromDestroysAnOwnedSubtreePostOrderAndCountsItOff) {
+    Denik denik;
+    {
+        AVL strom;
+        for (int cislo : {0, 1, 2, 3, 4, 5, 6}) {
+            Vloz(strom, cislo, denik); // 3(1(0,2),5(4,6))
+        }
+        Vrchol* levy = strom.GetKoren()->GetLevy();
+        strom.GetKoren()->SetLevy(nullptr);
+        strom.ZrusPodstrom(levy);
+        EXPECT_EQ(denik.zniceni, (std::vector<std::string>{"0", "2", "1"}));
+        EXPECT_EQ(strom.GetPocet(), 4);
+        EXPECT_EQ(Klice(strom), (std::vector<int>{3, 4, 5, 6}));
+        denik.zniceni.clear();
+    }
+    EXPECT_EQ(denik.zniceni, (std::vector<std::string>{"4", "6", "5", "3"}));
+}
+
 // Orders in which a run hands out its keys.
 enum class Poradi { Vzestupne, Sestupne, Nahodne, Cikcak };
 

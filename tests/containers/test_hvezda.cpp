@@ -186,6 +186,90 @@ INSTANTIATE_TEST_SUITE_P(AbsentEnds, SpojBezVrcholu,
                                     std::to_string(info.param.second);
                          });
 
+// A star that writes down its notices with what the star held at that moment, and refuses the
+// vertex numbered Odmitnuty.
+class HlucnaHvezda : public Hvezda {
+public:
+    Texty oznameni;
+    std::int32_t Odmitnuty = -1;
+
+private:
+    static std::string Jmeno(const PrvotniPrvek& v) {
+        return "V" + std::to_string(static_cast<const VrcholHvezdy&>(v).GetCislo());
+    }
+    static std::string Polovin(const PrvotniPrvek& v) {
+        return std::to_string(v.GetSeznam()->GetPocet());
+    }
+    bool PredVlozenimVrcholu(const PrvotniPrvek& v) override {
+        oznameni.push_back("before inserting " + Jmeno(v) + ", vertices " +
+                           std::to_string(GetPocetVrcholu()));
+        return static_cast<const VrcholHvezdy&>(v).GetCislo() != Odmitnuty;
+    }
+    void PoVlozeniVrcholu(const PrvotniPrvek& v) override {
+        oznameni.push_back("after inserting " + Jmeno(v) + ", vertices " +
+                           std::to_string(GetPocetVrcholu()));
+    }
+    void PredOdebranimVrcholu(const PrvotniPrvek& v) override {
+        oznameni.push_back("before removing " + Jmeno(v) + ", halves " + Polovin(v));
+    }
+    void PredZmenouSpoju(const PrvotniPrvek& a, const PrvotniPrvek& b) override {
+        oznameni.push_back("before connection " + Jmeno(a) + "-" + Jmeno(b) + ", halves " +
+                           Polovin(a) + " and " + Polovin(b));
+    }
+};
+
+// Each change is announced before it happens, once the star has found what it acts on; an
+// insertion also after it, unless the vertex was refused (by the derived class or for its key),
+// and then the vertex is destroyed. An operation that finds nothing to act on announces nothing.
+TEST(HvezdaOznameni, EveryChangeIsAnnouncedBeforeItHappens) {
+    Denik denik;
+    HlucnaHvezda hvezda;
+    hvezda.Odmitnuty = 7;
+    auto vloz = [&](std::int32_t cislo) {
+        auto v = std::make_unique<VrcholHvezdy>(cislo, denik);
+        const void* klic = v->GetKlic();
+        hvezda.VlozVrchol(klic, std::move(v));
+    };
+    auto pul = [&](const char* jmeno) { return std::make_unique<PulSpoje>(jmeno, denik); };
+    std::int32_t nula = 0;
+    std::int32_t jedna = 1;
+    std::int32_t devet = 9;
+
+    vloz(0);
+    vloz(1);
+    vloz(7); // refused by the star's owner
+    vloz(1); // refused by the tree
+    hvezda.Spoj(&nula, &jedna, pul("pa"), pul("pb"));
+    hvezda.SpojVrcholy(hvezda.NajdiVrchol(&jedna), hvezda.NajdiVrchol(&jedna), pul("sa"),
+                       pul("sb"));
+    hvezda.Spoj(&nula, &devet, pul("xa"), pul("xb"));
+    hvezda.SpojVrcholy(nullptr, hvezda.NajdiVrchol(&nula), pul("ya"), pul("yb"));
+    hvezda.OdeberSpoj(&jedna, &nula);
+    hvezda.OdeberSpoj(&nula, &jedna); // both ends exist, no connection left
+    hvezda.OdeberSpoj(&devet, &nula);
+    hvezda.OdeberVrchol(&jedna);
+    hvezda.OdeberVrchol(&devet);
+
+    EXPECT_EQ(hvezda.oznameni, (Texty{
+                                   "before inserting V0, vertices 0",
+                                   "after inserting V0, vertices 1",
+                                   "before inserting V1, vertices 1",
+                                   "after inserting V1, vertices 2",
+                                   "before inserting V7, vertices 2",
+                                   "before inserting V1, vertices 2",
+                                   "before connection V0-V1, halves 0 and 0",
+                                   "before connection V1-V1, halves 1 and 1",
+                                   "before connection V1-V0, halves 3 and 1",
+                                   "before connection V0-V1, halves 0 and 2",
+                                   "before removing V1, halves 2",
+                               }));
+    Texty zniceni = denik.zniceni; // the order of the handed-over halves is the compiler's
+    std::sort(zniceni.begin(), zniceni.end());
+    EXPECT_EQ(zniceni, (Texty{"V1", "V1", "V7", "pa", "pb", "sa", "sb", "xa", "xb", "ya", "yb"}));
+    EXPECT_EQ(hvezda.GetPocetVrcholu(), 1);
+    EXPECT_EQ(ZkontrolujHvezdu(hvezda), "");
+}
+
 // The star next to a model: the live connections in the order they were made. A vertex's list
 // is then its connections newest first (a self-connection's b half ahead of its a half), and
 // each removal destroys exactly the halves the model says, in that order.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
@@ -339,6 +340,93 @@ TEST_F(Kresleni, InvalidatedElementsAreRed) {
     }
     for (const Volani& cislo : Jen(Druh::TextOut)) {
         EXPECT_EQ(cislo.pismo, Barva::Cerna);
+    }
+}
+
+// The calls that draw a vertex of the default grid at (x, y), with no distance yet (label "X").
+std::vector<std::string> SledVrcholu(std::int32_t cislo, std::int32_t x, std::int32_t y,
+                                     const char* barva, std::int32_t sirka, bool popisek) {
+    const std::string c = std::to_string(cislo);
+    auto bod = [](std::int32_t a, std::int32_t b) {
+        return std::to_string(a) + " " + std::to_string(b);
+    };
+    std::vector<std::string> sled{
+        "SetPenWidth " + std::to_string(sirka),
+        "SetFontColor 000000",
+        std::string("SetPenColor ") + barva,
+        "SetPenStyleSolid",
+        "Ellipse " + bod(x - 12, y - 12) + " " + bod(x + 12, y + 12),
+        "TextWidth \"" + c + "\"",
+        "TextOut " + bod(x - 3, y - 7) + " \"" + c + "\"",
+        "SetPenWidth 1",
+    };
+    if (popisek) {
+        sled.insert(sled.end(),
+                    {std::string("SetFontColor ") + barva, "TextWidth \"X\"", "TextHeight \"X\"",
+                     "TextRect " + bod(x + 10, y - 20) + " " + bod(x + 16, y - 7) + " " +
+                         bod(x + 10, y - 20) + " \"X\""});
+    }
+    return sled;
+}
+
+std::vector<std::string> Spoj(std::initializer_list<std::vector<std::string>> casti) {
+    std::vector<std::string> vysledek;
+    for (const auto& cast : casti) {
+        vysledek.insert(vysledek.end(), cast.begin(), cast.end());
+    }
+    return vysledek;
+}
+
+// Every call of the graph's redraw and of a highlighted edge, in order. The redraw sets an edge's
+// pen colour and then its font colour before it draws the line; the highlighted edge sets the
+// font colour only for the weight, after the line.
+TEST_F(Kresleni, EveryCallOfAnEdgeAndAVertexComesInItsOrder) {
+    PostavGraf(graf, 2, {{0, 1, 2.0}}); // vertices at (30, 30) and (90, 30)
+    graf.Vykresli(Barva::Zelena, Barva::Cervena, true);
+    EXPECT_EQ(platno.Sled, Spoj({
+                               {"SetPenColor 000000", "Rectangle 0 0 506 535"},
+                               {"SetPenColor 008000", "SetFontColor 000000", "MoveTo 30 30",
+                                "LineTo 90 30", "TextOut 50 23 \"2\""},
+                               SledVrcholu(0, 30, 30, "008000", 1, true),
+                               SledVrcholu(1, 90, 30, "008000", 1, true),
+                           }));
+
+    platno.Sled.clear();
+    graf.ZneplatniHranu(0, 1);
+    graf.VykresliHranu(1, 0, 3, Barva::Zelena, Barva::Cervena, true);
+    EXPECT_EQ(platno.Sled,
+              Spoj({
+                  {"SetPenWidth 3", "SetPenColor 0000FF", "MoveTo 90 30", "LineTo 30 30",
+                   "SetFontColor 000000", "TextOut 50 23 \"2\"", "SetPenWidth 1"},
+                  SledVrcholu(1, 90, 30, "008000", 3, true),
+                  SledVrcholu(0, 30, 30, "008000", 3, true),
+              }));
+}
+
+// A highlighted edge that stops early (a missing end, no edge between the two, a graph too large
+// to draw) makes no call at all, so it leaves the pen and the font as they were and the next plain
+// redraw is drawn 1 pixel wide.
+TEST_F(Kresleni, HighlightedEdgeThatStopsEarlyTouchesNeitherPenNorFont) {
+    struct Pripad {
+        const char* nazev;
+        std::int32_t a;
+        std::int32_t b;
+        std::int32_t vrcholu;
+    };
+    const Pripad pripady[] = {
+        {"the first end is missing", 7, 0, 3},
+        {"the second end is missing", 0, 7, 3},
+        {"no edge joins them", 0, 2, 3},
+        {"21 vertices", 0, 1, 21},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ZaznamOkna okno2;
+        THvezda g(okno2.vystup);
+        PostavGraf(g, p.vrcholu, {{0, 1, 4.0}});
+        okno2.Plocha.Sled.clear();
+        g.VykresliHranu(p.a, p.b, 3, Barva::Zelena, Barva::Cervena, true);
+        EXPECT_EQ(okno2.Plocha.Sled, std::vector<std::string>{});
     }
 }
 

@@ -201,6 +201,78 @@ TEST_F(Graf, VertexOperationsOnAMissingNumberChangeNothing) {
     EXPECT_EQ(graf.GetPocetVrcholu(), 2);
 }
 
+// The first way of invalidating or activating a vertex, kept as the reference: for every half of
+// n's list, newest first, the edge operation on n and that half's other end, each finding the first
+// half in both lists anew.
+void NastavVrcholPoHranach(THvezda& graf, std::int32_t n, bool aktivni) {
+    Vrcholy* v = graf.NajdiVrchol(n);
+    if (v == nullptr) {
+        return;
+    }
+    for (const Hrany* h = v->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
+        const std::int32_t cil = h->GetCilVrchol()->GetCislo();
+        aktivni ? graf.AktivujHranu(n, cil) : graf.ZneplatniHranu(n, cil);
+    }
+    v->SetAktivni(aktivni);
+}
+
+// Random graphs on a few vertices, dense with parallel edges, self-loops and neighbours shared
+// by several vertices, with mixed flags: the vertex operations change exactly the halves the
+// reference changes. Two graphs are built alike; one gets the operation, the other the reference.
+TEST(GrafNahodne, VertexOperationsChangeTheSameHalvesAsEdgeByEdge) {
+    for (const std::uint32_t seed : {11U, 12U, 13U, 14U, 15U, 16U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 gen(seed);
+        auto cislo = [&gen](std::int32_t pocet) {
+            return std::uniform_int_distribution<std::int32_t>(0, pocet - 1)(gen);
+        };
+        const std::int32_t vrcholu = 2 + cislo(7);
+        ZaznamOkna okno;
+        ZaznamOkna okno2;
+        THvezda graf(okno.vystup);
+        THvezda reference(okno2.vystup);
+        PridejVrcholy(graf, vrcholu);
+        PridejVrcholy(reference, vrcholu);
+        auto obema = [&](auto&& krok) {
+            krok(graf);
+            krok(reference);
+        };
+        double vaha = 1;
+        for (std::int32_t i = 0, hran = cislo(40); i < hran; ++i) {
+            const std::int32_t a = cislo(vrcholu);
+            const std::int32_t b = cislo(5) == 0 ? a : cislo(vrcholu);
+            obema([&](THvezda& g) { PridejHranu(g, a, b, vaha); });
+            ++vaha;
+        }
+        for (int krok = 0; krok < 300; ++krok) {
+            const std::int32_t a = cislo(vrcholu);
+            const std::int32_t b = cislo(vrcholu);
+            const bool zapnout = cislo(2) == 0;
+            switch (cislo(6)) {
+            case 0: // flags of single edges, so the vertex operations meet mixed ones
+                obema([&](THvezda& g) { zapnout ? g.AktivujHranu(a, b) : g.ZneplatniHranu(a, b); });
+                break;
+            case 1: {
+                const std::int32_t c = cislo(4) == 0 ? a : b;
+                obema([&](THvezda& g) { PridejHranu(g, a, c, vaha); });
+                ++vaha;
+                break;
+            }
+            default:
+                zapnout ? graf.AktivujVrchol(a) : graf.ZneplatniVrchol(a);
+                NastavVrcholPoHranach(reference, a, zapnout);
+                break;
+            }
+            for (std::int32_t n = 0; n < vrcholu; ++n) {
+                ASSERT_EQ(Poloviny(graf, n), Poloviny(reference, n))
+                    << "vertex " << n << ", step " << krok;
+                ASSERT_EQ(graf.NajdiVrchol(n)->GetAktivni(), reference.NajdiVrchol(n)->GetAktivni())
+                    << "vertex " << n << ", step " << krok;
+            }
+        }
+    }
+}
+
 // A model of the graph in standard containers: each vertex's list of halves, newest first,
 // each half knowing its other end, the edge it belongs to (its weight) and its flag.
 class ModelGrafu {
