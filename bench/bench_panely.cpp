@@ -2,7 +2,8 @@
 // from a click to both panes painted, for a whole run on a random sparse graph of 10,000 and
 // 100,000 vertices and for a ">>" with about 50,000 vertices queued; the same lines handed to the
 // panes alone, which is the panes' share of the click; and the time and peak memory of a whole
-// run on a chain of 30,000 vertices, whose reports grow with the square of its length.
+// run on a chain of 30,000 vertices, whose reports grow with the square of its length. One more
+// pair shows what bringing a pane's view up to date after every line would cost.
 //
 // Runs on the offscreen platform. The chain's peak memory is the process's, so run it alone:
 // --benchmark_filter=RetezCely.
@@ -185,6 +186,27 @@ void PanelyDalsi(benchmark::State& state) {
     }
 }
 
+// Whether the view must still wait for the end of a command: 40,000 lines, the view brought up to
+// date once at the end (0) or after every line (1).
+void ZobrazeniPoRadcich(benchmark::State& state) {
+    BezDialogu dialogy;
+    TDijkstra okno(dialogy);
+    okno.show();
+    QApplication::processEvents();
+    Panel& panel = *okno.Memo1;
+    const bool kazdy = state.range(0) != 0;
+    for (auto _ : state) {
+        panel.Clear();
+        for (int i = 0; i < 40'000; ++i) {
+            panel.Add("Délka nejkratší cesty: " + std::to_string(i));
+            if (kazdy)
+                panel.Vyprazdni();
+        }
+        panel.Vyprazdni();
+        panel.repaint();
+    }
+}
+
 double SpickaMB() {
     rusage vyuziti{};
     getrusage(RUSAGE_SELF, &vyuziti);
@@ -206,6 +228,7 @@ BENCHMARK(KlikCelyBeh)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
 BENCHMARK(PanelyCelyBeh)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(KlikDalsi)->Unit(benchmark::kMillisecond);
 BENCHMARK(PanelyDalsi)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZobrazeniPoRadcich)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(RetezCely)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
