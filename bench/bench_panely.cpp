@@ -26,6 +26,17 @@
 
 namespace {
 
+// The application the windows need, made before the first of them, on the offscreen platform
+// unless another is chosen.
+void Aplikace() {
+    static int argc = 1;
+    static char nazev[] = "bench_panely";
+    static char* argv[] = {nazev, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication aplikace(argc, argv);
+}
+
 // The benchmarked commands open no box; one that does is answered at once and counted.
 class BezDialogu : public Dialogy {
 public:
@@ -79,8 +90,13 @@ void PridejRetez(THvezda& graf, std::int32_t vrcholu) {
         graf.Spoj(i - 1, i, std::make_unique<Hrany>(1.0), std::make_unique<Hrany>(1.0));
 }
 
+// A window; the application is made first.
+struct SOknem {
+    SOknem() { Aplikace(); }
+};
+
 // The main window, shown, with a new graph that `pridej` fills.
-struct Okno {
+struct Okno : SOknem {
     template <class Pridej>
     explicit Okno(Pridej pridej) {
         okno.show();
@@ -139,6 +155,7 @@ void PanelyCelyBeh(benchmark::State& state) {
     graf.Vykresli(0x008000, 0x0000FF, false);
     graf.DijkstraCely(0);
 
+    Aplikace();
     BezDialogu dialogy;
     TDijkstra okno(dialogy);
     okno.show();
@@ -176,6 +193,7 @@ void PanelyDalsi(benchmark::State& state) {
     graf.DijkstraKrok();
     graf.GetFronta()->Vypis();
 
+    Aplikace();
     BezDialogu dialogy;
     TDijkstra okno(dialogy);
     okno.show();
@@ -189,6 +207,7 @@ void PanelyDalsi(benchmark::State& state) {
 // Whether the view must still wait for the end of a command: 40,000 lines, the view brought up to
 // date once at the end (0) or after every line (1).
 void ZobrazeniPoRadcich(benchmark::State& state) {
+    Aplikace();
     BezDialogu dialogy;
     TDijkstra okno(dialogy);
     okno.show();
@@ -233,14 +252,4 @@ BENCHMARK(RetezCely)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikace(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
