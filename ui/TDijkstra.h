@@ -120,7 +120,8 @@ private:
     void PridejObecnePolozky(QMenu& nabidka);
     void UkazNabidkuPlochy(QPoint misto);
     // Runs a handler under the program-wide guard: a failure ends it where it happened and is shown
-    // as the error report. The panes are brought up to date in any case.
+    // as the error report. The panes are brought up to date in any case; that allocates nothing
+    // that grows with their text, so it works after memory ran out too.
     void Chran(void (TDijkstra::*handler)());
 
     // The enabled flags of the fourteen managed buttons, from Graf, the run and the file path.
@@ -151,7 +152,7 @@ private:
 
     // Shows a box once the panes are up to date, so that it never stands over a stale pane.
     bool Zobraz(const Zprava& zprava);
-    // Hands what the graph wrote to the two panes.
+    // Brings the two panes' views up to what the graph wrote into them.
     void Vyprazdni();
 
     Dialogy& Dialogy_;
