@@ -197,9 +197,18 @@ void TDijkstra::Chran(void (TDijkstra::*handler)()) {
     try {
         (this->*handler)();
     } catch (const std::exception& chyba) {
+        ZahodNedokoncenyBeh();
         Zobraz(ChybovaZprava(QString::fromUtf8(chyba.what())));
     }
     Vyprazdni();
+}
+
+// Only a step run keeps its queue beyond the command that made it. A whole run, a target search
+// or a step run's start that failed half-way leaves one behind, with the buttons still those of
+// editing; it goes, so that the queue exists exactly while ">>" is enabled.
+void TDijkstra::ZahodNedokoncenyBeh() {
+    if (Graf && Graf->GetFronta() && !Btn_D_Dalsi->isEnabled())
+        Graf->ZrusFrontu();
 }
 
 bool TDijkstra::Zobraz(const Zprava& zprava) {

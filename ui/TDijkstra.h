@@ -123,6 +123,7 @@ private:
     // as the error report. The panes are brought up to date in any case; that allocates nothing
     // that grows with their text, so it works after memory ran out too.
     void Chran(void (TDijkstra::*handler)());
+    void ZahodNedokoncenyBeh();
 
     // The enabled flags of the fourteen managed buttons, from Graf, the run and the file path.
     void NastavTlacitka();

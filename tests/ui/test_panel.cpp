@@ -408,6 +408,8 @@ TEST_F(DosloPamet, FailedAllocationEndsTheCommandInTheErrorReport) {
     EXPECT_EQ(memo1PriZprave.constLast(), "… vynecháno řádků: 1");
     EXPECT_EQ(Radky(okno.Memo1), memo1PriZprave);
     EXPECT_TRUE(okno.Btn_D_CA->isEnabled());
+    // The run that failed half-way is gone with it: no queue outlives a command but a step run's.
+    EXPECT_EQ(okno.GetGraf()->GetFronta(), nullptr);
 
     dialogy.Zpravy.clear();
     Klikni(okno.Btn_D_CA);
