@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -76,6 +77,39 @@ Vzhled VzhledZpravy(DruhZpravy druh) {
     return {QMessageBox::NoIcon, QMessageBox::Ok};
 }
 
+// The real box of a message. A Yes/No question must be answered with Yes or No: Esc and the close
+// box (Alt+F4 too) do nothing there, as in the system's own Yes/No boxes, where QMessageBox alone
+// would take them for No.
+class Box : public QMessageBox {
+public:
+    Box(const Zprava& zprava, QWidget* rodic)
+        : QMessageBox(VzhledZpravy(zprava.Druh).Ikona, zprava.Titulek, zprava.Text,
+                      VzhledZpravy(zprava.Druh).Tlacitka, rodic),
+          MusiOdpovedet(zprava.Druh == DruhZpravy::Otazka) {
+        setTextFormat(Qt::PlainText);
+        if (MusiOdpovedet)
+            setDefaultButton(QMessageBox::Yes);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (MusiOdpovedet && event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (MusiOdpovedet) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    const bool MusiOdpovedet;
+};
+
 } // namespace
 
 void QtDialogy::Pripoj(QWidget* okno, TNova_Hrana* novaHrana, TNovy_vrchol* novyVrchol) {
@@ -85,13 +119,8 @@ void QtDialogy::Pripoj(QWidget* okno, TNova_Hrana* novaHrana, TNovy_vrchol* novy
 }
 
 bool QtDialogy::Zobraz(const Zprava& zprava) {
-    const Vzhled vzhled = VzhledZpravy(zprava.Druh);
     // The notice is centred on the screen, the other boxes over the window.
-    QMessageBox box(vzhled.Ikona, zprava.Titulek, zprava.Text, vzhled.Tlacitka,
-                    zprava.Druh == DruhZpravy::Oznameni ? nullptr : Okno);
-    box.setTextFormat(Qt::PlainText);
-    if (zprava.Druh == DruhZpravy::Otazka)
-        box.setDefaultButton(QMessageBox::Yes);
+    Box box(zprava, zprava.Druh == DruhZpravy::Oznameni ? nullptr : Okno);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -125,6 +125,57 @@ TEST_F(SkutecneDialogy, EachKindOfBoxHasItsButtonsAndIcon) {
     }
 }
 
+// Presses Esc where the keyboard focus is, and asks the box to close as its close box and Alt+F4
+// do; the box of a question must stay open through both.
+void EscAZavreni(QMessageBox* box) {
+    QWidget* fokus = box->focusWidget() ? box->focusWidget() : box;
+    QTest::keyClick(fokus, Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible()) << "Esc";
+    EXPECT_FALSE(box->close());
+    EXPECT_TRUE(box->isVisible()) << "close";
+}
+
+TEST_F(SkutecneDialogy, QuestionIsAnsweredOnlyWithYesOrNo) {
+    const Zprava otazka = Otazka("Opravdu chcete uložit změny?");
+    const struct {
+        const char* nazev;
+        Zprava zprava;
+        std::function<void(QMessageBox*)> odpoved;
+        bool vysledek;
+    } pripady[] = {
+        {"Esc and close, then No", otazka,
+         [](QMessageBox* box) {
+             EscAZavreni(box);
+             box->button(QMessageBox::No)->click();
+         },
+         false},
+        {"Esc and close, then Yes", otazka,
+         [](QMessageBox* box) {
+             EscAZavreni(box);
+             box->button(QMessageBox::Yes)->click();
+         },
+         true},
+        {"Enter answers the default", otazka,
+         [](QMessageBox* box) {
+             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+         },
+         true},
+        {"Esc still closes a box with only OK", ChybaNacitani(),
+         [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        bool otevreno = false;
+        PriDialogu<QMessageBox>([&otevreno, &p](QMessageBox* box) {
+            otevreno = true;
+            p.odpoved(box);
+        });
+        EXPECT_EQ(dialogy.Zobraz(p.zprava), p.vysledek);
+        EXPECT_TRUE(otevreno);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 TEST_F(SkutecneDialogy, AFailingCommandEndsInTheErrorReport) {
     QTest::mouseClick(okno.Btn_novy, Qt::LeftButton);
     okno.Edit_start->setText("7");
