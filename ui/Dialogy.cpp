@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 
 Zprava ChybaFormatu(const QString& text) {
     return {DruhZpravy::ChybaFormatu, text, QStringLiteral("Špatný formát")};
@@ -77,14 +78,16 @@ Vzhled VzhledZpravy(DruhZpravy druh) {
     return {QMessageBox::NoIcon, QMessageBox::Ok};
 }
 
-// The real box of a message. A Yes/No question must be answered with Yes or No: Esc and the close
-// box (Alt+F4 too) do nothing there, as in the system's own Yes/No boxes, where QMessageBox alone
-// would take them for No.
+// The real box of a message, over the window; the notice has no parent and is centred on the
+// screen. A Yes/No question must be answered with Yes or No: Esc and the close box (Alt+F4 too) do
+// nothing there, as in the system's own Yes/No boxes, where QMessageBox alone would take them for
+// No.
 class Box : public QMessageBox {
 public:
-    Box(const Zprava& zprava, QWidget* rodic)
+    Box(const Zprava& zprava, QWidget* okno)
         : QMessageBox(VzhledZpravy(zprava.Druh).Ikona, zprava.Titulek, zprava.Text,
-                      VzhledZpravy(zprava.Druh).Tlacitka, rodic),
+                      VzhledZpravy(zprava.Druh).Tlacitka,
+                      zprava.Druh == DruhZpravy::Oznameni ? nullptr : okno),
           MusiOdpovedet(zprava.Druh == DruhZpravy::Otazka) {
         setTextFormat(Qt::PlainText);
         if (MusiOdpovedet)
@@ -92,6 +95,15 @@ public:
     }
 
 protected:
+    // The box has its size only once QMessageBox has laid it out here, just before it appears. Qt's
+    // own place for a box without a parent lies above the centre, by a guessed frame; this one
+    // centres the frame as far as the platform knows it yet, as the main window does.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (parentWidget() == nullptr && screen() != nullptr)
+            move(pos() + screen()->availableGeometry().center() - frameGeometry().center());
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         if (MusiOdpovedet && event->matches(QKeySequence::Cancel))
             return;
@@ -119,8 +131,7 @@ void QtDialogy::Pripoj(QWidget* okno, TNova_Hrana* novaHrana, TNovy_vrchol* novy
 }
 
 bool QtDialogy::Zobraz(const Zprava& zprava) {
-    // The notice is centred on the screen, the other boxes over the window.
-    Box box(zprava, zprava.Druh == DruhZpravy::Oznameni ? nullptr : Okno);
+    Box box(zprava, Okno);
     return box.exec() == QMessageBox::Yes;
 }
 

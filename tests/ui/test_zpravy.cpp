@@ -1,9 +1,13 @@
 #include "OknoTest.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -173,6 +177,26 @@ TEST_F(SkutecneDialogy, QuestionIsAnsweredOnlyWithYesOrNo) {
         EXPECT_EQ(dialogy.Zobraz(p.zprava), p.vysledek);
         EXPECT_TRUE(otevreno);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// Qt places a box without a parent from the frame of another visible window, and guesses one
+// where it finds none, as without a window manager; either way the notice must be centred.
+TEST_F(SkutecneDialogy, NoticeIsCentredOnTheScreen) {
+    for (const bool oknoVidet : {true, false}) {
+        SCOPED_TRACE(oknoVidet ? "beside the window" : "without a window shown");
+        okno.setVisible(oknoVidet);
+        std::optional<QPointF> posun;
+        PriDialogu<QMessageBox>([&posun](QMessageBox* box) {
+            EXPECT_EQ(box->parentWidget(), nullptr);
+            const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+            posun = QRectF(box->frameGeometry()).center() - QRectF(obrazovka).center();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogy.Zobraz(Oznameni("Počáteční a koncový bod je stejný"));
+        ASSERT_TRUE(posun.has_value());
+        EXPECT_LE(std::abs(posun->x()), 1) << posun->x();
+        EXPECT_LE(std::abs(posun->y()), 1) << posun->y();
     }
 }
 
