@@ -4,11 +4,14 @@
 #include "ui/NovyVrchol.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -46,6 +49,26 @@ QString NazevAplikace() {
 
 namespace {
 
+// The encoding choice of a text file dialog, one more row of its grid under the file type. The
+// graph file is Windows-1250, which "ANSI" stands for; the choice is shown and never read.
+void PridejKodovani(QFileDialog& dialog) {
+    auto* mrizka = qobject_cast<QGridLayout*>(dialog.layout());
+    if (mrizka == nullptr)
+        return;
+    auto* popisek = new QLabel(QStringLiteral("Kódování:"), &dialog);
+    popisek->setObjectName(QStringLiteral("lb_kodovani"));
+    popisek->setTextFormat(Qt::PlainText);
+    auto* volba = new QComboBox(&dialog);
+    volba->setObjectName(QStringLiteral("Kodovani"));
+    volba->addItems({QStringLiteral("ANSI"), QStringLiteral("ASCII"), QStringLiteral("Unicode"),
+                     QStringLiteral("Big Endian Unicode"), QStringLiteral("UTF-8"),
+                     QStringLiteral("UTF-7")});
+    popisek->setBuddy(volba);
+    const int radek = mrizka->rowCount();
+    mrizka->addWidget(popisek, radek, 0);
+    mrizka->addWidget(volba, radek, 1);
+}
+
 QFileDialog* SouborovyDialog(QWidget* okno, const char* jmeno, QFileDialog::AcceptMode rezim) {
     auto* dialog = new QFileDialog(okno);
     dialog->setObjectName(QString::fromLatin1(jmeno));
@@ -55,6 +78,7 @@ QFileDialog* SouborovyDialog(QWidget* okno, const char* jmeno, QFileDialog::Acce
     // without asking and adds no extension.
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    PridejKodovani(*dialog);
     return dialog;
 }
 
