@@ -4,12 +4,17 @@
 #include "ui/NovyVrchol.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 
 Zprava ChybaFormatu(const QString& text) {
     return {DruhZpravy::ChybaFormatu, text, QStringLiteral("Špatný formát")};
@@ -44,6 +49,26 @@ QString NazevAplikace() {
 
 namespace {
 
+// The encoding choice of a text file dialog, one more row of its grid under the file type. The
+// graph file is Windows-1250, which "ANSI" stands for; the choice is shown and never read.
+void PridejKodovani(QFileDialog& dialog) {
+    auto* mrizka = qobject_cast<QGridLayout*>(dialog.layout());
+    if (mrizka == nullptr)
+        return;
+    auto* popisek = new QLabel(QStringLiteral("Kódování:"), &dialog);
+    popisek->setObjectName(QStringLiteral("lb_kodovani"));
+    popisek->setTextFormat(Qt::PlainText);
+    auto* volba = new QComboBox(&dialog);
+    volba->setObjectName(QStringLiteral("Kodovani"));
+    volba->addItems({QStringLiteral("ANSI"), QStringLiteral("ASCII"), QStringLiteral("Unicode"),
+                     QStringLiteral("Big Endian Unicode"), QStringLiteral("UTF-8"),
+                     QStringLiteral("UTF-7")});
+    popisek->setBuddy(volba);
+    const int radek = mrizka->rowCount();
+    mrizka->addWidget(popisek, radek, 0);
+    mrizka->addWidget(volba, radek, 1);
+}
+
 QFileDialog* SouborovyDialog(QWidget* okno, const char* jmeno, QFileDialog::AcceptMode rezim) {
     auto* dialog = new QFileDialog(okno);
     dialog->setObjectName(QString::fromLatin1(jmeno));
@@ -53,6 +78,7 @@ QFileDialog* SouborovyDialog(QWidget* okno, const char* jmeno, QFileDialog::Acce
     // without asking and adds no extension.
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    PridejKodovani(*dialog);
     return dialog;
 }
 
@@ -76,6 +102,50 @@ Vzhled VzhledZpravy(DruhZpravy druh) {
     return {QMessageBox::NoIcon, QMessageBox::Ok};
 }
 
+// The real box of a message, over the window; the notice has no parent and is centred on the
+// screen. A Yes/No question must be answered with Yes or No: Esc and the close box (Alt+F4 too) do
+// nothing there, as in the system's own Yes/No boxes, where QMessageBox alone would take them for
+// No.
+class Box : public QMessageBox {
+public:
+    Box(const Zprava& zprava, QWidget* okno)
+        : QMessageBox(VzhledZpravy(zprava.Druh).Ikona, zprava.Titulek, zprava.Text,
+                      VzhledZpravy(zprava.Druh).Tlacitka,
+                      zprava.Druh == DruhZpravy::Oznameni ? nullptr : okno),
+          MusiOdpovedet(zprava.Druh == DruhZpravy::Otazka) {
+        setTextFormat(Qt::PlainText);
+        if (MusiOdpovedet)
+            setDefaultButton(QMessageBox::Yes);
+    }
+
+protected:
+    // The box has its size only once QMessageBox has laid it out here, just before it appears. Qt's
+    // own place for a box without a parent lies above the centre, by a guessed frame; this one
+    // centres the frame as far as the platform knows it yet, as the main window does.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (parentWidget() == nullptr && screen() != nullptr)
+            move(pos() + screen()->availableGeometry().center() - frameGeometry().center());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (MusiOdpovedet && event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        if (MusiOdpovedet) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    const bool MusiOdpovedet;
+};
+
 } // namespace
 
 void QtDialogy::Pripoj(QWidget* okno, TNova_Hrana* novaHrana, TNovy_vrchol* novyVrchol) {
@@ -85,13 +155,7 @@ void QtDialogy::Pripoj(QWidget* okno, TNova_Hrana* novaHrana, TNovy_vrchol* novy
 }
 
 bool QtDialogy::Zobraz(const Zprava& zprava) {
-    const Vzhled vzhled = VzhledZpravy(zprava.Druh);
-    // The notice is centred on the screen, the other boxes over the window.
-    QMessageBox box(vzhled.Ikona, zprava.Titulek, zprava.Text, vzhled.Tlacitka,
-                    zprava.Druh == DruhZpravy::Oznameni ? nullptr : Okno);
-    box.setTextFormat(Qt::PlainText);
-    if (zprava.Druh == DruhZpravy::Otazka)
-        box.setDefaultButton(QMessageBox::Yes);
+    Box box(zprava, Okno);
     return box.exec() == QMessageBox::Yes;
 }
 

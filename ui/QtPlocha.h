@@ -12,8 +12,10 @@ class QPainter;
 // The drawing surface of the window: a widget that shows a fixed-size image on which the graph
 // draws through TCanvas. The image is made by the first drawing; until then the surface shows
 // nothing. Shapes and texts follow the raster conventions the drawing's offsets assume: Rectangle
-// and Ellipse cover x1..x2-1 and y1..y2-1, LineTo leaves out its end point, and the brush, which
-// stays solid white, fills every shape and every text background.
+// and Ellipse cover x1..x2-1 and y1..y2-1 (nothing when x2 <= x1 or y2 <= y1), LineTo leaves out
+// its end point, and the brush, which stays solid white, fills every shape and every text
+// background. Coordinates may lie anywhere in the 32-bit range: an element is drawn only as far as
+// it falls on the image.
 class QtPlocha : public QWidget, public TCanvas {
     Q_OBJECT
 public:

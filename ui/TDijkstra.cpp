@@ -493,18 +493,26 @@ void TDijkstra::Btn_nactiClick() {
     const std::optional<QString> cesta = Dialogy_.Otevri();
     if (!cesta)
         return;
-    NovyGraf();
     try {
+        NovyGraf();
         Graf->Nacti(CestaSouboru(*cesta));
     } catch (const ChybaSouboru&) {
         NacteniSelhalo();
+        Zobraz(ChybaNacitani());
         return;
+    } catch (...) {
+        // Any other failure, such as memory running out, leaves no half-read graph that a later
+        // save could write over the file shown before; the guard then reports it.
+        NacteniSelhalo();
+        throw;
     }
     NastavUmisteni(*cesta);
     PrekresliGraf();
     NastavTlacitka();
 }
 
+// The state a failed load leaves: no graph and no path, the buttons of no graph, the surface
+// cleared, Memo1 empty.
 void TDijkstra::NacteniSelhalo() {
     Graf.reset();
     NastavUmisteni(QString());
@@ -512,7 +520,6 @@ void TDijkstra::NacteniSelhalo() {
     Plocha->SetPenColor(Barva::Cerna);
     Plocha->Rectangle(0, 0, Plocha->Width(), Plocha->Height());
     Memo1->Clear();
-    Zobraz(ChybaNacitani());
 }
 
 void TDijkstra::Btn_ulozClick() {

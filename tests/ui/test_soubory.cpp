@@ -1,5 +1,6 @@
 #include "OknoTest.h"
 
+#include "support/SelhaniAlokace.h"
 #include "support/ZaznamPlatna.h"
 
 #include <QDir>
@@ -134,6 +135,39 @@ INSTANTIATE_TEST_SUITE_P(
                       ChybnySoubor{"CommaInAWeight", "carka.txt",
                                    "2 2\r\n10 10\r\nA\r\n20 20\r\nB\r\n0 1 2,5\r\n"}),
     [](const auto& info) { return info.param.nazev; });
+
+// A load that fails otherwise than on the file, here by running out of memory, leaves no graph that
+// a later save could write over the file it did not come from, and the failure goes on to the
+// program-wide guard.
+TEST_F(Soubory, LoadThatRunsOutOfMemoryLeavesNoGraphAndReportsTheFailure) {
+    const QString puvodni = Zapis("a.txt", TriVrcholy);
+    Nacti(puvodni);
+    Klikni(okno.Btn_D_PC);
+    const QString velky = Zapis("velky.txt", TriVrcholy + QByteArray(4 << 20, '\n'));
+    dialogy.Zpravy.clear();
+    dialogy.Odpovedi.push_back(false);
+    const int predtim = SelhaniAlokace::Selhalo();
+    {
+        const SelhaniAlokace selhani(1 << 20);
+        Nacti(velky);
+    }
+    EXPECT_GT(SelhaniAlokace::Selhalo(), predtim);
+
+    EXPECT_EQ(dialogy.Zpravy, (std::vector<Zprava>{OtazkaNovy, ChybovaZprava("std::bad_alloc")}));
+    EXPECT_EQ(dialogy.Zpravy.back().Text, "std::bad_alloc.");
+    EXPECT_EQ(okno.GetGraf(), nullptr);
+    EXPECT_TRUE(okno.lb_umisteni->text().isEmpty());
+    EXPECT_TRUE(okno.Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
+    OverPrazdnouPlochu();
+    for (QPushButton* b : okno.findChildren<QPushButton*>())
+        EXPECT_EQ(b->isEnabled(),
+                  b == okno.Btn_novy || b == okno.Btn_nacti || b == okno.Btn_konecBU)
+            << b->objectName().toStdString();
+    Klikni(okno.Btn_konecSU);
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(Obsah(puvodni), TriVrcholy);
+}
 
 TEST_F(Soubory, CancelledLoadChangesNothingEvenDuringAStepRun) {
     const QString cesta = Zapis("lf.txt", SLf());

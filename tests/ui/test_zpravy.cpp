@@ -1,9 +1,15 @@
 #include "OknoTest.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -125,6 +131,77 @@ TEST_F(SkutecneDialogy, EachKindOfBoxHasItsButtonsAndIcon) {
     }
 }
 
+// Presses Esc where the keyboard focus is, and asks the box to close as its close box and Alt+F4
+// do; the box of a question must stay open through both.
+void EscAZavreni(QMessageBox* box) {
+    QWidget* fokus = box->focusWidget() ? box->focusWidget() : box;
+    QTest::keyClick(fokus, Qt::Key_Escape);
+    EXPECT_TRUE(box->isVisible()) << "Esc";
+    EXPECT_FALSE(box->close());
+    EXPECT_TRUE(box->isVisible()) << "close";
+}
+
+TEST_F(SkutecneDialogy, QuestionIsAnsweredOnlyWithYesOrNo) {
+    const Zprava otazka = Otazka("Opravdu chcete uložit změny?");
+    const struct {
+        const char* nazev;
+        Zprava zprava;
+        std::function<void(QMessageBox*)> odpoved;
+        bool vysledek;
+    } pripady[] = {
+        {"Esc and close, then No", otazka,
+         [](QMessageBox* box) {
+             EscAZavreni(box);
+             box->button(QMessageBox::No)->click();
+         },
+         false},
+        {"Esc and close, then Yes", otazka,
+         [](QMessageBox* box) {
+             EscAZavreni(box);
+             box->button(QMessageBox::Yes)->click();
+         },
+         true},
+        {"Enter answers the default", otazka,
+         [](QMessageBox* box) {
+             QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+         },
+         true},
+        {"Esc still closes a box with only OK", ChybaNacitani(),
+         [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        bool otevreno = false;
+        PriDialogu<QMessageBox>([&otevreno, &p](QMessageBox* box) {
+            otevreno = true;
+            p.odpoved(box);
+        });
+        EXPECT_EQ(dialogy.Zobraz(p.zprava), p.vysledek);
+        EXPECT_TRUE(otevreno);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// Qt places a box without a parent from the frame of another visible window, and guesses one
+// where it finds none, as without a window manager; either way the notice must be centred.
+TEST_F(SkutecneDialogy, NoticeIsCentredOnTheScreen) {
+    for (const bool oknoVidet : {true, false}) {
+        SCOPED_TRACE(oknoVidet ? "beside the window" : "without a window shown");
+        okno.setVisible(oknoVidet);
+        std::optional<QPointF> posun;
+        PriDialogu<QMessageBox>([&posun](QMessageBox* box) {
+            EXPECT_EQ(box->parentWidget(), nullptr);
+            const QRect obrazovka = QGuiApplication::primaryScreen()->availableGeometry();
+            posun = QRectF(box->frameGeometry()).center() - QRectF(obrazovka).center();
+            box->button(QMessageBox::Ok)->click();
+        });
+        dialogy.Zobraz(Oznameni("Počáteční a koncový bod je stejný"));
+        ASSERT_TRUE(posun.has_value());
+        EXPECT_LE(std::abs(posun->x()), 1) << posun->x();
+        EXPECT_LE(std::abs(posun->y()), 1) << posun->y();
+    }
+}
+
 TEST_F(SkutecneDialogy, AFailingCommandEndsInTheErrorReport) {
     QTest::mouseClick(okno.Btn_novy, Qt::LeftButton);
     okno.Edit_start->setText("7");
@@ -174,6 +251,77 @@ TEST_F(SkutecneDialogy, RealFileDialogsLoadSaveAndRememberTheirLastFile) {
     VyberSoubor(cil, &predvyplneno);
     QTest::mouseClick(okno.Btn_uloz, Qt::LeftButton);
     EXPECT_EQ(predvyplneno, "kopie.txt");
+}
+
+// What the encoding choice of an open file dialog showed: its entries, the one selected, and
+// whether it sits under the file type in the dialog's grid, with its label before it.
+struct VidenaVolba {
+    QStringList polozky;
+    QString vybrana;
+    QString popisek;
+    bool podTypem = false;
+};
+
+VidenaVolba VolbaKodovani(QFileDialog* dialog) {
+    VidenaVolba videno;
+    auto* mrizka = qobject_cast<QGridLayout*>(dialog->layout());
+    auto* volba = dialog->findChild<QComboBox*>(QStringLiteral("Kodovani"));
+    auto* typ = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (mrizka == nullptr || volba == nullptr || typ == nullptr)
+        return videno;
+    for (int i = 0; i < volba->count(); ++i)
+        videno.polozky << volba->itemText(i);
+    videno.vybrana = volba->currentText();
+    int radek = 0, sloupec = 0, typRadek = 0, typSloupec = 0, roztazeni = 0;
+    mrizka->getItemPosition(mrizka->indexOf(volba), &radek, &sloupec, &roztazeni, &roztazeni);
+    mrizka->getItemPosition(mrizka->indexOf(typ), &typRadek, &typSloupec, &roztazeni, &roztazeni);
+    videno.podTypem = radek == typRadek + 1 && sloupec == typSloupec;
+    if (QLayoutItem* vlevo = mrizka->itemAtPosition(radek, sloupec - 1))
+        if (auto* popisek = qobject_cast<QLabel*>(vlevo->widget()))
+            videno.popisek = popisek->text();
+    return videno;
+}
+
+TEST_F(SkutecneDialogy, FileDialogsOfferAnEncodingThatChangesNothingReadOrWritten) {
+    const QString zdroj = adresar.filePath("mesta.txt");
+    {
+        QFile soubor(zdroj);
+        ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+        soubor.write("2 2\r\n100 100\r\nPlze\xF2\r\n300 100\r\n\x8E"
+                     "atec\r\n0 1 2\r\n");
+    }
+    const QString cil = adresar.filePath("kopie.txt");
+    const QStringList polozky = {"ANSI",  "ASCII", "Unicode", "Big Endian Unicode",
+                                 "UTF-8", "UTF-7"};
+    const struct {
+        QPushButton* tlacitko;
+        QString cesta;
+        const char* jina;
+    } dialogy_[] = {{okno.Btn_nacti, zdroj, "UTF-8"}, {okno.Btn_uloz, cil, "Unicode"}};
+    for (const auto& d : dialogy_) {
+        SCOPED_TRACE(d.tlacitko->text().toStdString());
+        VidenaVolba videno;
+        PriDialogu<QFileDialog>([&videno, &d](QFileDialog* dialog) {
+            videno = VolbaKodovani(dialog);
+            if (auto* volba = dialog->findChild<QComboBox*>(QStringLiteral("Kodovani")))
+                volba->setCurrentText(QString::fromLatin1(d.jina));
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(d.cesta);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(d.tlacitko, Qt::LeftButton);
+        EXPECT_EQ(videno.polozky, polozky);
+        EXPECT_EQ(videno.vybrana, QStringLiteral("ANSI"));
+        EXPECT_EQ(videno.popisek, QStringLiteral("Kódování:"));
+        EXPECT_TRUE(videno.podTypem);
+    }
+    ASSERT_NE(okno.GetGraf(), nullptr);
+    EXPECT_EQ(okno.Memo1->toPlainText(), "0 : Plzeň\n1 : Žatec");
+    const QString vzor = adresar.filePath("vzor.txt");
+    okno.GetGraf()->Uloz(QFile::encodeName(vzor).toStdString());
+    QFile ulozeny(cil);
+    QFile ocekavany(vzor);
+    ASSERT_TRUE(ulozeny.open(QIODevice::ReadOnly) && ocekavany.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ulozeny.readAll(), ocekavany.readAll());
 }
 
 TEST_F(SkutecneDialogy, RealOpenDialogTakesAMissingFileWhoseLoadThenFails) {
