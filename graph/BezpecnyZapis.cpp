@@ -50,6 +50,33 @@ std::string DocasneJmeno(const std::string& cesta) {
 
 } // namespace
 
+int OtevriObycejny(const std::string& cesta, int priznaky, struct stat& st) {
+    // Without O_NONBLOCK, opening a pipe waits for its other end, which may never come.
+    const int fd = open(cesta.c_str(), priznaky | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENXIO) {
+            errno = EINVAL; // a pipe without reader, a socket, a device without its driver
+        }
+        return -1;
+    }
+    int chyba = 0;
+    if (fstat(fd, &st) != 0) {
+        chyba = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        chyba = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        chyba = EINVAL;
+    } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        chyba = errno;
+    }
+    if (chyba != 0) {
+        close(fd);
+        errno = chyba;
+        return -1;
+    }
+    return fd;
+}
+
 BezpecnyZapis::BezpecnyZapis(const std::string& cesta) {
     try {
         Otevri(cesta);
@@ -70,7 +97,8 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
     Cil = BezOdkazu(cesta);
     // Opening the target for writing, without changing it, asks whether it may be written at
     // all: a file that may not be written is not replaced either.
-    Fd = open(Cil.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    Fd = OtevriObycejny(Cil, O_WRONLY, st);
     if (Fd < 0) {
         if (errno != ENOENT) {
             Selhani(errno);
@@ -78,17 +106,11 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
         OtevriDocasny(); // a new file: 0666 less the umask, from open
         return;
     }
-    struct stat st {};
-    if (fstat(Fd, &st) != 0) {
+    Zavri();
+    OtevriDocasny();
+    // The replacement keeps the old file's permission bits.
+    if (fchmod(Fd, st.st_mode & 07777) != 0) {
         Selhani(errno);
-    }
-    if (S_ISREG(st.st_mode)) {
-        Zavri();
-        OtevriDocasny();
-        // The replacement keeps the old file's permission bits.
-        if (fchmod(Fd, st.st_mode & 07777) != 0) {
-            Selhani(errno);
-        }
     }
 }
 

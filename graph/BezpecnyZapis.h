@@ -2,14 +2,22 @@
 
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+
+// Opens an existing file with the flags given, without waiting for anything on the way (a pipe
+// without its other end), and keeps it open only if it is a regular file, its status in st.
+// Otherwise -1 with errno set: the error of open, EISDIR for a folder, EINVAL for anything else
+// that is not a regular file (a device, a pipe, a socket). Symbolic links are followed.
+int OtevriObycejny(const std::string& cesta, int priznaky, struct stat& st);
 
 // Writes a file so that a failed save leaves what was there before. A regular file (or a new
 // one) is written as a temporary file beside it, which replaces it only once every byte was
 // written, synced and closed; the replacement keeps the old file's permission bits, a new file
 // gets 0666 less the umask. A symbolic link is followed: the file it points to is replaced,
-// not the link. A target that exists and is not a regular file (a device, a pipe) is never
-// replaced: it is written directly. Every failure is a ChybaSouboru; when the writer is
-// destroyed before Dokonci succeeded, the temporary file is removed.
+// not the link. Only a regular file is written: a target that exists and is anything else (a
+// device, a pipe, a socket) fails with EINVAL before a byte is written, and stays as it is.
+// Every failure is a ChybaSouboru; when the writer is destroyed before Dokonci succeeded, the
+// temporary file is removed.
 class BezpecnyZapis {
 public:
     explicit BezpecnyZapis(const std::string& cesta);

@@ -197,9 +197,11 @@ private:
     std::size_t Delka_;
 };
 
-// The whole content of a file, read in big pieces.
+// The whole content of a regular file, read in big pieces. Refuses anything else, and a file
+// above NejvetsiSoubor before reading it; what grows past the bound while it is read fails too.
 std::string CtiSoubor(const std::string& cesta) {
-    const int fd = open(cesta.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    const int fd = OtevriObycejny(cesta, O_RDONLY, st);
     if (fd < 0) {
         throw ChybaSouboru::ZeSystemu(errno);
     }
@@ -207,15 +209,22 @@ std::string CtiSoubor(const std::string& cesta) {
         int fd;
         ~Zavirac() { close(fd); }
     } zavirac{fd};
+    if (st.st_size > NejvetsiSoubor) {
+        throw ChybaSouboru::ZeSystemu(EOVERFLOW);
+    }
 
-    struct stat st {};
-    const bool soubor = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const std::size_t velikost = soubor ? static_cast<std::size_t>(st.st_size) + 1 : 0;
-    std::string obsah(std::max<std::size_t>(velikost, 1 << 16), '\0');
+    // Room for one byte more than the file has, so that its end is seen without growing, and
+    // at most for one byte past the bound, which tells a file that grew too large.
+    constexpr auto Mez = static_cast<std::size_t>(NejvetsiSoubor) + 1;
+    const auto velikost = static_cast<std::size_t>(st.st_size) + 1;
+    std::string obsah(std::clamp<std::size_t>(velikost, 1 << 16, Mez), '\0');
     std::size_t precteno = 0;
     for (;;) {
         if (precteno == obsah.size()) {
-            obsah.resize(2 * obsah.size());
+            if (precteno == Mez) {
+                throw ChybaSouboru::ZeSystemu(EOVERFLOW);
+            }
+            obsah.resize(std::min(2 * obsah.size(), Mez));
         }
         const ssize_t n = read(fd, obsah.data() + precteno, obsah.size() - precteno);
         if (n < 0) {

@@ -17,7 +17,9 @@
 #include <set>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +31,19 @@ namespace {
 constexpr int Uspech = 0;             // the step ended without a failure
 constexpr int NelzeSnizitPrava = 250; // the child could not become nobody
 constexpr int JinaVyjimka = 251;
+constexpr int Zaseknuto = -1; // the child was stopped by its alarm, or by another signal
 
-// Runs krok in a child process: the error number of the ChybaSouboru it ends with, Uspech, or
-// JinaVyjimka. With jakoNobody set the child first gives up root's rights, as the root user
-// ignores file permissions.
+// How long a step in a child may take before its alarm ends it: a step that waits for ever
+// then fails its test instead of hanging the run.
+constexpr unsigned NejdeleSekund = 20;
+
+// Runs krok in a child process: the error number of the ChybaSouboru it ends with, Uspech,
+// JinaVyjimka, or Zaseknuto. With jakoNobody set the child first gives up root's rights, as the
+// root user ignores file permissions.
 int VDetskemProcesu(const std::function<void()>& krok, bool jakoNobody = false) {
     const pid_t pid = fork();
     if (pid == 0) {
+        alarm(NejdeleSekund);
         if (jakoNobody && geteuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
             _exit(NelzeSnizitPrava);
@@ -52,7 +60,7 @@ int VDetskemProcesu(const std::function<void()>& krok, bool jakoNobody = false) 
     }
     int stav = 0;
     waitpid(pid, &stav, 0);
-    return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+    return WIFEXITED(stav) ? WEXITSTATUS(stav) : Zaseknuto;
 }
 
 std::set<std::string> Jmena(const fs::path& slozka) {
@@ -127,7 +135,7 @@ TEST_F(SouborSystemu, SaveFailsForWhatCannotBeWrittenAndLeavesNothingBehind) {
                    {"", ENOENT},
                    {slozka / "slozka", EISDIR},
                    {slozka / "soubor/graf.txt", ENOTDIR},
-                   {"/dev/full", ENOSPC}};
+                   {"/dev/full", EINVAL}};
     for (const auto& p : pripady) {
         OcekavejChybu([&] { graf.Uloz(p.cesta); }, p.kod);
     }
@@ -194,14 +202,65 @@ TEST_F(SouborSystemu, AccessDeniedToReadOrWrite) {
               (std::set<std::string>{"jen-pro-cteni.txt", "necitelny.txt", "zamcena"}));
 }
 
-TEST_F(SouborSystemu, DeviceIsWrittenDirectlyAndStaysADevice) {
+// Only a regular file is loaded or saved over. A device, a pipe or a socket is refused before
+// anything is read or written, without waiting for a writer or a reader that never comes, and
+// stays what it was; a symbolic link to one is refused the same way and stays a link.
+TEST_F(SouborSystemu, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo((slozka / "roura").c_str(), 0666), 0);
+    const int zasuvka = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresa{};
+    adresa.sun_family = AF_UNIX;
+    const std::string cestaZasuvky = slozka / "zasuvka";
+    ASSERT_LT(cestaZasuvky.size(), sizeof adresa.sun_path);
+    cestaZasuvky.copy(adresa.sun_path, cestaZasuvky.size());
+    ASSERT_EQ(bind(zasuvka, reinterpret_cast<const sockaddr*>(&adresa), sizeof adresa), 0);
     fs::create_symlink("/dev/null", slozka / "nikam");
-    graf.Uloz("/dev/null");
-    graf.Uloz(slozka / "nikam");
 
+    THvezda nacteny(okno.vystup);
+    const struct {
+        const char* popis;
+        std::function<void()> krok;
+    } kroky[] = {
+        {"load /dev/zero", [&] { nacteny.Nacti("/dev/zero"); }},
+        {"load /dev/null", [&] { nacteny.Nacti("/dev/null"); }},
+        {"load a link to /dev/null", [&] { nacteny.Nacti(slozka / "nikam"); }},
+        {"load a pipe without writer", [&] { nacteny.Nacti(slozka / "roura"); }},
+        {"load a socket", [&] { nacteny.Nacti(cestaZasuvky); }},
+        {"save over /dev/null", [&] { graf.Uloz("/dev/null"); }},
+        {"save over a link to /dev/null", [&] { graf.Uloz(slozka / "nikam"); }},
+        {"save over a pipe without reader", [&] { graf.Uloz(slozka / "roura"); }},
+        {"save over a socket", [&] { graf.Uloz(cestaZasuvky); }},
+    };
+    for (const auto& k : kroky) {
+        EXPECT_EQ(VDetskemProcesu(k.krok), EINVAL) << k.popis;
+    }
+    close(zasuvka);
+    EXPECT_STREQ(ChybaSouboru::ZeSystemu(EINVAL).what(), "I/O error 22");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(fs::is_symlink(slozka / "nikam"));
-    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"nikam"}));
+    EXPECT_TRUE(fs::is_fifo(slozka / "roura"));
+    EXPECT_TRUE(fs::is_socket(slozka / "zasuvka"));
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"nikam", "roura", "zasuvka"}));
+}
+
+// A file above the bound fails at once, before any of it is read: here a sparse one, which
+// takes no room on the disk.
+TEST_F(SouborSystemu, FileAboveTheBoundFailsBeforeItIsRead) {
+    Zapis(slozka / "velky.txt", "1 0\n10 20\nA\n");
+    ASSERT_EQ(truncate((slozka / "velky.txt").c_str(), NejvetsiSoubor + 1), 0);
+    THvezda nacteny(okno.vystup);
+    EXPECT_EQ(VDetskemProcesu([&] { nacteny.Nacti(slozka / "velky.txt"); }), EOVERFLOW);
+    EXPECT_STREQ(ChybaSouboru::ZeSystemu(EOVERFLOW).what(), "I/O error 75");
+}
+
+// A symbolic link to a regular file loads that file.
+TEST_F(SouborSystemu, LoadFollowsASymbolicLink) {
+    graf.Uloz(slozka / "graf.txt");
+    fs::create_symlink("graf.txt", slozka / "odkaz");
+    fs::create_symlink(slozka / "odkaz", slozka / "odkaz-na-odkaz");
+    THvezda nacteny(okno.vystup);
+    nacteny.Nacti(slozka / "odkaz-na-odkaz");
+    EXPECT_EQ(TextGrafu(nacteny), TextGrafu(graf));
 }
 
 TEST_F(SouborSystemu, ReplacementKeepsThePermissionBits) {
