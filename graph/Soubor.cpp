@@ -31,11 +31,24 @@ bool JeMezera(char c) {
 constexpr std::size_t NejdelsiCele = 32;
 constexpr std::size_t NejdelsiRealne = 64;
 
-// Every vertex and every edge a file really holds takes at least five of its bytes (two numbers
-// and two line ends; three numbers and a blank), so a header may announce at most a quarter of
-// the file's length of either, plus 1024 for a file that ends early (what is missing reads as 0
-// or empty). A larger count cannot be this file's; it fails before anything is made, so that a
-// few bytes cannot demand millions of vertices.
+// The bounds on the counts a header announces, so that a few bytes, or megabytes of blanks,
+// cannot make millions of vertices.
+//
+// Once the text is used up, every further record reads only zeros and an empty name: the
+// records a file holds are those begun before that. (A record that does not reach the end takes
+// something from the text: a vertex record two number tokens and two line feeds, an edge record
+// three number tokens.) The reader counts them as it reads, and allows ZeZadneho records more
+// that find the text used up, for a file that ends early: one that announces a few more
+// vertices than it holds loads as the reading rules say, the missing ones at (0, 0) without a
+// name. One more fails, before a record that is not in the file is made, so what a load makes
+// is bounded by what the file holds. A file that Uloz writes holds all its records.
+//
+// Before anything is made, the counts are held against the file's length: every vertex and
+// every edge a file really holds takes at least five of its bytes (two numbers and two line
+// ends; three numbers and a blank), so a header may announce at most a quarter of the file's
+// length of either, plus 1024. A larger count fails at once.
+constexpr std::int32_t ZeZadneho = 1025; // as many as a header alone was always allowed
+
 std::int64_t NejvyseZaznamu(std::size_t delka) {
     return static_cast<std::int64_t>(delka / 4) + 1024;
 }
@@ -129,6 +142,9 @@ public:
     // The length of the file up to its end, read or not.
     std::size_t Delka() const { return Delka_; }
 
+    // Whether everything up to the end of the file has been read.
+    bool Precteno() const { return Zbytek.empty(); }
+
     // An integer; 0 at the end of the file.
     std::int32_t CtiCele() {
         const std::string_view t = Token(NejdelsiCele);
@@ -197,6 +213,14 @@ private:
     std::size_t Delka_;
 };
 
+// Fails when the record numbered i of pocet finds the text used up with more than ZeZadneho of
+// the records still to read.
+void OverZbyvajici(const Ctenar& ctenar, std::int32_t i, std::int32_t pocet) {
+    if (ctenar.Precteno() && pocet - i > ZeZadneho) {
+        throw ChybaSouboru::SpatneCislo(); // more records than the file holds
+    }
+}
+
 // The whole content of a regular file, read in big pieces. Refuses anything else, and a file
 // above NejvetsiSoubor before reading it; what grows past the bound while it is read fails too.
 std::string CtiSoubor(const std::string& cesta) {
@@ -246,8 +270,10 @@ std::string CtiSoubor(const std::string& cesta) {
 // a graph number only in an empty graph).
 std::vector<Vrcholy*> NactiVrcholy(Ctenar& ctenar, THvezda& graf, std::int32_t pocet) {
     std::vector<Vrcholy*> vrcholy;
-    vrcholy.reserve(static_cast<std::size_t>(std::max(pocet, 0)));
+    // Room for no more than a short file holds: a long one grows it as its vertices come.
+    vrcholy.reserve(static_cast<std::size_t>(std::clamp(pocet, 0, 1 << 16)));
     for (std::int32_t i = 0; i < pocet; ++i) {
+        OverZbyvajici(ctenar, i, pocet);
         const std::int32_t x = ctenar.CtiCele();
         const std::int32_t y = ctenar.CtiCele();
         ctenar.PreskocRadek();
@@ -294,6 +320,7 @@ void NactiHrany(Ctenar& ctenar, THvezda& graf, const std::vector<Vrcholy*>& vrch
     };
     try {
         for (std::int32_t i = 0; i < pocet; ++i) {
+            OverZbyvajici(ctenar, i, pocet);
             const std::int32_t a = konec();
             const std::int32_t b = konec();
             const double vaha = ctenar.CtiRealne();
