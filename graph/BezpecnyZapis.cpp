@@ -39,6 +39,20 @@ std::string BezOdkazu(std::string cesta) {
     Selhani(ELOOP);
 }
 
+// Writes all of bajty, however many calls of the system that takes.
+void ZapisVse(int fd, std::string_view bajty) {
+    while (!bajty.empty()) {
+        const ssize_t zapsano = write(fd, bajty.data(), bajty.size());
+        if (zapsano < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Selhani(errno);
+        }
+        bajty.remove_prefix(static_cast<std::size_t>(zapsano));
+    }
+}
+
 // A name for a temporary file beside cesta, a new one on every call.
 std::string DocasneJmeno(const std::string& cesta) {
     static std::atomic<unsigned> poradi{0};
@@ -103,11 +117,25 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
         if (errno != ENOENT) {
             Selhani(errno);
         }
-        OtevriDocasny(); // a new file: 0666 less the umask, from open
-        return;
+        // A new file: 0666 less the umask, from open.
+        if (const int docasny = OtevriDocasny(); docasny >= 0) {
+            Fd = docasny;
+            return;
+        }
+        Selhani(errno);
     }
-    Zavri();
-    OtevriDocasny();
+    const int docasny = OtevriDocasny();
+    if (docasny < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            // The folder may not be written, the file may: as a plain program would, write the
+            // file itself.
+            VMiste = true;
+            return;
+        }
+        Selhani(errno);
+    }
+    close(Fd); // opened only to ask; nothing was written through it
+    Fd = docasny;
     // The replacement keeps the old file's permission bits.
     if (fchmod(Fd, st.st_mode & 07777) != 0) {
         Selhani(errno);
@@ -125,42 +153,48 @@ void BezpecnyZapis::Uklid() {
     }
 }
 
-void BezpecnyZapis::OtevriDocasny() {
+int BezpecnyZapis::OtevriDocasny() {
     for (int pokus = 0; pokus < 100; ++pokus) {
         const std::string jmeno = DocasneJmeno(Cil);
-        Fd = open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        if (Fd >= 0) {
+        const int fd =
+            open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
             Docasny = jmeno;
-            return;
+            return fd;
         }
         if (errno != EEXIST) {
-            Selhani(errno);
+            return -1;
         }
     }
-    Selhani(EEXIST);
+    errno = EEXIST;
+    return -1;
 }
 
 void BezpecnyZapis::Zapis(std::string_view bajty) {
-    while (!bajty.empty()) {
-        const ssize_t zapsano = write(Fd, bajty.data(), bajty.size());
-        if (zapsano < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Selhani(errno);
-        }
-        bajty.remove_prefix(static_cast<std::size_t>(zapsano));
+    if (VMiste) {
+        Text.append(bajty);
+    } else {
+        ZapisVse(Fd, bajty);
     }
 }
 
 void BezpecnyZapis::Dokonci() {
-    if (!Docasny.empty() && fsync(Fd) != 0) {
+    if (VMiste) {
+        // In place there is nothing to fall back on. The whole text was made before the first
+        // byte is written, so a graph the file cannot hold failed with the file untouched, and
+        // every count is checked: what can still fail is the disk. Such a failure is reported,
+        // and leaves the file holding the new text only in part.
+        ZapisVse(Fd, Text);
+        if (ftruncate(Fd, static_cast<off_t>(Text.size())) != 0 || fsync(Fd) != 0) {
+            Selhani(errno);
+        }
+        Zavri();
+        return;
+    }
+    if (fsync(Fd) != 0) {
         Selhani(errno);
     }
     Zavri();
-    if (Docasny.empty()) {
-        return;
-    }
     if (rename(Docasny.c_str(), Cil.c_str()) != 0) {
         Selhani(errno);
     }

@@ -16,6 +16,12 @@ int OtevriObycejny(const std::string& cesta, int priznaky, struct stat& st);
 // gets 0666 less the umask. A symbolic link is followed: the file it points to is replaced,
 // not the link. Only a regular file is written: a target that exists and is anything else (a
 // device, a pipe, a socket) fails with EINVAL before a byte is written, and stays as it is.
+//
+// A file that may be written in a folder that may not (no temporary file can be made there) is
+// written in place: what Zapis is given is kept until Dokonci writes it whole, so a writer
+// destroyed before that leaves the file untouched; only a failure of the disk while Dokonci
+// writes leaves it in part.
+//
 // Every failure is a ChybaSouboru; when the writer is destroyed before Dokonci succeeded, the
 // temporary file is removed.
 class BezpecnyZapis {
@@ -25,19 +31,22 @@ public:
     BezpecnyZapis& operator=(const BezpecnyZapis&) = delete;
     ~BezpecnyZapis();
 
-    // Writes all of bajty, however many calls of the system that takes.
+    // Writes all of bajty, however many calls of the system that takes; in place, keeps them.
     void Zapis(std::string_view bajty);
-    // Syncs and closes the file and puts it in the target's place.
+    // Syncs and closes the file and puts it in the target's place; in place, writes the file.
     void Dokonci();
 
 private:
     void Otevri(const std::string& cesta);
-    void OtevriDocasny();
+    // Makes a new temporary file beside the target and gives it open, or -1 with errno set.
+    int OtevriDocasny();
     void Zavri();
     // Closes what is open and removes the temporary file, if any; reports nothing.
     void Uklid();
 
     std::string Cil;     // the file written or replaced, links followed
-    std::string Docasny; // the temporary file; empty when writing the target directly
+    std::string Docasny; // the temporary file; empty when writing the target in place
+    bool VMiste = false; // writing the target itself, from Text
+    std::string Text;    // what is to be written in place, gathered whole first
     int Fd = -1;
 };

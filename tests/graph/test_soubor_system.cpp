@@ -202,6 +202,59 @@ TEST_F(SouborSystemu, AccessDeniedToReadOrWrite) {
               (std::set<std::string>{"jen-pro-cteni.txt", "necitelny.txt", "zamcena"}));
 }
 
+// A file the user may write, in a folder the user may not (a shared class folder), has no room
+// for a temporary file beside it: it is written in place. The text is made whole before the
+// file is touched, so a graph the file cannot hold leaves it as it was; what is left to fail is
+// the disk, and that is reported too.
+TEST_F(SouborSystemu, WritableFileInAFolderThatMayNotBeWrittenIsSavedInPlace) {
+    const auto vsem = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(slozka.Cesta, vsem);
+    fs::create_directory(slozka / "trida");
+    fs::permissions(slozka / "trida", vsem);
+    const std::string zapisovatelny = slozka / "trida/zapisovatelny.txt";
+    const std::string jenProCteni = slozka / "trida/jen-pro-cteni.txt";
+    Zapis(zapisovatelny, std::string(200, 'x')); // longer than the graph: the rest must go
+    fs::permissions(zapisovatelny, fs::perms::owner_read | fs::perms::owner_write |
+                                       fs::perms::others_read | fs::perms::others_write);
+    Zapis(jenProCteni, "old");
+
+    THvezda spatnyNazev(okno.vystup);
+    spatnyNazev.PridejVrchol(std::make_unique<Vrcholy>(0, 0, "ø"));
+    THvezda velky(okno.vystup);
+    PridejVrcholy(velky, 2000); // about 20 kB of text
+    const struct {
+        const char* popis;
+        std::function<void()> krok;
+        int kod;
+        std::string potom; // the writable file afterwards
+    } kroky[] = {
+        {"save", [&] { graf.Uloz(zapisovatelny); }, Uspech, TextGrafu(graf)},
+        {"a name the file cannot hold", [&] { spatnyNazev.Uloz(zapisovatelny); }, EILSEQ,
+         TextGrafu(graf)},
+        {"a read-only file", [&] { graf.Uloz(jenProCteni); }, EACCES, TextGrafu(graf)},
+        {"the disk full half-way",
+         [&] {
+             signal(SIGXFSZ, SIG_IGN);
+             const rlimit mez{4096, 4096};
+             setrlimit(RLIMIT_FSIZE, &mez);
+             velky.Uloz(zapisovatelny);
+         },
+         EFBIG, TextGrafu(velky).substr(0, 4096)},
+    };
+    for (const auto& k : kroky) {
+        const int kod = VDetskemProcesu(k.krok, true);
+        if (kod == NelzeSnizitPrava) {
+            GTEST_SKIP() << "cannot run a step as the user nobody";
+        }
+        EXPECT_EQ(kod, k.kod) << k.popis;
+        EXPECT_EQ(Obsah(zapisovatelny), k.potom) << k.popis;
+    }
+    EXPECT_EQ(Obsah(jenProCteni), "old");
+    EXPECT_EQ(Jmena(slozka / "trida"),
+              (std::set<std::string>{"jen-pro-cteni.txt", "zapisovatelny.txt"}));
+}
+
 // Only a regular file is loaded or saved over. A device, a pipe or a socket is refused before
 // anything is read or written, without waiting for a writer or a reader that never comes, and
 // stays what it was; a symbolic link to one is refused the same way and stays a link.
