@@ -124,6 +124,12 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
         }
         Selhani(errno);
     }
+    if (st.st_nlink > 1) {
+        // A replacement would take this name away from the file's other names, which would
+        // keep the old graph.
+        VMiste = true;
+        return;
+    }
     const int docasny = OtevriDocasny();
     if (docasny < 0) {
         if (errno == EACCES || errno == EPERM || errno == EROFS) {
@@ -136,7 +142,11 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
     }
     close(Fd); // opened only to ask; nothing was written through it
     Fd = docasny;
-    // The replacement keeps the old file's permission bits.
+    // The replacement keeps the old file's owner and group where the process may give them
+    // (root may), and its permission bits, set after: a change of owner clears set-id bits.
+    if (fchown(Fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) {
+        Selhani(errno);
+    }
     if (fchmod(Fd, st.st_mode & 07777) != 0) {
         Selhani(errno);
     }

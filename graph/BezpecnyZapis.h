@@ -13,14 +13,16 @@ int OtevriObycejny(const std::string& cesta, int priznaky, struct stat& st);
 // Writes a file so that a failed save leaves what was there before. A regular file (or a new
 // one) is written as a temporary file beside it, which replaces it only once every byte was
 // written, synced and closed; the replacement keeps the old file's permission bits, a new file
-// gets 0666 less the umask. A symbolic link is followed: the file it points to is replaced,
-// not the link. Only a regular file is written: a target that exists and is anything else (a
+// gets 0666 less the umask. The replacement keeps the old file's owner and group too, where the
+// process may give them. A symbolic link is followed: the file it points to is replaced, not
+// the link. Only a regular file is written: a target that exists and is anything else (a
 // device, a pipe, a socket) fails with EINVAL before a byte is written, and stays as it is.
 //
-// A file that may be written in a folder that may not (no temporary file can be made there) is
-// written in place: what Zapis is given is kept until Dokonci writes it whole, so a writer
-// destroyed before that leaves the file untouched; only a failure of the disk while Dokonci
-// writes leaves it in part.
+// A file with more names than one (hard links) is written in place, so that every name sees the
+// new text, and so is a file that may be written in a folder that may not (no temporary file
+// can be made there). In place, what Zapis is given is kept until Dokonci writes it whole: a
+// writer destroyed before that leaves the file untouched, and only a failure of the disk while
+// Dokonci writes leaves it in part.
 //
 // Every failure is a ChybaSouboru; when the writer is destroyed before Dokonci succeeded, the
 // temporary file is removed.

@@ -341,6 +341,35 @@ TEST_F(SouborSystemu, ReplacementKeepsThePermissionBits) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// A file of another user saved over by root stays that user's, group included.
+TEST_F(SouborSystemu, ReplacementKeepsTheOwnerAndGroup) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    Zapis(slozka / "graf.txt", "old");
+    ASSERT_EQ(chown((slozka / "graf.txt").c_str(), 65534, 65534), 0);
+    graf.Uloz(slozka / "graf.txt");
+
+    struct stat st {};
+    ASSERT_EQ(stat((slozka / "graf.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(Obsah(slozka / "graf.txt"), TextGrafu(graf));
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"graf.txt"}));
+}
+
+// A file with more names than one is written in place, so that every name sees the new graph.
+TEST_F(SouborSystemu, EveryHardLinkSeesTheSavedGraph) {
+    Zapis(slozka / "graf.txt", std::string(200, 'x'));
+    fs::create_hard_link(slozka / "graf.txt", slozka / "druhe-jmeno.txt");
+    graf.Uloz(slozka / "graf.txt");
+
+    EXPECT_EQ(Obsah(slozka / "druhe-jmeno.txt"), TextGrafu(graf));
+    EXPECT_EQ(fs::hard_link_count(slozka / "graf.txt"), 2u);
+    EXPECT_TRUE(fs::equivalent(slozka / "graf.txt", slozka / "druhe-jmeno.txt"));
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"druhe-jmeno.txt", "graf.txt"}));
+}
+
 TEST_F(SouborSystemu, SymbolicLinkIsFollowedNotReplaced) {
     fs::create_directory(slozka / "data");
     Zapis(slozka / "data/graf.txt", "old");
