@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,13 +56,59 @@ void ZapisVse(int fd, std::string_view bajty) {
     }
 }
 
+// How the names of cesta's temporary files begin, without the folder: a full stop, the
+// target's name (its first 200 bytes, so that the whole stays a valid name) and a full stop.
+// The number of the process that made it follows, a full stop, a count, and ".tmp".
+std::string PredponaDocasnych(const std::string& cesta) {
+    const auto lomitko = cesta.rfind('/');
+    return "." + cesta.substr(lomitko == std::string::npos ? 0 : lomitko + 1, 200) + ".";
+}
+
 // A name for a temporary file beside cesta, a new one on every call.
 std::string DocasneJmeno(const std::string& cesta) {
     static std::atomic<unsigned> poradi{0};
-    const auto lomitko = cesta.rfind('/');
-    const std::string jmeno = cesta.substr(lomitko == std::string::npos ? 0 : lomitko + 1);
-    return Slozka(cesta) + "." + jmeno.substr(0, 200) + "." + std::to_string(getpid()) + "." +
+    return Slozka(cesta) + PredponaDocasnych(cesta) + std::to_string(getpid()) + "." +
            std::to_string(poradi++) + ".tmp";
+}
+
+// The process number in the name of a temporary file that begins with predpona; 0 for a name
+// of another form.
+pid_t ProcesDocasneho(std::string_view jmeno, std::string_view predpona) {
+    constexpr std::string_view Pripona = ".tmp";
+    if (jmeno.size() < predpona.size() + Pripona.size() || !jmeno.starts_with(predpona) ||
+        !jmeno.ends_with(Pripona)) {
+        return 0;
+    }
+    jmeno = jmeno.substr(predpona.size(), jmeno.size() - predpona.size() - Pripona.size());
+    const auto tecka = jmeno.find('.');
+    if (tecka == std::string_view::npos || tecka + 1 == jmeno.size() ||
+        jmeno.find_first_not_of("0123456789", tecka + 1) != std::string_view::npos) {
+        return 0;
+    }
+    pid_t pid = 0;
+    const auto [konec, chyba] = std::from_chars(jmeno.data(), jmeno.data() + tecka, pid);
+    return chyba == std::errc() && konec == jmeno.data() + tecka && pid > 0 ? pid : 0;
+}
+
+// Removes the temporary files beside cesta that saves no longer running left behind, as a save
+// killed half-way does: those whose process number names no process. Quietly: what cannot be
+// removed stays. Process numbers are this machine's own, so in a folder that another machine
+// shares, the temporary file of a save running there may be taken for one left behind; that
+// save then fails and reports it, and its target stays as it was.
+void UklidOpustene(const std::string& cesta) {
+    const std::string slozka = Slozka(cesta);
+    DIR* adresar = opendir(slozka.empty() ? "." : slozka.c_str());
+    if (adresar == nullptr) {
+        return;
+    }
+    const std::string predpona = PredponaDocasnych(cesta);
+    while (const dirent* polozka = readdir(adresar)) {
+        const pid_t pid = ProcesDocasneho(polozka->d_name, predpona);
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) {
+            unlinkat(dirfd(adresar), polozka->d_name, 0);
+        }
+    }
+    closedir(adresar);
 }
 
 } // namespace
@@ -164,6 +213,7 @@ void BezpecnyZapis::Uklid() {
 }
 
 int BezpecnyZapis::OtevriDocasny() {
+    UklidOpustene(Cil);
     for (int pokus = 0; pokus < 100; ++pokus) {
         const std::string jmeno = DocasneJmeno(Cil);
         const int fd =

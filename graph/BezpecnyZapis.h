@@ -25,7 +25,8 @@ int OtevriObycejny(const std::string& cesta, int priznaky, struct stat& st);
 // Dokonci writes leaves it in part.
 //
 // Every failure is a ChybaSouboru; when the writer is destroyed before Dokonci succeeded, the
-// temporary file is removed.
+// temporary file is removed. A temporary file is named .<name>.<process>.<count>.tmp; one that a
+// process killed half-way left behind is removed by the next save of the same target.
 class BezpecnyZapis {
 public:
     explicit BezpecnyZapis(const std::string& cesta);

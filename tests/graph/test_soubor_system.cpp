@@ -370,6 +370,35 @@ TEST_F(SouborSystemu, EveryHardLinkSeesTheSavedGraph) {
     EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"druhe-jmeno.txt", "graf.txt"}));
 }
 
+// A save killed half-way leaves its temporary file behind. The next save of the same target
+// removes such files of processes that no longer run, and leaves those of a running process, of
+// another target, and names that only look alike.
+TEST_F(SouborSystemu, NextSaveRemovesTemporaryFilesOfSavesThatNoLongerRun) {
+    const std::string mrtvy = "99999999"; // above any process number the system gives
+    const std::string zivy = std::to_string(getpid());
+    const std::set<std::string> opustene = {".graf.txt." + mrtvy + ".0.tmp",
+                                            ".graf.txt." + mrtvy + ".17.tmp"};
+    const std::set<std::string> zustanou = {
+        "graf.txt",
+        ".graf.txt." + zivy + ".5.tmp",     // this process's own
+        ".jiny.txt." + mrtvy + ".0.tmp",    // another target's
+        ".graf.txt.0.0.tmp",                // no process has the number 0
+        ".graf.txt." + mrtvy + ".tmp",      // not the temporaries' form
+        ".graf.txt." + mrtvy + ".x.tmp",    //
+        ".graf.txt.+" + mrtvy + ".0.tmp",   //
+        ".graf.txt." + mrtvy + ".0.tmp.bak" //
+    };
+    for (const auto* jmena : {&opustene, &zustanou}) {
+        for (const std::string& jmeno : *jmena) {
+            Zapis(slozka / jmeno, "old");
+        }
+    }
+    graf.Uloz(slozka / "graf.txt");
+
+    EXPECT_EQ(Jmena(slozka.Cesta), zustanou);
+    EXPECT_EQ(Obsah(slozka / "graf.txt"), TextGrafu(graf));
+}
+
 TEST_F(SouborSystemu, SymbolicLinkIsFollowedNotReplaced) {
     fs::create_directory(slozka / "data");
     Zapis(slozka / "data/graf.txt", "old");
