@@ -162,10 +162,12 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
     // all: a file that may not be written is not replaced either.
     struct stat st {};
     Fd = OtevriObycejny(Cil, O_WRONLY, st);
-    if (Fd < 0) {
-        if (errno != ENOENT) {
-            Selhani(errno);
-        }
+    if (Fd < 0 && errno != ENOENT) {
+        Selhani(errno);
+    }
+    const bool novy = Fd < 0;
+    UklidOpustene(Cil);
+    if (novy) {
         // A new file: 0666 less the umask, from open.
         if (const int docasny = OtevriDocasny(); docasny >= 0) {
             Fd = docasny;
@@ -213,7 +215,6 @@ void BezpecnyZapis::Uklid() {
 }
 
 int BezpecnyZapis::OtevriDocasny() {
-    UklidOpustene(Cil);
     for (int pokus = 0; pokus < 100; ++pokus) {
         const std::string jmeno = DocasneJmeno(Cil);
         const int fd =
