@@ -3,9 +3,10 @@
 // std::to_chars and written with one write; for loading, reading the file's bytes and parsing
 // all its numbers with std::from_chars into plain vectors. Two more lines show what the graph
 // itself costs: walking all its vertices and halves (saving has to), and making its vertices
-// and halves from plain vectors (loading has to). Last, a file that holds nothing but claims a
-// lot: 16 MiB of blanks after a header that announces a quarter of that length in vertices and
-// in edges, with the growth of the peak memory beyond the file itself.
+// and halves from plain vectors (loading has to). First of all, a file that holds nothing but
+// claims a lot: 16 MiB of blanks after a header that announces a quarter of that length in
+// vertices and in edges, with the growth of the peak memory beyond the file itself (first, so
+// that nothing larger has set the peak before).
 #include "graph/BezOkna.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/THvezda.h"
