@@ -3,8 +3,12 @@
 // std::to_chars and written with one write; for loading, reading the file's bytes and parsing
 // all its numbers with std::from_chars into plain vectors. Two more lines show what the graph
 // itself costs: walking all its vertices and halves (saving has to), and making its vertices
-// and halves from plain vectors (loading has to).
+// and halves from plain vectors (loading has to). First of all, a file that holds nothing but
+// claims a lot: 16 MiB of blanks after a header that announces a quarter of that length in
+// vertices and in edges, with the growth of the peak memory beyond the file itself (first, so
+// that nothing larger has set the peak before).
 #include "graph/BezOkna.h"
+#include "graph/ChybaSouboru.h"
 #include "graph/THvezda.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -95,15 +100,26 @@ std::unique_ptr<THvezda> Postav(const Data& d) {
 
 std::string TextZVektoru(const Data& d);
 std::string PrectiVse(const std::string& cesta);
+void ZapisJednou(const std::string& cesta, const std::string& text, bool sync);
+
+// The temporary folders made so far, removed at the end.
+std::vector<std::filesystem::path>& Slozky() {
+    static std::vector<std::filesystem::path> slozky;
+    return slozky;
+}
+
+std::filesystem::path NovaSlozka() {
+    std::string vzor = (std::filesystem::temp_directory_path() / "bench-soubor-XXXXXX");
+    if (mkdtemp(vzor.data()) == nullptr) {
+        throw std::runtime_error("no temporary folder");
+    }
+    return Slozky().emplace_back(vzor);
+}
 
 Pripravene& Priprav() {
     static Pripravene p = [] {
         Pripravene p;
-        std::string vzor = (std::filesystem::temp_directory_path() / "bench-soubor-XXXXXX");
-        if (mkdtemp(vzor.data()) == nullptr) {
-            throw std::runtime_error("no temporary folder");
-        }
-        p.slozka = vzor;
+        p.slozka = NovaSlozka();
         std::mt19937_64 nahoda(20240611);
         std::uniform_int_distribution<std::int32_t> souradnice(0, 505);
         std::uniform_int_distribution<std::int32_t> vrchol(0, Vrcholu - 1);
@@ -131,7 +147,9 @@ Pripravene& Priprav() {
 }
 
 void Smaz() {
-    std::filesystem::remove_all(Priprav().slozka);
+    for (const auto& slozka : Slozky()) {
+        std::filesystem::remove_all(slozka);
+    }
 }
 
 // ---- The floors ----
@@ -344,8 +362,42 @@ void NactiPodlaha(benchmark::State& state) {
     }
 }
 
+// The peak memory of the process so far, in bytes.
+double Spicka() {
+    rusage vyuziti{};
+    getrusage(RUSAGE_SELF, &vyuziti);
+    return static_cast<double>(vyuziti.ru_maxrss) * 1024.0;
+}
+
+void NactiMezery(benchmark::State& state) {
+    constexpr std::size_t Delka = std::size_t{16} << 20;
+    const std::string cesta = (NovaSlozka() / "mezery.txt").string();
+    std::string text = std::to_string(Delka / 4) + " " + std::to_string(Delka / 2) + "\r\n";
+    text.resize(Delka, ' ');
+    ZapisJednou(cesta, text, false);
+    text = std::string();
+
+    const double pred = Spicka();
+    std::int64_t vrcholu = 0;
+    for (auto _ : state) {
+        auto graf = std::make_unique<THvezda>(vystup);
+        try {
+            graf->Nacti(cesta);
+        } catch (const ChybaSouboru&) {
+        }
+        state.PauseTiming();
+        vrcholu = graf->GetPocetVrcholu();
+        graf.reset();
+        state.ResumeTiming();
+    }
+    state.counters["vertices"] = static_cast<double>(vrcholu);
+    state.counters["peak_MiB_beyond_file"] =
+        std::max(0.0, Spicka() - pred - static_cast<double>(Delka)) / (1 << 20);
+}
+
 } // namespace
 
+BENCHMARK(NactiMezery)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Uloz)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(UlozPodlaha, one_write, false)
     ->Unit(benchmark::kMillisecond)

@@ -2,8 +2,21 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DIJKSTRA_ZASOBA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DIJKSTRA_ZASOBA_ASAN 1
+#endif
+#endif
+#if defined(DIJKSTRA_ZASOBA_ASAN) && defined(DIJKSTRA_ZASOBA_HLIDANA)
+#include <sanitizer/asan_interface.h>
+#endif
 
 // A pool of equal blocks of Velikost bytes carved from large chunks, for the many small nodes of
 // a large graph: taking or returning a block is a pointer swap, and nodes made one after another
@@ -13,18 +26,38 @@
 //
 // A class takes its objects from the pool by passing its operator new and delete on; objects of
 // another size (a derived class's) come from the global heap. Under AddressSanitizer every block
-// is an allocation of its own, so that the sanitizer still sees each node's lifetime.
+// is an allocation of its own, so that the sanitizer still sees each node's lifetime. Defining
+// DIJKSTRA_ZASOBA_HLIDANA keeps the pool as shipped under the sanitizer too, and has it watch
+// the pool's own blocks: a block is poisoned while it is not handed out, and so is the room
+// between blocks, so that a use after return, or past a block's end, is reported as a use of
+// poisoned memory, and a block returned twice (or never taken) is reported on its return.
 template <std::size_t Velikost, std::size_t Zarovnani, std::size_t Posun = 0>
 class Zasoba {
+#if defined(DIJKSTRA_ZASOBA_ASAN)
+    static constexpr bool SeSanitizerem = true;
+#else
+    static constexpr bool SeSanitizerem = false;
+#endif
+
 public:
+#if defined(DIJKSTRA_ZASOBA_ASAN) && defined(DIJKSTRA_ZASOBA_HLIDANA)
+    static constexpr bool Hlidana = true;
+#else
+    static constexpr bool Hlidana = false;
+#endif
+    // Whether the blocks come from the pool's own chunks, as shipped, rather than each from the
+    // heap.
+    static constexpr bool VlastniBloky = !SeSanitizerem || Hlidana;
+
     static void* Vezmi(std::size_t velikost = Velikost) {
-        if (SeSanitizerem || velikost != Velikost) {
+        if (!VlastniBloky || velikost != Velikost) {
             return ::operator new(velikost);
         }
         Stav& s = Data();
         void* blok = nullptr;
         if (s.Volny != nullptr) {
             blok = s.Volny;
+            Odtrav(blok, sizeof(Blok)); // to read its link
             s.Volny = s.Volny->Dalsi;
         } else {
             if (s.Dalsi == s.Konec) {
@@ -33,36 +66,50 @@ public:
             blok = s.Dalsi + Posun;
             s.Dalsi += Krok;
         }
+        Odtrav(blok, Velikost);
         ++s.Pouzitych;
         return blok;
     }
 
     static void Vrat(void* p, std::size_t velikost = Velikost) noexcept {
-        if (SeSanitizerem || velikost != Velikost) {
+        if (!VlastniBloky || velikost != Velikost) {
             ::operator delete(p);
             return;
+        }
+        if (JeOtraveny(p)) {
+            std::fprintf(stderr, "Zasoba: block %p returned twice, or never taken\n", p);
+            std::abort();
         }
         Stav& s = Data();
         auto* blok = static_cast<Blok*>(p);
         blok->Dalsi = s.Volny;
         s.Volny = blok;
+        Otrav(blok, Velikost);
         if (--s.Pouzitych == 0) {
             Uvolni(s);
         }
     }
 
 private:
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool SeSanitizerem = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr bool SeSanitizerem = true;
-#else
-    static constexpr bool SeSanitizerem = false;
+    // Marks memory the pool has but has not handed out, and takes the mark off again: no-ops
+    // unless the pool is watched.
+    static void Otrav([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bajtu) {
+#if defined(DIJKSTRA_ZASOBA_ASAN) && defined(DIJKSTRA_ZASOBA_HLIDANA)
+        ASAN_POISON_MEMORY_REGION(p, bajtu);
 #endif
-#else
-    static constexpr bool SeSanitizerem = false;
+    }
+    static void Odtrav([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bajtu) {
+#if defined(DIJKSTRA_ZASOBA_ASAN) && defined(DIJKSTRA_ZASOBA_HLIDANA)
+        ASAN_UNPOISON_MEMORY_REGION(p, bajtu);
 #endif
+    }
+    static bool JeOtraveny([[maybe_unused]] void* p) {
+#if defined(DIJKSTRA_ZASOBA_ASAN) && defined(DIJKSTRA_ZASOBA_HLIDANA)
+        return __asan_address_is_poisoned(p) != 0;
+#else
+        return false;
+#endif
+    }
 
     struct Blok {
         Blok* Dalsi;
@@ -96,6 +143,7 @@ private:
         const std::size_t bajtu = bloku * Krok;
         s.Kusy.reserve(s.Kusy.size() + 1);
         auto* kus = static_cast<std::byte*>(::operator new(bajtu, std::align_val_t(Zarovnani)));
+        Otrav(kus, bajtu);
         s.Kusy.push_back(kus);
         s.Dalsi = kus;
         s.Konec = kus + bajtu;

@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,16 +42,103 @@ std::string BezOdkazu(std::string cesta) {
     Selhani(ELOOP);
 }
 
+// Writes all of bajty, however many calls of the system that takes.
+void ZapisVse(int fd, std::string_view bajty) {
+    while (!bajty.empty()) {
+        const ssize_t zapsano = write(fd, bajty.data(), bajty.size());
+        if (zapsano < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Selhani(errno);
+        }
+        bajty.remove_prefix(static_cast<std::size_t>(zapsano));
+    }
+}
+
+// How the names of cesta's temporary files begin, without the folder: a full stop, the
+// target's name (its first 200 bytes, so that the whole stays a valid name) and a full stop.
+// The number of the process that made it follows, a full stop, a count, and ".tmp".
+std::string PredponaDocasnych(const std::string& cesta) {
+    const auto lomitko = cesta.rfind('/');
+    return "." + cesta.substr(lomitko == std::string::npos ? 0 : lomitko + 1, 200) + ".";
+}
+
 // A name for a temporary file beside cesta, a new one on every call.
 std::string DocasneJmeno(const std::string& cesta) {
     static std::atomic<unsigned> poradi{0};
-    const auto lomitko = cesta.rfind('/');
-    const std::string jmeno = cesta.substr(lomitko == std::string::npos ? 0 : lomitko + 1);
-    return Slozka(cesta) + "." + jmeno.substr(0, 200) + "." + std::to_string(getpid()) + "." +
+    return Slozka(cesta) + PredponaDocasnych(cesta) + std::to_string(getpid()) + "." +
            std::to_string(poradi++) + ".tmp";
 }
 
+// The process number in the name of a temporary file that begins with predpona; 0 for a name
+// of another form.
+pid_t ProcesDocasneho(std::string_view jmeno, std::string_view predpona) {
+    constexpr std::string_view Pripona = ".tmp";
+    if (jmeno.size() < predpona.size() + Pripona.size() || !jmeno.starts_with(predpona) ||
+        !jmeno.ends_with(Pripona)) {
+        return 0;
+    }
+    jmeno = jmeno.substr(predpona.size(), jmeno.size() - predpona.size() - Pripona.size());
+    const auto tecka = jmeno.find('.');
+    if (tecka == std::string_view::npos || tecka + 1 == jmeno.size() ||
+        jmeno.find_first_not_of("0123456789", tecka + 1) != std::string_view::npos) {
+        return 0;
+    }
+    pid_t pid = 0;
+    const auto [konec, chyba] = std::from_chars(jmeno.data(), jmeno.data() + tecka, pid);
+    return chyba == std::errc() && konec == jmeno.data() + tecka && pid > 0 ? pid : 0;
+}
+
+// Removes the temporary files beside cesta that saves no longer running left behind, as a save
+// killed half-way does: those whose process number names no process. Quietly: what cannot be
+// removed stays. Process numbers are this machine's own, so in a folder that another machine
+// shares, the temporary file of a save running there may be taken for one left behind; that
+// save then fails and reports it, and its target stays as it was.
+void UklidOpustene(const std::string& cesta) {
+    const std::string slozka = Slozka(cesta);
+    DIR* adresar = opendir(slozka.empty() ? "." : slozka.c_str());
+    if (adresar == nullptr) {
+        return;
+    }
+    const std::string predpona = PredponaDocasnych(cesta);
+    while (const dirent* polozka = readdir(adresar)) {
+        const pid_t pid = ProcesDocasneho(polozka->d_name, predpona);
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) {
+            unlinkat(dirfd(adresar), polozka->d_name, 0);
+        }
+    }
+    closedir(adresar);
+}
+
 } // namespace
+
+int OtevriObycejny(const std::string& cesta, int priznaky, struct stat& st) {
+    // Without O_NONBLOCK, opening a pipe waits for its other end, which may never come.
+    const int fd = open(cesta.c_str(), priznaky | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENXIO) {
+            errno = EINVAL; // a pipe without reader, a socket, a device without its driver
+        }
+        return -1;
+    }
+    int chyba = 0;
+    if (fstat(fd, &st) != 0) {
+        chyba = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        chyba = EISDIR;
+    } else if (!S_ISREG(st.st_mode)) {
+        chyba = EINVAL;
+    } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        chyba = errno;
+    }
+    if (chyba != 0) {
+        close(fd);
+        errno = chyba;
+        return -1;
+    }
+    return fd;
+}
 
 BezpecnyZapis::BezpecnyZapis(const std::string& cesta) {
     try {
@@ -70,25 +160,46 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
     Cil = BezOdkazu(cesta);
     // Opening the target for writing, without changing it, asks whether it may be written at
     // all: a file that may not be written is not replaced either.
-    Fd = open(Cil.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (Fd < 0) {
-        if (errno != ENOENT) {
-            Selhani(errno);
-        }
-        OtevriDocasny(); // a new file: 0666 less the umask, from open
-        return;
-    }
     struct stat st {};
-    if (fstat(Fd, &st) != 0) {
+    Fd = OtevriObycejny(Cil, O_WRONLY, st);
+    if (Fd < 0 && errno != ENOENT) {
         Selhani(errno);
     }
-    if (S_ISREG(st.st_mode)) {
-        Zavri();
-        OtevriDocasny();
-        // The replacement keeps the old file's permission bits.
-        if (fchmod(Fd, st.st_mode & 07777) != 0) {
-            Selhani(errno);
+    const bool novy = Fd < 0;
+    UklidOpustene(Cil);
+    if (novy) {
+        // A new file: 0666 less the umask, from open.
+        if (const int docasny = OtevriDocasny(); docasny >= 0) {
+            Fd = docasny;
+            return;
         }
+        Selhani(errno);
+    }
+    if (st.st_nlink > 1) {
+        // A replacement would take this name away from the file's other names, which would
+        // keep the old graph.
+        VMiste = true;
+        return;
+    }
+    const int docasny = OtevriDocasny();
+    if (docasny < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            // The folder may not be written, the file may: as a plain program would, write the
+            // file itself.
+            VMiste = true;
+            return;
+        }
+        Selhani(errno);
+    }
+    close(Fd); // opened only to ask; nothing was written through it
+    Fd = docasny;
+    // The replacement keeps the old file's owner and group where the process may give them
+    // (root may), and its permission bits, set after: a change of owner clears set-id bits.
+    if (fchown(Fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) {
+        Selhani(errno);
+    }
+    if (fchmod(Fd, st.st_mode & 07777) != 0) {
+        Selhani(errno);
     }
 }
 
@@ -103,42 +214,48 @@ void BezpecnyZapis::Uklid() {
     }
 }
 
-void BezpecnyZapis::OtevriDocasny() {
+int BezpecnyZapis::OtevriDocasny() {
     for (int pokus = 0; pokus < 100; ++pokus) {
         const std::string jmeno = DocasneJmeno(Cil);
-        Fd = open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        if (Fd >= 0) {
+        const int fd =
+            open(jmeno.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
             Docasny = jmeno;
-            return;
+            return fd;
         }
         if (errno != EEXIST) {
-            Selhani(errno);
+            return -1;
         }
     }
-    Selhani(EEXIST);
+    errno = EEXIST;
+    return -1;
 }
 
 void BezpecnyZapis::Zapis(std::string_view bajty) {
-    while (!bajty.empty()) {
-        const ssize_t zapsano = write(Fd, bajty.data(), bajty.size());
-        if (zapsano < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Selhani(errno);
-        }
-        bajty.remove_prefix(static_cast<std::size_t>(zapsano));
+    if (VMiste) {
+        Text.append(bajty);
+    } else {
+        ZapisVse(Fd, bajty);
     }
 }
 
 void BezpecnyZapis::Dokonci() {
-    if (!Docasny.empty() && fsync(Fd) != 0) {
+    if (VMiste) {
+        // In place there is nothing to fall back on. The whole text was made before the first
+        // byte is written, so a graph the file cannot hold failed with the file untouched, and
+        // every count is checked: what can still fail is the disk. Such a failure is reported,
+        // and leaves the file holding the new text only in part.
+        ZapisVse(Fd, Text);
+        if (ftruncate(Fd, static_cast<off_t>(Text.size())) != 0 || fsync(Fd) != 0) {
+            Selhani(errno);
+        }
+        Zavri();
+        return;
+    }
+    if (fsync(Fd) != 0) {
         Selhani(errno);
     }
     Zavri();
-    if (Docasny.empty()) {
-        return;
-    }
     if (rename(Docasny.c_str(), Cil.c_str()) != 0) {
         Selhani(errno);
     }

@@ -18,7 +18,7 @@ public:
     // "Disk full", any other "I/O error <number>".
     static ChybaSouboru ZeSystemu(int kod);
     // The failure for a number field that is not a number of its kind, or whose value the file
-    // cannot have (an edge end that names no vertex, a count the file's length rules out):
+    // cannot have (an edge end that names no vertex, a count of records the file cannot hold):
     // "Invalid numeric input".
     static ChybaSouboru SpatneCislo();
 

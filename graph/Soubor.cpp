@@ -32,11 +32,24 @@ bool JeMezera(char c) {
 constexpr std::size_t NejdelsiCele = 32;
 constexpr std::size_t NejdelsiRealne = 64;
 
-// Every vertex and every edge a file really holds takes at least five of its bytes (two numbers
-// and two line ends; three numbers and a blank), so a header may announce at most a quarter of
-// the file's length of either, plus 1024 for a file that ends early (what is missing reads as 0
-// or empty). A larger count cannot be this file's; it fails before anything is made, so that a
-// few bytes cannot demand millions of vertices.
+// The bounds on the counts a header announces, so that a few bytes, or megabytes of blanks,
+// cannot make millions of vertices.
+//
+// Once the text is used up, every further record reads only zeros and an empty name: the
+// records a file holds are those begun before that. (A record that does not reach the end takes
+// something from the text: a vertex record two number tokens and two line feeds, an edge record
+// three number tokens.) The reader counts them as it reads, and allows ZeZadneho records more
+// that find the text used up, for a file that ends early: one that announces a few more
+// vertices than it holds loads as the reading rules say, the missing ones at (0, 0) without a
+// name. One more fails, before a record that is not in the file is made, so what a load makes
+// is bounded by what the file holds. A file that Uloz writes holds all its records.
+//
+// Before anything is made, the counts are held against the file's length: every vertex and
+// every edge a file really holds takes at least five of its bytes (two numbers and two line
+// ends; three numbers and a blank), so a header may announce at most a quarter of the file's
+// length of either, plus 1024. A larger count fails at once.
+constexpr std::int32_t ZeZadneho = 1025; // as many as a header alone was always allowed
+
 std::int64_t NejvyseZaznamu(std::size_t delka) {
     return static_cast<std::int64_t>(delka / 4) + 1024;
 }
@@ -74,6 +87,9 @@ public:
 
     // The length of the file up to its end, read or not.
     std::size_t Delka() const { return Delka_; }
+
+    // Whether everything up to the end of the file has been read.
+    bool Precteno() const { return Zbytek.empty(); }
 
     // An integer; 0 at the end of the file.
     std::int32_t CtiCele() {
@@ -143,9 +159,19 @@ private:
     std::size_t Delka_;
 };
 
-// The whole content of a file, read in big pieces.
+// Fails when the record numbered i of pocet finds the text used up with more than ZeZadneho of
+// the records still to read.
+void OverZbyvajici(const Ctenar& ctenar, std::int32_t i, std::int32_t pocet) {
+    if (ctenar.Precteno() && pocet - i > ZeZadneho) {
+        throw ChybaSouboru::SpatneCislo(); // more records than the file holds
+    }
+}
+
+// The whole content of a regular file, read in big pieces. Refuses anything else, and a file
+// above NejvetsiSoubor before reading it; what grows past the bound while it is read fails too.
 std::string CtiSoubor(const std::string& cesta) {
-    const int fd = open(cesta.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    const int fd = OtevriObycejny(cesta, O_RDONLY, st);
     if (fd < 0) {
         throw ChybaSouboru::ZeSystemu(errno);
     }
@@ -153,15 +179,22 @@ std::string CtiSoubor(const std::string& cesta) {
         int fd;
         ~Zavirac() { close(fd); }
     } zavirac{fd};
+    if (st.st_size > NejvetsiSoubor) {
+        throw ChybaSouboru::ZeSystemu(EOVERFLOW);
+    }
 
-    struct stat st {};
-    const bool soubor = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    const std::size_t velikost = soubor ? static_cast<std::size_t>(st.st_size) + 1 : 0;
-    std::string obsah(std::max<std::size_t>(velikost, 1 << 16), '\0');
+    // Room for one byte more than the file has, so that its end is seen without growing, and
+    // at most for one byte past the bound, which tells a file that grew too large.
+    constexpr auto Mez = static_cast<std::size_t>(NejvetsiSoubor) + 1;
+    const auto velikost = static_cast<std::size_t>(st.st_size) + 1;
+    std::string obsah(std::clamp<std::size_t>(velikost, 1 << 16, Mez), '\0');
     std::size_t precteno = 0;
     for (;;) {
         if (precteno == obsah.size()) {
-            obsah.resize(2 * obsah.size());
+            if (precteno == Mez) {
+                throw ChybaSouboru::ZeSystemu(EOVERFLOW);
+            }
+            obsah.resize(std::min(2 * obsah.size(), Mez));
         }
         const ssize_t n = read(fd, obsah.data() + precteno, obsah.size() - precteno);
         if (n < 0) {
@@ -183,8 +216,10 @@ std::string CtiSoubor(const std::string& cesta) {
 // a graph number only in an empty graph).
 std::vector<Vrcholy*> NactiVrcholy(Ctenar& ctenar, THvezda& graf, std::int32_t pocet) {
     std::vector<Vrcholy*> vrcholy;
-    vrcholy.reserve(static_cast<std::size_t>(std::max(pocet, 0)));
+    // Room for no more than a short file holds: a long one grows it as its vertices come.
+    vrcholy.reserve(static_cast<std::size_t>(std::clamp(pocet, 0, 1 << 16)));
     for (std::int32_t i = 0; i < pocet; ++i) {
+        OverZbyvajici(ctenar, i, pocet);
         const std::int32_t x = ctenar.CtiCele();
         const std::int32_t y = ctenar.CtiCele();
         ctenar.PreskocRadek();
@@ -231,6 +266,7 @@ void NactiHrany(Ctenar& ctenar, THvezda& graf, const std::vector<Vrcholy*>& vrch
     };
     try {
         for (std::int32_t i = 0; i < pocet; ++i) {
+            OverZbyvajici(ctenar, i, pocet);
             const std::int32_t a = konec();
             const std::int32_t b = konec();
             const double vaha = ctenar.CtiRealne();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@ class THvezda;
 // The graph text file apart from the file itself: THvezda::Nacti reads a file whole and hands
 // its bytes to NactiText, THvezda::Uloz writes what UlozText produces. Tests and the fuzz
 // target call them directly.
+
+// The largest file THvezda::Nacti reads, in bytes: a gibibyte, far above the graphs the program
+// is made for. A larger file fails before any of it is read.
+inline constexpr std::int64_t NejvetsiSoubor = std::int64_t{1} << 30;
 
 // Fills graf, which should be new and empty, from the bytes of a graph file. Throws
 // ChybaSouboru for a field that the file cannot hold; the graph then keeps the vertices and

@@ -12,7 +12,8 @@ namespace {
 using Pole = Zasoba<40, 64, 48>;
 
 // Many blocks at once: each one distinct, writable over its whole size and, outside the
-// sanitizer build (where every block is an allocation of its own), at its place in a line.
+// sanitizer build (where every block is an allocation of its own, unless the pool is watched),
+// at its place in a line.
 TEST(Zasoba, GivesDistinctBlocksAtTheirPlaceWithinALine) {
     std::vector<void*> bloky;
     for (int i = 0; i < 5000; ++i) {
@@ -22,7 +23,7 @@ TEST(Zasoba, GivesDistinctBlocksAtTheirPlaceWithinALine) {
     }
     const std::set<void*> ruzne(bloky.begin(), bloky.end());
     EXPECT_EQ(ruzne.size(), bloky.size());
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) || defined(DIJKSTRA_ZASOBA_HLIDANA)
     for (void* p : bloky) {
         ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p) % 64, 48U);
     }
@@ -32,7 +33,8 @@ TEST(Zasoba, GivesDistinctBlocksAtTheirPlaceWithinALine) {
     }
 }
 
-#if !defined(__SANITIZE_ADDRESS__) // there every block is an allocation of its own
+// There every block is an allocation of its own, unless the pool is watched.
+#if !defined(__SANITIZE_ADDRESS__) || defined(DIJKSTRA_ZASOBA_HLIDANA)
 // A block given back is the next one taken, while other blocks are in use.
 TEST(Zasoba, ReusesAReturnedBlock) {
     void* drzeny = Pole::Vezmi();
@@ -59,5 +61,58 @@ TEST(Zasoba, StartsAgainAfterEveryBlockCameBack) {
     std::memset(p, 0, 40);
     Pole::Vrat(p);
 }
+
+#if defined(__SANITIZE_ADDRESS__) && defined(DIJKSTRA_ZASOBA_HLIDANA)
+// The pool as shipped, watched by the sanitizer: a block is poisoned while it is not handed
+// out, so each misuse ends the program with a report.
+TEST(ZasobaHlidana, ReportsUseAfterReturnAndDoubleReturn) {
+    static_assert(Pole::Hlidana && Pole::VlastniBloky);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    void* drzeny = Pole::Vezmi(); // keeps the chunk, so that the pool's poison is what reports
+    const struct {
+        const char* popis;
+        void (*krok)();
+        const char* hlaseni;
+    } pripady[] = {
+        {"a write after return",
+         [] {
+             auto* p = static_cast<volatile char*>(Pole::Vezmi());
+             Pole::Vrat(const_cast<char*>(p));
+             p[8] = 1;
+         },
+         "use-after-poison"},
+        {"a read after return",
+         [] {
+             auto* p = static_cast<volatile char*>(Pole::Vezmi());
+             Pole::Vrat(const_cast<char*>(p));
+             [[maybe_unused]] const char c = p[39];
+         },
+         "use-after-poison"},
+        {"a write past the end of a block",
+         [] {
+             auto* p = static_cast<volatile char*>(Pole::Vezmi());
+             p[40] = 1;
+         },
+         "use-after-poison"},
+        {"a block returned twice",
+         [] {
+             void* p = Pole::Vezmi();
+             Pole::Vrat(p);
+             Pole::Vrat(p);
+         },
+         "returned twice"},
+        {"a block never taken",
+         [] {
+             void* p = Pole::Vezmi();
+             Pole::Vrat(static_cast<char*>(p) + 128); // the next block of the chunk
+         },
+         "never taken"},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_DEATH(p.krok(), p.hlaseni) << p.popis;
+    }
+    Pole::Vrat(drzeny);
+}
+#endif
 
 } // namespace

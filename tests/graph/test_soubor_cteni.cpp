@@ -222,6 +222,48 @@ TEST(MezHlavicky, AllowsAQuarterOfTheLengthPlus1024OfEach) {
     EXPECT_THROW(NactiText(graf, "1026 0\x1A" + std::string(100, ' ')), ChybaSouboru);
 }
 
+// Records that find the text used up read only zeros: 1025 of them are allowed, beyond what
+// the file holds. One more fails before it is made, and keeps the records read from the file.
+TEST(MezHlavicky, AllowsWhatTheFileHoldsAnd1025RecordsMore) {
+    std::string vrcholy; // 3000 vertex records
+    std::string hrany;   // 3000 edge lines, loops at vertex 0
+    for (int i = 0; i < 3000; ++i) {
+        vrcholy += "1 2\nA\n";
+        hrany += "0 0 1\n";
+    }
+    // A quarter of 16 MiB in vertices and in edges, which the file's length allows.
+    std::string mezery = "4194304 8388608\r\n";
+    mezery.resize(std::size_t{16} << 20, ' ');
+    const struct {
+        const char* popis;
+        std::string soubor;
+        bool nacte;
+        std::int32_t vrcholu; // the vertices made
+        std::int32_t polovin; // in the list of vertex 0
+    } pripady[] = {
+        {"the records and 1025 vertices more", "4025 0\n" + vrcholy, true, 4025, 0},
+        {"one vertex more", "4026 0\n" + vrcholy, false, 3000, 0},
+        // The last line end is still text: the edge after the last line takes it.
+        {"the edge lines and 1026 edges more", "1 8052\n0 0\nA\n" + hrany, true, 1, 8052},
+        {"one edge more", "1 8054\n0 0\nA\n" + hrany, false, 1, 6002},
+        {"16 MiB of blanks", mezery, false, 1, 0},
+        {"16 MiB of blanks for edges only", "1 8388608" + mezery.substr(15), false, 1, 0},
+        {"line feeds without tokens", "1000000 0" + std::string(4 << 20, '\n'), false, 1, 0},
+    };
+    ZaznamOkna okno;
+    for (const auto& p : pripady) {
+        THvezda graf(okno.vystup);
+        if (p.nacte) {
+            EXPECT_NO_THROW(NactiText(graf, p.soubor)) << p.popis;
+        } else {
+            EXPECT_THROW(NactiText(graf, p.soubor), ChybaSouboru) << p.popis;
+        }
+        EXPECT_EQ(graf.GetPocetVrcholu(), p.vrcholu) << p.popis;
+        EXPECT_EQ(graf.NajdiVrchol(0)->GetSeznam()->GetPocet(), p.polovin) << p.popis;
+        EXPECT_EQ(ZkontrolujHvezdu(graf), "") << p.popis;
+    }
+}
+
 TEST(CteniVahy, GivesTheNearestDouble) {
     ZaznamOkna okno;
     THvezda graf(okno.vystup);

@@ -17,7 +17,9 @@
 #include <set>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +31,19 @@ namespace {
 constexpr int Uspech = 0;             // the step ended without a failure
 constexpr int NelzeSnizitPrava = 250; // the child could not become nobody
 constexpr int JinaVyjimka = 251;
+constexpr int Zaseknuto = -1; // the child was stopped by its alarm, or by another signal
 
-// Runs krok in a child process: the error number of the ChybaSouboru it ends with, Uspech, or
-// JinaVyjimka. With jakoNobody set the child first gives up root's rights, as the root user
-// ignores file permissions.
+// How long a step in a child may take before its alarm ends it: a step that waits for ever
+// then fails its test instead of hanging the run.
+constexpr unsigned NejdeleSekund = 20;
+
+// Runs krok in a child process: the error number of the ChybaSouboru it ends with, Uspech,
+// JinaVyjimka, or Zaseknuto. With jakoNobody set the child first gives up root's rights, as the
+// root user ignores file permissions.
 int VDetskemProcesu(const std::function<void()>& krok, bool jakoNobody = false) {
     const pid_t pid = fork();
     if (pid == 0) {
+        alarm(NejdeleSekund);
         if (jakoNobody && geteuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
             _exit(NelzeSnizitPrava);
@@ -52,7 +60,7 @@ int VDetskemProcesu(const std::function<void()>& krok, bool jakoNobody = false) 
     }
     int stav = 0;
     waitpid(pid, &stav, 0);
-    return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+    return WIFEXITED(stav) ? WEXITSTATUS(stav) : Zaseknuto;
 }
 
 std::set<std::string> Jmena(const fs::path& slozka) {
@@ -127,7 +135,7 @@ TEST_F(SouborSystemu, SaveFailsForWhatCannotBeWrittenAndLeavesNothingBehind) {
                    {"", ENOENT},
                    {slozka / "slozka", EISDIR},
                    {slozka / "soubor/graf.txt", ENOTDIR},
-                   {"/dev/full", ENOSPC}};
+                   {"/dev/full", EINVAL}};
     for (const auto& p : pripady) {
         OcekavejChybu([&] { graf.Uloz(p.cesta); }, p.kod);
     }
@@ -194,14 +202,118 @@ TEST_F(SouborSystemu, AccessDeniedToReadOrWrite) {
               (std::set<std::string>{"jen-pro-cteni.txt", "necitelny.txt", "zamcena"}));
 }
 
-TEST_F(SouborSystemu, DeviceIsWrittenDirectlyAndStaysADevice) {
-    fs::create_symlink("/dev/null", slozka / "nikam");
-    graf.Uloz("/dev/null");
-    graf.Uloz(slozka / "nikam");
+// A file the user may write, in a folder the user may not (a shared class folder), has no room
+// for a temporary file beside it: it is written in place. The text is made whole before the
+// file is touched, so a graph the file cannot hold leaves it as it was; what is left to fail is
+// the disk, and that is reported too.
+TEST_F(SouborSystemu, WritableFileInAFolderThatMayNotBeWrittenIsSavedInPlace) {
+    const auto vsem = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(slozka.Cesta, vsem);
+    fs::create_directory(slozka / "trida");
+    fs::permissions(slozka / "trida", vsem);
+    const std::string zapisovatelny = slozka / "trida/zapisovatelny.txt";
+    const std::string jenProCteni = slozka / "trida/jen-pro-cteni.txt";
+    Zapis(zapisovatelny, std::string(200, 'x')); // longer than the graph: the rest must go
+    fs::permissions(zapisovatelny, fs::perms::owner_read | fs::perms::owner_write |
+                                       fs::perms::others_read | fs::perms::others_write);
+    Zapis(jenProCteni, "old");
 
+    THvezda spatnyNazev(okno.vystup);
+    spatnyNazev.PridejVrchol(std::make_unique<Vrcholy>(0, 0, "ø"));
+    THvezda velky(okno.vystup);
+    PridejVrcholy(velky, 2000); // about 20 kB of text
+    const struct {
+        const char* popis;
+        std::function<void()> krok;
+        int kod;
+        std::string potom; // the writable file afterwards
+    } kroky[] = {
+        {"save", [&] { graf.Uloz(zapisovatelny); }, Uspech, TextGrafu(graf)},
+        {"a name the file cannot hold", [&] { spatnyNazev.Uloz(zapisovatelny); }, EILSEQ,
+         TextGrafu(graf)},
+        {"a read-only file", [&] { graf.Uloz(jenProCteni); }, EACCES, TextGrafu(graf)},
+        {"the disk full half-way",
+         [&] {
+             signal(SIGXFSZ, SIG_IGN);
+             const rlimit mez{4096, 4096};
+             setrlimit(RLIMIT_FSIZE, &mez);
+             velky.Uloz(zapisovatelny);
+         },
+         EFBIG, TextGrafu(velky).substr(0, 4096)},
+    };
+    for (const auto& k : kroky) {
+        const int kod = VDetskemProcesu(k.krok, true);
+        if (kod == NelzeSnizitPrava) {
+            GTEST_SKIP() << "cannot run a step as the user nobody";
+        }
+        EXPECT_EQ(kod, k.kod) << k.popis;
+        EXPECT_EQ(Obsah(zapisovatelny), k.potom) << k.popis;
+    }
+    EXPECT_EQ(Obsah(jenProCteni), "old");
+    EXPECT_EQ(Jmena(slozka / "trida"),
+              (std::set<std::string>{"jen-pro-cteni.txt", "zapisovatelny.txt"}));
+}
+
+// Only a regular file is loaded or saved over. A device, a pipe or a socket is refused before
+// anything is read or written, without waiting for a writer or a reader that never comes, and
+// stays what it was; a symbolic link to one is refused the same way and stays a link.
+TEST_F(SouborSystemu, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo((slozka / "roura").c_str(), 0666), 0);
+    const int zasuvka = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresa{};
+    adresa.sun_family = AF_UNIX;
+    const std::string cestaZasuvky = slozka / "zasuvka";
+    ASSERT_LT(cestaZasuvky.size(), sizeof adresa.sun_path);
+    cestaZasuvky.copy(adresa.sun_path, cestaZasuvky.size());
+    ASSERT_EQ(bind(zasuvka, reinterpret_cast<const sockaddr*>(&adresa), sizeof adresa), 0);
+    fs::create_symlink("/dev/null", slozka / "nikam");
+
+    THvezda nacteny(okno.vystup);
+    const struct {
+        const char* popis;
+        std::function<void()> krok;
+    } kroky[] = {
+        {"load /dev/zero", [&] { nacteny.Nacti("/dev/zero"); }},
+        {"load /dev/null", [&] { nacteny.Nacti("/dev/null"); }},
+        {"load a link to /dev/null", [&] { nacteny.Nacti(slozka / "nikam"); }},
+        {"load a pipe without writer", [&] { nacteny.Nacti(slozka / "roura"); }},
+        {"load a socket", [&] { nacteny.Nacti(cestaZasuvky); }},
+        {"save over /dev/null", [&] { graf.Uloz("/dev/null"); }},
+        {"save over a link to /dev/null", [&] { graf.Uloz(slozka / "nikam"); }},
+        {"save over a pipe without reader", [&] { graf.Uloz(slozka / "roura"); }},
+        {"save over a socket", [&] { graf.Uloz(cestaZasuvky); }},
+    };
+    for (const auto& k : kroky) {
+        EXPECT_EQ(VDetskemProcesu(k.krok), EINVAL) << k.popis;
+    }
+    close(zasuvka);
+    EXPECT_STREQ(ChybaSouboru::ZeSystemu(EINVAL).what(), "I/O error 22");
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_TRUE(fs::is_symlink(slozka / "nikam"));
-    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"nikam"}));
+    EXPECT_TRUE(fs::is_fifo(slozka / "roura"));
+    EXPECT_TRUE(fs::is_socket(slozka / "zasuvka"));
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"nikam", "roura", "zasuvka"}));
+}
+
+// A file above the bound fails at once, before any of it is read: here a sparse one, which
+// takes no room on the disk.
+TEST_F(SouborSystemu, FileAboveTheBoundFailsBeforeItIsRead) {
+    Zapis(slozka / "velky.txt", "1 0\n10 20\nA\n");
+    ASSERT_EQ(truncate((slozka / "velky.txt").c_str(), NejvetsiSoubor + 1), 0);
+    THvezda nacteny(okno.vystup);
+    EXPECT_EQ(VDetskemProcesu([&] { nacteny.Nacti(slozka / "velky.txt"); }), EOVERFLOW);
+    EXPECT_STREQ(ChybaSouboru::ZeSystemu(EOVERFLOW).what(), "I/O error 75");
+}
+
+// A symbolic link to a regular file loads that file.
+TEST_F(SouborSystemu, LoadFollowsASymbolicLink) {
+    graf.Uloz(slozka / "graf.txt");
+    fs::create_symlink("graf.txt", slozka / "odkaz");
+    fs::create_symlink(slozka / "odkaz", slozka / "odkaz-na-odkaz");
+    THvezda nacteny(okno.vystup);
+    nacteny.Nacti(slozka / "odkaz-na-odkaz");
+    EXPECT_EQ(TextGrafu(nacteny), TextGrafu(graf));
 }
 
 TEST_F(SouborSystemu, ReplacementKeepsThePermissionBits) {
@@ -227,6 +339,64 @@ TEST_F(SouborSystemu, ReplacementKeepsThePermissionBits) {
                   fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
     EXPECT_EQ(fs::status(slozka / "novy.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A file of another user saved over by root stays that user's, group included.
+TEST_F(SouborSystemu, ReplacementKeepsTheOwnerAndGroup) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file to another user";
+    }
+    Zapis(slozka / "graf.txt", "old");
+    ASSERT_EQ(chown((slozka / "graf.txt").c_str(), 65534, 65534), 0);
+    graf.Uloz(slozka / "graf.txt");
+
+    struct stat st {};
+    ASSERT_EQ(stat((slozka / "graf.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(Obsah(slozka / "graf.txt"), TextGrafu(graf));
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"graf.txt"}));
+}
+
+// A file with more names than one is written in place, so that every name sees the new graph.
+TEST_F(SouborSystemu, EveryHardLinkSeesTheSavedGraph) {
+    Zapis(slozka / "graf.txt", std::string(200, 'x'));
+    fs::create_hard_link(slozka / "graf.txt", slozka / "druhe-jmeno.txt");
+    graf.Uloz(slozka / "graf.txt");
+
+    EXPECT_EQ(Obsah(slozka / "druhe-jmeno.txt"), TextGrafu(graf));
+    EXPECT_EQ(fs::hard_link_count(slozka / "graf.txt"), 2u);
+    EXPECT_TRUE(fs::equivalent(slozka / "graf.txt", slozka / "druhe-jmeno.txt"));
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"druhe-jmeno.txt", "graf.txt"}));
+}
+
+// A save killed half-way leaves its temporary file behind. The next save of the same target
+// removes such files of processes that no longer run, and leaves those of a running process, of
+// another target, and names that only look alike.
+TEST_F(SouborSystemu, NextSaveRemovesTemporaryFilesOfSavesThatNoLongerRun) {
+    const std::string mrtvy = "99999999"; // above any process number the system gives
+    const std::string zivy = std::to_string(getpid());
+    const std::set<std::string> opustene = {".graf.txt." + mrtvy + ".0.tmp",
+                                            ".graf.txt." + mrtvy + ".17.tmp"};
+    const std::set<std::string> zustanou = {
+        "graf.txt",
+        ".graf.txt." + zivy + ".5.tmp",     // this process's own
+        ".jiny.txt." + mrtvy + ".0.tmp",    // another target's
+        ".graf.txt.0.0.tmp",                // no process has the number 0
+        ".graf.txt." + mrtvy + ".tmp",      // not the temporaries' form
+        ".graf.txt." + mrtvy + ".x.tmp",    //
+        ".graf.txt.+" + mrtvy + ".0.tmp",   //
+        ".graf.txt." + mrtvy + ".0.tmp.bak" //
+    };
+    for (const auto* jmena : {&opustene, &zustanou}) {
+        for (const std::string& jmeno : *jmena) {
+            Zapis(slozka / jmeno, "old");
+        }
+    }
+    graf.Uloz(slozka / "graf.txt");
+
+    EXPECT_EQ(Jmena(slozka.Cesta), zustanou);
+    EXPECT_EQ(Obsah(slozka / "graf.txt"), TextGrafu(graf));
 }
 
 TEST_F(SouborSystemu, SymbolicLinkIsFollowedNotReplaced) {
