@@ -1,6 +1,8 @@
 // The number text and the two readings of typed numbers on arbitrary bytes: the input is read
-// as typed text, and its first bytes as the bits of a double and of a 32-bit integer.
+// as typed text, and its first bytes as the bits of a double and of a 32-bit integer. The number
+// text of every value is also made the long way, from the exact expansion, and must be the same.
 #include "graph/Cisla.h"
+#include "graph/TextCisla.h"
 
 #include <algorithm>
 #include <bit>
@@ -39,6 +41,8 @@ void OverText(double hodnota, const std::string& oddelovac) {
         return;
     }
     const std::string text = CisloText(hodnota, oddelovac);
+    Pozaduj(text == CisloTextPresne(hodnota, oddelovac), "text not that of the exact expansion",
+            text);
     Pozaduj(text.size() <= 21 + oddelovac.size(), "text too long", text);
     const auto zpet = CtiRealneCislo(text, oddelovac);
     if (!zpet) {

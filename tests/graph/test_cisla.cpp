@@ -1,4 +1,5 @@
 #include "graph/Cisla.h"
+#include "graph/TextCisla.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,13 @@ double Precti(const std::string& text) {
     EXPECT_EQ(chyba, std::errc()) << text;
     EXPECT_EQ(konec, text.data() + text.size()) << text;
     return hodnota;
+}
+
+// Every digit of a double, to say which value a failure is about.
+std::string Presne(double d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", d);
+    return text;
 }
 
 // Finite doubles from random bit patterns: every magnitude and every digit pattern.
@@ -138,6 +146,70 @@ TEST(CisloText, ReadsBackWithEitherSeparator) {
             const auto zpet = CtiRealneCislo(text, oddelovac);
             ASSERT_TRUE(zpet.has_value()) << text;
             ASSERT_EQ(CisloText(*zpet, oddelovac), text);
+        }
+    }
+}
+
+// The number text takes a short way for most magnitudes and the long way through the exact
+// decimal expansion for the rest; both must give the same text. The values: random ones over the
+// whole short range, magnitudes just around every power of ten (where the first estimate of the
+// digits before the point is off), values at and beside an exact half in the sixteenth digit
+// (where half-up decides), the ends of the range, short decimals as typed and sums of
+// 1/1024ths, as a run forms them; in all a few million.
+TEST(CisloText, TheShortWayGivesTheTextOfTheExactExpansion) {
+    std::vector<double> cisla;
+    const auto sousede = [&cisla](double d) {
+        cisla.push_back(d);
+        cisla.push_back(std::nextafter(d, 0.0));
+        cisla.push_back(std::nextafter(d, Inf));
+    };
+    std::mt19937_64 nahoda(20250101);
+    std::uniform_real_distribution<double> rad(-12.5, 16.5);
+    std::uniform_real_distribution<double> jednotka(1.0, 10.0);
+    for (int i = 0; i < 1'500'000; ++i) {
+        cisla.push_back(jednotka(nahoda) * std::pow(10.0, std::floor(rad(nahoda))));
+    }
+    for (int e = -13; e <= 17; ++e) {
+        const double mocnina = std::pow(10.0, e);
+        sousede(mocnina);
+        for (double k = 1; k <= 64; ++k) {
+            sousede(mocnina * (1 - k * 1e-16));
+        }
+    }
+    // N.5 x 10^e for 15-digit N: the double nearest to the tie and its two neighbours.
+    std::uniform_int_distribution<std::uint64_t> patnact(100'000'000'000'000, 999'999'999'999'999);
+    std::uniform_int_distribution<int> exponent(-27, 1);
+    for (int i = 0; i < 600'000; ++i) {
+        const std::string tie =
+            std::to_string(patnact(nahoda)) + "5e" + std::to_string(exponent(nahoda));
+        sousede(Precti(tie));
+    }
+    // Ties a double holds exactly: N + 1/2 for N up to 2^52, and such halves scaled by 2^-k.
+    std::uniform_int_distribution<std::uint64_t> cele(1, std::uint64_t{1} << 52);
+    for (int i = 0; i < 200'000; ++i) {
+        sousede((static_cast<double>(cele(nahoda)) + 0.5) / static_cast<double>(1 << (i % 20)));
+    }
+    for (const double mez : {1e-12, 1e16, 5e15, 9.999999999999999e15, 1e15, 1e-4, 1e-3}) {
+        sousede(mez);
+    }
+    std::uniform_int_distribution<int> malo(0, 999'999);
+    std::uniform_int_distribution<int> mist(0, 9);
+    for (int i = 0; i < 300'000; ++i) {
+        cisla.push_back(malo(nahoda) / std::pow(10.0, mist(nahoda)));
+        cisla.push_back(malo(nahoda) * 100 / 1024.0 + malo(nahoda) / 1024.0);
+    }
+
+    std::size_t ruznych = 0;
+    for (const double d : cisla) {
+        for (const double hodnota : {d, -d}) {
+            const std::string text = CisloText(hodnota, ",");
+            if (text != CisloTextPresne(hodnota, ",")) {
+                ADD_FAILURE() << "value " << Presne(hodnota) << ": " << text << " against "
+                              << CisloTextPresne(hodnota, ",");
+                if (++ruznych == 10) {
+                    return;
+                }
+            }
         }
     }
 }
