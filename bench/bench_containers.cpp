@@ -1,8 +1,22 @@
 // The AVL tree and the heap next to their standard counterparts, on 1,000,000 keys or
 // priorities: each pair of benchmarks does the same work, so their times compare directly.
+//
+// First as the program uses them: the graph's own vertices (Vrcholy) in an AVL searched through
+// the generic key path (every level asks the node's Porovnej), beside std::set<std::int32_t>; and
+// the vertex queue (TPrioritniFronta) beside std::priority_queue of (distance, number) pairs and of
+// vertex pointers ordered by the same distance. Then the same containers with small nodes of
+// their own (a 40-byte tree node, a 24-byte heap element), which shows what the vertex's size and
+// layout cost.
+//
+// On a busy machine the least of several repetitions says most:
+// --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true.
 
 #include "containers/AbstractAVL.h"
 #include "containers/PrioritniFronta.h"
+#include "graph/BezOkna.h"
+#include "graph/TPrioritniFronta.h"
+#include "graph/Vrcholy.h"
+#include "graph/Vystup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,34 +28,17 @@
 #include <queue>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr std::int32_t Pocet = 1'000'000;
 
-// A tree node keyed by a 32-bit number, as the graph's vertices are.
-class Uzel : public Prvek {
-public:
-    explicit Uzel(std::int32_t cislo) : Cislo(cislo) {}
-
-    std::int32_t Porovnej(const void* key) const override {
-        const std::int32_t cislo = *static_cast<const std::int32_t*>(key);
-        if (cislo == Cislo) {
-            return 0;
-        }
-        return Cislo < cislo ? 1 : -1;
-    }
-    const void* GetKlic() const override { return &Cislo; }
-
-private:
-    std::int32_t Cislo;
-};
-
 enum class Poradi { Vzestupne, Nahodne };
 
 // The keys in the order they are inserted, and in the order they are then found and removed:
-// ascending both times, or two different random permutations.
+// ascending both times (as the graph numbers its vertices), or two different random permutations.
 struct Klice {
     std::vector<std::int32_t> vkladani;
     std::vector<std::int32_t> pouziti;
@@ -63,10 +60,49 @@ const Klice& KliceV(Poradi poradi) {
     return poradi == Poradi::Vzestupne ? vzestupne : nahodne;
 }
 
-std::unique_ptr<AVL> PostavAVL(const std::vector<std::int32_t>& klice) {
+double Nejmene(const std::vector<double>& casy) {
+    return *std::min_element(casy.begin(), casy.end());
+}
+
+// ---- The tree ----
+
+// A vertex as the graph makes one, numbered: the number is its key.
+std::unique_ptr<Prvek> NovyVrchol(std::int32_t cislo) {
+    auto v = std::make_unique<Vrcholy>(cislo % 500, cislo / 500, std::string());
+    v->SetCislo(cislo);
+    return v;
+}
+
+// A small tree node keyed by a 32-bit number: the tree's cost without the vertex's size.
+class Uzel : public Prvek {
+public:
+    explicit Uzel(std::int32_t cislo) : Cislo(cislo) {}
+
+    std::int32_t Porovnej(const void* key) const override {
+        const std::int32_t cislo = *static_cast<const std::int32_t*>(key);
+        if (cislo == Cislo) {
+            return 0;
+        }
+        return Cislo < cislo ? 1 : -1;
+    }
+    const void* GetKlic() const override { return &Cislo; }
+
+private:
+    std::int32_t Cislo;
+};
+
+std::unique_ptr<Prvek> NovyUzel(std::int32_t cislo) {
+    return std::make_unique<Uzel>(cislo);
+}
+
+using Vyroba = std::unique_ptr<Prvek> (*)(std::int32_t);
+
+// Each node is made and inserted as the graph does it: made first, then handed to the tree
+// under its own key (std::set allocates its node inside insert).
+std::unique_ptr<AVL> PostavAVL(const std::vector<std::int32_t>& klice, Vyroba vyroba) {
     auto strom = std::make_unique<AVL>();
     for (std::int32_t klic : klice) {
-        auto uzel = std::make_unique<Uzel>(klic);
+        std::unique_ptr<Prvek> uzel = vyroba(klic);
         const void* key = uzel->GetKlic();
         strom->Vloz(key, std::move(uzel));
     }
@@ -82,10 +118,10 @@ std::set<std::int32_t> PostavSet(const std::vector<std::int32_t>& klice) {
 }
 
 // Building and tearing down are paused where they are not what is measured.
-void AVL_Vloz(benchmark::State& state, Poradi poradi) {
+void AVL_Vloz(benchmark::State& state, Vyroba vyroba, Poradi poradi) {
     const Klice& klice = KliceV(poradi);
     for (auto _ : state) {
-        std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani);
+        std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani, vyroba);
         state.PauseTiming();
         strom.reset();
         state.ResumeTiming();
@@ -104,9 +140,10 @@ void Set_Vloz(benchmark::State& state, Poradi poradi) {
     state.SetItemsProcessed(state.iterations() * Pocet);
 }
 
-void AVL_Najdi(benchmark::State& state, Poradi poradi) {
+// The key's own variable, as the graph passes the address of a number.
+void AVL_Najdi(benchmark::State& state, Vyroba vyroba, Poradi poradi) {
     const Klice& klice = KliceV(poradi);
-    const std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani);
+    const std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani, vyroba);
     for (auto _ : state) {
         for (const std::int32_t& klic : klice.pouziti) {
             benchmark::DoNotOptimize(strom->Najdi(&klic));
@@ -127,11 +164,11 @@ void Set_Najdi(benchmark::State& state, Poradi poradi) {
 }
 
 // Each removed node is destroyed, as std::set::erase frees its node.
-void AVL_Odeber(benchmark::State& state, Poradi poradi) {
+void AVL_Odeber(benchmark::State& state, Vyroba vyroba, Poradi poradi) {
     const Klice& klice = KliceV(poradi);
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani);
+        std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani, vyroba);
         state.ResumeTiming();
         for (const std::int32_t& klic : klice.pouziti) {
             benchmark::DoNotOptimize(strom->Odeber(&klic));
@@ -153,13 +190,97 @@ void Set_Odeber(benchmark::State& state, Poradi poradi) {
     state.SetItemsProcessed(state.iterations() * Pocet);
 }
 
-// A queued element as the algorithm's vertices are: a distance and the slot it records.
+// ---- The queue ----
+
+// Random distances, the same for every queue below, in the order the elements are inserted.
+const std::vector<double>& Priority() {
+    static const std::vector<double> priority = [] {
+        std::vector<double> vysledek(Pocet);
+        std::mt19937 nahoda(7);
+        std::uniform_real_distribution<double> priorita(0.0, 50000.0);
+        for (double& p : vysledek) {
+            p = priorita(nahoda);
+        }
+        return vysledek;
+    }();
+    return priority;
+}
+
+// A million vertices as a graph makes them, one after another, with those distances.
+std::vector<std::unique_ptr<Vrcholy>>& MilionVrcholu() {
+    static std::vector<std::unique_ptr<Vrcholy>> vrcholy = [] {
+        std::vector<std::unique_ptr<Vrcholy>> vysledek;
+        vysledek.reserve(Pocet);
+        for (std::int32_t i = 0; i < Pocet; ++i) {
+            auto v = std::make_unique<Vrcholy>(i % 500, i / 500, std::string());
+            v->SetCislo(i);
+            v->SetOhodnoceni(Priority()[static_cast<std::size_t>(i)]);
+            vysledek.push_back(std::move(v));
+        }
+        return vysledek;
+    }();
+    return vrcholy;
+}
+
+void FrontaVrcholu(benchmark::State& state) {
+    auto& vrcholy = MilionVrcholu();
+    BezOkna nic;
+    Vystup vystup{nic, nic, nic};
+    for (auto _ : state) {
+        TPrioritniFronta fronta(vystup);
+        for (const auto& v : vrcholy) {
+            fronta.Vloz(v.get());
+        }
+        while (!fronta.JePrazdna()) {
+            benchmark::DoNotOptimize(fronta.OdeberMin());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Pocet);
+}
+
+// What a queue of plain pairs costs: distance and vertex number side by side in the array.
+void PriorityQueue_Dvojice(benchmark::State& state) {
+    const std::vector<double>& priority = Priority();
+    using Dvojice = std::pair<double, std::int32_t>;
+    for (auto _ : state) {
+        std::priority_queue<Dvojice, std::vector<Dvojice>, std::greater<>> fronta;
+        for (std::int32_t i = 0; i < Pocet; ++i) {
+            fronta.emplace(priority[static_cast<std::size_t>(i)], i);
+        }
+        while (!fronta.empty()) {
+            benchmark::DoNotOptimize(fronta.top());
+            fronta.pop();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Pocet);
+}
+
+// The same vertices by pointer, ordered by their distance, with no slot notices.
+void PriorityQueue_Vrcholy(benchmark::State& state) {
+    auto& vrcholy = MilionVrcholu();
+    auto pozdeji = [](const Vrcholy* a, const Vrcholy* b) {
+        return b->GetOhodnoceni() < a->GetOhodnoceni();
+    };
+    for (auto _ : state) {
+        std::priority_queue<Vrcholy*, std::vector<Vrcholy*>, decltype(pozdeji)> fronta(pozdeji);
+        for (const auto& v : vrcholy) {
+            fronta.push(v.get());
+        }
+        while (!fronta.empty()) {
+            benchmark::DoNotOptimize(fronta.top());
+            fronta.pop();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Pocet);
+}
+
+// A small queued element of its own: a distance and the slot it records.
 struct Kus : Predek {
     double priorita = 0.0;
     std::int32_t pozice = -1;
 };
 
-// The heap as the vertex queue uses it: the notices keep every element's slot.
+// The generic heap as the vertex queue uses it: the notices keep every element's slot.
 class Halda : public L_Halda {
 public:
     void Prohozeno(Predek* x, Predek* y) override {
@@ -176,10 +297,8 @@ public:
 std::vector<Kus>& Kusy() {
     static std::vector<Kus> kusy = [] {
         std::vector<Kus> vysledek(Pocet);
-        std::mt19937 nahoda(7);
-        std::uniform_real_distribution<double> priorita(0.0, 50000.0);
-        for (Kus& kus : vysledek) {
-            kus.priorita = priorita(nahoda);
+        for (std::size_t i = 0; i < vysledek.size(); ++i) {
+            vysledek[i].priorita = Priority()[i];
         }
         return vysledek;
     }();
@@ -200,7 +319,7 @@ void Halda_VlozOdeberMin(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Pocet);
 }
 
-void PriorityQueue_PushPop(benchmark::State& state) {
+void PriorityQueue_Kusy(benchmark::State& state) {
     std::vector<Kus>& kusy = Kusy();
     auto pozdeji = [](const Kus* a, const Kus* b) { return b->priorita < a->priorita; };
     for (auto _ : state) {
@@ -216,21 +335,34 @@ void PriorityQueue_PushPop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Pocet);
 }
 
+void Nastav(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(AVL_Vloz, vzestupne, Poradi::Vzestupne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Set_Vloz, vzestupne, Poradi::Vzestupne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AVL_Vloz, nahodne, Poradi::Nahodne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Set_Vloz, nahodne, Poradi::Nahodne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AVL_Najdi, vzestupne, Poradi::Vzestupne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Set_Najdi, vzestupne, Poradi::Vzestupne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AVL_Najdi, nahodne, Poradi::Nahodne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Set_Najdi, nahodne, Poradi::Nahodne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AVL_Odeber, vzestupne, Poradi::Vzestupne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Set_Odeber, vzestupne, Poradi::Vzestupne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(AVL_Odeber, nahodne, Poradi::Nahodne)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Set_Odeber, nahodne, Poradi::Nahodne)->Unit(benchmark::kMillisecond);
-BENCHMARK(Halda_VlozOdeberMin)->Unit(benchmark::kMillisecond);
-BENCHMARK(PriorityQueue_PushPop)->Unit(benchmark::kMillisecond);
+// The program's own types.
+BENCHMARK_CAPTURE(AVL_Vloz, vrcholy_vzestupne, NovyVrchol, Poradi::Vzestupne)->Apply(Nastav);
+BENCHMARK_CAPTURE(Set_Vloz, vzestupne, Poradi::Vzestupne)->Apply(Nastav);
+BENCHMARK_CAPTURE(AVL_Vloz, vrcholy_nahodne, NovyVrchol, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK_CAPTURE(Set_Vloz, nahodne, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK_CAPTURE(AVL_Najdi, vrcholy_vzestupne, NovyVrchol, Poradi::Vzestupne)->Apply(Nastav);
+BENCHMARK_CAPTURE(Set_Najdi, vzestupne, Poradi::Vzestupne)->Apply(Nastav);
+BENCHMARK_CAPTURE(AVL_Najdi, vrcholy_nahodne, NovyVrchol, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK_CAPTURE(Set_Najdi, nahodne, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK_CAPTURE(AVL_Odeber, vrcholy_vzestupne, NovyVrchol, Poradi::Vzestupne)->Apply(Nastav);
+BENCHMARK_CAPTURE(Set_Odeber, vzestupne, Poradi::Vzestupne)->Apply(Nastav);
+BENCHMARK_CAPTURE(AVL_Odeber, vrcholy_nahodne, NovyVrchol, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK_CAPTURE(Set_Odeber, nahodne, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK(FrontaVrcholu)->Apply(Nastav);
+BENCHMARK(PriorityQueue_Dvojice)->Apply(Nastav);
+BENCHMARK(PriorityQueue_Vrcholy)->Apply(Nastav);
+
+// The same containers with small nodes of their own.
+BENCHMARK_CAPTURE(AVL_Vloz, uzly_nahodne, NovyUzel, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK_CAPTURE(AVL_Najdi, uzly_nahodne, NovyUzel, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK_CAPTURE(AVL_Odeber, uzly_nahodne, NovyUzel, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK(Halda_VlozOdeberMin)->Apply(Nastav);
+BENCHMARK(PriorityQueue_Kusy)->Apply(Nastav);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "containers/Prapredek.h"
+#include "containers/Predpriprav.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A binary min-heap of element pointers in a growable array. The order and the bookkeeping come
@@ -43,9 +47,142 @@ public:
     // Exchanges slots i and j, then notifies Prohozeno(Pole[i], Pole[j]).
     void Prohod(std::int32_t i, std::int32_t j);
 
+protected:
+    // The element of slot 0, the one OdeberMin gives next, or nullptr for an empty heap.
+    const Predek* GetVrsek() const { return Pocet > 0 ? Pole[0] : nullptr; }
+
+    // The heap's algorithms, written once for any set of callbacks C: the public operations pass
+    // this class's own virtual ones, and a derived class that knows its element type may pass its
+    // own, called directly, as long as they do exactly what its virtual ones do. C offers
+    // JeMensi, NastavPozici and Prohozeno as above, and Predpriprav(e), a hint that e will soon be
+    // compared (a prefetch of what JeMensi reads, or nothing). The callbacks fire in the same
+    // order whichever set is passed.
+    template <class C>
+    void VlozPodle(Predek* e, C c);
+    template <class C>
+    Predek* OdeberMinPodle(C c);
+    template <class C>
+    void ProbublejNahoruPodle(std::int32_t index, C c);
+
 private:
-    void Uloz(std::int32_t index, Predek* e);
+    // This class's own callbacks, through the virtual calls.
+    struct Virtualne {
+        L_Halda& Halda;
+        bool JeMensi(const Predek* a, const Predek* b) const { return Halda.JeMensi(a, b); }
+        void NastavPozici(Predek* e, std::int32_t index) const { Halda.NastavPozici(e, index); }
+        void Prohozeno(Predek* x, Predek* y) const { Halda.Prohozeno(x, y); }
+        static void Predpriprav(const Predek* /*e*/) {}
+    };
+
+    Predek* Slot(std::int32_t index) const { return Pole[static_cast<std::size_t>(index)]; }
+
+    // Stores e in a slot and announces it: the only way an element enters a slot other than by
+    // an exchange.
+    template <class C>
+    void UlozPodle(std::int32_t index, Predek* e, C c) {
+        Pole[static_cast<std::size_t>(index)] = e;
+        c.NastavPozici(e, index);
+    }
+
+    template <class C>
+    void ProhodPodle(std::int32_t i, std::int32_t j, C c) {
+        auto& a = Pole[static_cast<std::size_t>(i)];
+        auto& b = Pole[static_cast<std::size_t>(j)];
+        std::swap(a, b);
+        c.Prohozeno(a, b);
+    }
+
+    // While the children of slot i are compared, the next level is fetched: the elements of its
+    // grandchildren, and the slots of its great-grandchildren, whose elements the level after
+    // that fetches. In a large heap each level would otherwise wait for its own misses.
+    template <class C>
+    void PredpripravPod(std::int32_t i, C c) const {
+        const std::int64_t pravnuk = 8 * std::int64_t{i} + 7;
+        for (std::int64_t k = pravnuk; k < pravnuk + 8 && k < Pocet; ++k) {
+            c.Predpriprav(Pole[static_cast<std::size_t>(k)]);
+        }
+        const std::int64_t prapravnuk = 2 * pravnuk + 1;
+        if (prapravnuk < Pocet) {
+            Predpriprav(Pole.data() + prapravnuk);
+            Predpriprav(Pole.data() + std::min<std::int64_t>(prapravnuk + 8, Pocet - 1));
+        }
+    }
 
     std::int32_t Pocet = 0;
     std::vector<Predek*> Pole;
 };
+
+template <class C>
+void L_Halda::VlozPodle(Predek* e, C c) {
+    if (Pocet == 0) {
+        Pocet = 1;
+        UlozPodle(0, e, c);
+        return;
+    }
+    if (Pocet > GetDelka() - 1) {
+        // Full: the new length is the highest index plus 100.
+        Pole.resize(Pole.size() + PocatecniDelka - 1, nullptr);
+    }
+    const std::int32_t i = Pocet;
+    UlozPodle(i, e, c);
+    ++Pocet;
+    ProbublejNahoruPodle(i, c);
+}
+
+template <class C>
+void L_Halda::ProbublejNahoruPodle(std::int32_t index, C c) {
+    assert(index >= 0 && index < Pocet);
+    std::int32_t i = index;
+    while (i > 0) {
+        const std::int32_t p = (i - 1) / 2;
+        if (!c.JeMensi(Slot(i), Slot(p))) {
+            break;
+        }
+        ProhodPodle(i, p, c);
+        i = p;
+    }
+}
+
+template <class C>
+Predek* L_Halda::OdeberMinPodle(C c) {
+    if (Pocet == 0) {
+        return nullptr;
+    }
+    Predek* r = Pole[0];
+    --Pocet;
+    if (Pocet == 0) {
+        return r;
+    }
+    UlozPodle(0, Slot(Pocet), c);
+    if (Pocet == 1) {
+        return r;
+    }
+    // Sift down. Of two children the left one wins only when it strictly precedes the right.
+    std::int32_t i = 0;
+    while (true) {
+        const std::int32_t l = 2 * i + 1;
+        const std::int32_t q = 2 * i + 2;
+        PredpripravPod(i, c);
+        if (q < Pocet) {
+            if (c.JeMensi(Slot(l), Slot(q)) && c.JeMensi(Slot(l), Slot(i))) {
+                ProhodPodle(i, l, c);
+                i = l;
+            } else if (c.JeMensi(Slot(q), Slot(i))) {
+                ProhodPodle(i, q, c);
+                i = q;
+            } else {
+                break;
+            }
+        } else if (l < Pocet) {
+            if (c.JeMensi(Slot(l), Slot(i))) {
+                ProhodPodle(i, l, c);
+                i = l;
+            } else {
+                break;
+            }
+        } else {
+            break;
+        }
+    }
+    return r;
+}

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DIJKSTRA_ZASOBA_ASAN 1
@@ -23,6 +28,13 @@
 // lie side by side in memory. Every block starts Posun bytes after a multiple of Zarovnani, so
 // that with Zarovnani 64 a class can place the fields it reads together within one cache line.
 // The chunks are freed whenever no block is in use. Single-threaded, like the rest of the core.
+//
+// Chunks grow from a few blocks (a small graph stays small) to several mebibytes. A chunk of
+// 2 MiB or more is a whole number of 2 MiB pages at a 2 MiB boundary and is offered to the system
+// for such pages (madvise MADV_HUGEPAGE, where Linux has it): a large graph's nodes then lie on a
+// few hundred pages instead of tens of thousands, and the misses of the address translation, which
+// on the machines measured cost as much as the cache misses themselves, mostly go away (a run on
+// a graph of 200,000 vertices about a third faster, bench/bench_dijkstra).
 //
 // A class takes its objects from the pool by passing its operator new and delete on; objects of
 // another size (a derived class's) come from the global heap. Under AddressSanitizer every block
@@ -118,7 +130,19 @@ private:
     static_assert(Posun < Zarovnani && Posun % alignof(Blok*) == 0);
     // A block's room: whole multiples of Zarovnani, so that every block keeps its place.
     static constexpr std::size_t Krok = (Posun + Velikost + Zarovnani - 1) / Zarovnani * Zarovnani;
-    static constexpr std::size_t NejvetsiKus = 1 << 13; // blocks in the largest chunk
+
+public:
+    // The size of the system's large pages, and the largest chunk, in bytes.
+    static constexpr std::size_t VelkaStranka = std::size_t{2} << 20;
+    static constexpr std::size_t NejvetsiKus = 8 * VelkaStranka;
+
+private:
+    static_assert(Zarovnani <= VelkaStranka && VelkaStranka % Zarovnani == 0);
+
+    struct Kus {
+        std::byte* Zacatek;
+        std::size_t Bajtu;
+    };
 
     // Blocks given back wait in Volny; the rest of the newest chunk, from Dalsi to Konec, has never
     // been handed out.
@@ -127,8 +151,8 @@ private:
         std::byte* Dalsi = nullptr;
         std::byte* Konec = nullptr;
         std::size_t Pouzitych = 0;
-        std::size_t DalsiKus = 16; // chunks grow, so that small graphs stay small
-        std::vector<std::byte*> Kusy;
+        std::size_t DalsiKus = 16 * Krok; // bytes; chunks grow, so that small graphs stay small
+        std::vector<Kus> Kusy;
     };
 
     // Never destroyed: nodes may outlive every static object.
@@ -138,20 +162,59 @@ private:
     }
 
     static void Pridej(Stav& s) {
-        const std::size_t bloku = s.DalsiKus;
-        s.DalsiKus = std::min(2 * s.DalsiKus, NejvetsiKus);
-        const std::size_t bajtu = bloku * Krok;
+        std::size_t bajtu = s.DalsiKus;
+        s.DalsiKus = std::min(2 * bajtu, NejvetsiKus);
+        if (bajtu >= VelkaStranka) {
+            bajtu -= bajtu % VelkaStranka;
+        }
         s.Kusy.reserve(s.Kusy.size() + 1);
-        auto* kus = static_cast<std::byte*>(::operator new(bajtu, std::align_val_t(Zarovnani)));
+        std::byte* kus =
+            bajtu >= VelkaStranka
+                ? VelkyKus(bajtu)
+                : static_cast<std::byte*>(::operator new(bajtu, std::align_val_t(Zarovnani)));
         Otrav(kus, bajtu);
-        s.Kusy.push_back(kus);
+        s.Kusy.push_back({kus, bajtu});
         s.Dalsi = kus;
-        s.Konec = kus + bajtu;
+        s.Konec = kus + bajtu / Krok * Krok;
+    }
+
+    // Whole large pages at a large page's boundary: mapped with room to spare, the spare parts at
+    // both ends given back, and the rest advised for large pages.
+    static std::byte* VelkyKus(std::size_t bajtu) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        const std::size_t sRezervou = bajtu + VelkaStranka;
+        void* mapa =
+            mmap(nullptr, sRezervou, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapa == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        auto* zacatek = static_cast<std::byte*>(mapa);
+        const std::size_t pred =
+            (VelkaStranka - reinterpret_cast<std::uintptr_t>(zacatek) % VelkaStranka) %
+            VelkaStranka;
+        if (pred > 0) {
+            munmap(zacatek, pred);
+        }
+        munmap(zacatek + pred + bajtu, VelkaStranka - pred);
+        madvise(zacatek + pred, bajtu, MADV_HUGEPAGE); // only advice: a refusal changes nothing
+        return zacatek + pred;
+#else
+        return static_cast<std::byte*>(::operator new(bajtu, std::align_val_t(VelkaStranka)));
+#endif
     }
 
     static void Uvolni(Stav& s) noexcept {
-        for (std::byte* kus : s.Kusy) {
-            ::operator delete(kus, std::align_val_t(Zarovnani));
+        for (const Kus& kus : s.Kusy) {
+            Odtrav(kus.Zacatek, kus.Bajtu); // the next owner of the memory finds it clean
+            if (kus.Bajtu >= VelkaStranka) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+                munmap(kus.Zacatek, kus.Bajtu);
+#else
+                ::operator delete(kus.Zacatek, std::align_val_t(VelkaStranka));
+#endif
+            } else {
+                ::operator delete(kus.Zacatek, std::align_val_t(Zarovnani));
+            }
         }
         s = Stav{};
     }

@@ -29,3 +29,13 @@ private:
 inline Hrany* Vrcholy::PrvniHrana() const {
     return static_cast<Hrany*>(GetSeznam()->GetPrvni());
 }
+
+inline void Vrcholy::PredpripravHranu(int kolikata) const {
+    const Hrany* h = PrvniHrana();
+    for (int i = 0; i < kolikata && h != nullptr; ++i) {
+        h = h->GetDalsiHrana();
+    }
+    if (h != nullptr) {
+        Predpriprav(h);
+    }
+}

@@ -60,7 +60,7 @@ void Vrcholy::Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::
     platno.SetPenColor(barva);
     platno.SetPenStyleSolid();
     platno.Ellipse(Posun(X, -12), Posun(Y, -12), Posun(X, 12), Posun(Y, 12));
-    const std::string cislo = std::to_string(Cislo);
+    const std::string cislo = std::to_string(GetCislo());
     platno.TextOut(Posun(X, -Polovina(platno.TextWidth(cislo))), Posun(Y, -7), cislo);
     platno.SetPenWidth(1);
     if (!popisek) {

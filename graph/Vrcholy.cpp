@@ -9,16 +9,15 @@ Vrcholy::Vrcholy(std::int32_t x, std::int32_t y, std::string nazev)
 
 std::int32_t Vrcholy::Porovnej(const void* key) const {
     const std::int32_t cislo = *static_cast<const std::int32_t*>(key);
-    if (cislo == Cislo) {
+    if (cislo == CiselnyKlic) {
         return 0;
     }
-    return Cislo < cislo ? 1 : -1;
+    return CiselnyKlic < cislo ? 1 : -1;
 }
 
 namespace {
-// The tree links start 16 bytes into a vertex and its number 64 bytes in: a vertex placed 48
-// bytes after a cache line's start has both in the next line.
-using ZasobaVrcholu = Zasoba<sizeof(Vrcholy), 64, 48>;
+// Two cache lines a vertex, each vertex starting at a line (see the class).
+using ZasobaVrcholu = Zasoba<sizeof(Vrcholy), 64>;
 } // namespace
 
 void* Vrcholy::operator new(std::size_t size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "containers/AbstractDynStar.h"
+#include "containers/Predpriprav.h"
 #include "graph/TCanvas.h"
 
 #include <cstdint>
@@ -21,14 +22,15 @@ public:
     // -1 when the number at key is smaller than Cislo, +1 when greater, 0 when equal.
     std::int32_t Porovnej(const void* key) const override;
     // The address of Cislo: always shows the current number.
-    const void* GetKlic() const override { return &Cislo; }
+    const void* GetKlic() const override { return &CiselnyKlic; }
 
     double GetOhodnoceni() const { return Ohodnoceni; }
     void SetOhodnoceni(double value) { Ohodnoceni = value; }
     bool GetAktivni() const { return Aktivni; }
     void SetAktivni(bool value) { Aktivni = value; }
-    std::int32_t GetCislo() const { return Cislo; }
-    void SetCislo(std::int32_t value) { Cislo = value; }
+    // Cislo is kept in the tree node's room for a numeric key (Prvek::CiselnyKlic).
+    std::int32_t GetCislo() const { return CiselnyKlic; }
+    void SetCislo(std::int32_t value) { CiselnyKlic = value; }
     std::int32_t GetPredchudce() const { return Predchudce; }
     void SetPredchudce(std::int32_t value) { Predchudce = value; }
     bool GetVeFronte() const { return VeFronte; }
@@ -39,6 +41,9 @@ public:
     void SetKonecny(bool value) { Konecny = value; }
     std::int32_t GetPozice() const { return Pozice; }
     void SetPozice(std::int32_t value) { Pozice = value; }
+    // A hint that the run state (Ohodnoceni, Pozice, the flags) will be read soon: its cache
+    // line is fetched ahead.
+    void PredpripravBeh() const { Predpriprav(&Ohodnoceni); }
     std::int32_t GetSirkaPopisku() const { return SirkaPopisku; }
     void SetSirkaPopisku(std::int32_t value) { SirkaPopisku = value; }
     void GetSouradnice(std::int32_t& x, std::int32_t& y) const {
@@ -49,27 +54,31 @@ public:
 
     // The newest edge half of the vertex, or nullptr; defined in graph/Hrany.h.
     Hrany* PrvniHrana() const;
+    // A hint: the half kolikata places into the list (0 the newest) is fetched ahead, when the
+    // list has one there. The halves before it are read on the way, so they should be at hand.
+    void PredpripravHranu(int kolikata) const;
 
     // Draws the vertex: its circle with the given pen width, its number and, when popisek is
     // set, its distance label on a white box that never shrinks within a run.
     void Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::int32_t sirka,
                   bool popisek);
 
-    // Vertices come from a pool that puts a vertex's tree links and its number into one cache
-    // line, so that a search through a large tree misses the cache once per level, not twice.
+    // Vertices come from a pool that starts each one at a cache line. The first line then holds
+    // what a search reads (the vtable pointer, the tree links and Cislo) and the list head; the
+    // second what a run reads of a neighbour and what the queue compares and moves (Ohodnoceni,
+    // Pozice and the flags), with the rest of the run state and the coordinates.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
 
 private:
-    std::int32_t Cislo = 0; // first, beside the tree links of the bases
-    double Ohodnoceni = NEKONECNO;
+    double Ohodnoceni = NEKONECNO; // first of its own, on the second cache line
+    std::int32_t Pozice = -1;
+    bool VeFronte = false;
+    bool Konecny = false;
+    bool Aktivni = true;
+    std::int32_t Predchudce = -1;
     std::int32_t SirkaPopisku = 0;
     std::int32_t X;
     std::int32_t Y;
-    bool VeFronte = false;
-    bool Konecny = false;
-    std::int32_t Pozice = -1;
-    bool Aktivni = true;
-    std::int32_t Predchudce = -1;
     std::string Nazev;
 };
