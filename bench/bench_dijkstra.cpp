@@ -77,8 +77,9 @@ std::unique_ptr<THvezda> PostavGraf(Vystup& vystup) {
     for (std::int32_t i = 0; i < Vrcholu; ++i) {
         graf->PridejVrchol(std::make_unique<Vrcholy>(i % 500, i / 500, Nazev(i)));
     }
+    // Through the star's keyed Spoj, the address of each end's number as its key.
     for (const Hrana& h : NahodneHrany()) {
-        graf->Spoj(h.a, h.b, std::make_unique<Hrany>(h.ohodnoceni),
+        graf->Spoj(&h.a, &h.b, std::make_unique<Hrany>(h.ohodnoceni),
                    std::make_unique<Hrany>(h.ohodnoceni));
     }
     return graf;

@@ -8,6 +8,7 @@ void Hvezda::VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex) {
     const std::int32_t pred = Strom.GetPocet();
     Strom.Vloz(key, std::move(vertex));
     if (Strom.GetPocet() != pred) { // the tree destroys a vertex whose key it already holds
+        ++ZmenyVrcholu;
         PoVlozeniVrcholu(*vkladany);
     }
 }
@@ -34,7 +35,10 @@ void Hvezda::SpojVrcholy(PrvotniPrvek* a, PrvotniPrvek* b, std::unique_ptr<Druho
 }
 
 void Hvezda::OdeberVrchol(const void* key) {
-    PrvotniPrvek* v = NajdiVrchol(key);
+    OdeberNalezenyVrchol(NajdiVrchol(key));
+}
+
+void Hvezda::OdeberNalezenyVrchol(PrvotniPrvek* v) {
     if (v == nullptr) {
         return;
     }
@@ -45,12 +49,15 @@ void Hvezda::OdeberVrchol(const void* key) {
         seznam->Vyjmi(&w);         // the head itself, destroyed at once
         w->GetSeznam()->Vyjmi(&v); // its other half (the same list for a self-loop)
     }
-    Strom.Odeber(key); // destroyed with its now empty table
+    ++ZmenyVrcholu;
+    Strom.Odeber(v->GetKlic()); // destroyed with its now empty table
 }
 
 void Hvezda::OdeberSpoj(const void* keyA, const void* keyB) {
-    PrvotniPrvek* a = NajdiVrchol(keyA);
-    PrvotniPrvek* b = NajdiVrchol(keyB);
+    OdeberSpojVrcholu(NajdiVrchol(keyA), NajdiVrchol(keyB));
+}
+
+void Hvezda::OdeberSpojVrcholu(PrvotniPrvek* a, PrvotniPrvek* b) {
     if (a == nullptr || b == nullptr) {
         return;
     }

@@ -68,7 +68,17 @@ public:
 
     const AVL& GetStrom() const { return Strom; }
 
+    // How many times a vertex has been inserted or removed, by any of the star's operations. A
+    // derived class that keeps an index of the vertices beside the tree notes the count it has
+    // brought the index up to, and trusts the index only while the count is still that.
+    std::uint64_t GetZmenyVrcholu() const { return ZmenyVrcholu; }
+
 protected:
+    // OdeberVrchol and OdeberSpoj for vertices the caller has already found (nullptr: nothing).
+    // \pre the vertices, when not nullptr, are vertices of this star.
+    void OdeberNalezenyVrchol(PrvotniPrvek* v);
+    void OdeberSpojVrcholu(PrvotniPrvek* a, PrvotniPrvek* b);
+
     // Notices of the changes to the structure, each before the change once the operation has found
     // what it acts on, so that a derived class can drop state that refers to the old structure
     // (a run whose tables are sized and whose queue points at the vertices). The defaults do
@@ -86,4 +96,5 @@ protected:
 
 private:
     AVL Strom;
+    std::uint64_t ZmenyVrcholu = 0;
 };

@@ -2,6 +2,7 @@
 #include "graph/Cisla.h"
 #include "graph/Radky.h"
 #include "graph/THvezda.h"
+#include "graph/TextCisla.h"
 
 #include <algorithm>
 #include <cassert>
@@ -20,13 +21,25 @@ static_assert(std::numeric_limits<long double>::digits > std::numeric_limits<dou
 
 namespace {
 
-// Takes the vertex of least distance out of the queue; from now on it is final.
-Vrcholy& Dokonci(TPrioritniFronta& fronta) {
+// Takes the vertex of least distance out of the queue; from now on it is final, and so is its
+// predecessor, which the path walks read from the table from now on.
+Vrcholy& Dokonci(TPrioritniFronta& fronta, std::vector<std::int32_t>& predchudci) {
+    // Its first edge half was fetched at the end of the step before (Uvolni); the second is
+    // fetched while the queue sifts.
+    fronta.PredpripravDalsi(1);
     Vrcholy* v = fronta.OdeberMin();
     assert(v != nullptr && "a step needs a non-empty queue");
     v->SetVeFronte(false);
     v->SetKonecny(true);
+    assert(static_cast<std::size_t>(v->GetCislo()) < predchudci.size() &&
+           "the graph is not edited during a run");
+    predchudci[static_cast<std::size_t>(v->GetCislo())] = v->GetPredchudce();
     return *v;
+}
+
+void PridejCislo(std::string& text, std::int32_t cislo) {
+    char cislice[12];
+    text.append(cislice, std::to_chars(std::begin(cislice), std::end(cislice), cislo).ptr);
 }
 
 // Calls navstiv with v and then with each predecessor's number in turn, up to the start vertex.
@@ -52,8 +65,11 @@ std::string Oznaceni(const Vrcholy& v, const char* oddelovac) {
 } // namespace
 
 void THvezda::DijkstraStart(std::int32_t start) {
+    ObnovIndex(); // a run looks up vertices by number at every step
     Fronta = std::make_unique<TPrioritniFronta>(Vystup_);
     Predchudci.assign(static_cast<std::size_t>(Citac), -1);
+    Cesty.assign(static_cast<std::size_t>(Citac), {});
+    std::vector<char>().swap(TextyCest); // what the last run kept, given back
     ProKazdyVrchol([](Vrcholy& v) {
         v.SetPredchudce(-1);
         v.SetOhodnoceni(NEKONECNO);
@@ -77,7 +93,15 @@ void THvezda::DijkstraStart(std::int32_t start) {
 // whose exact length lies below the stored distance wins even when both round to the same double.
 // A final vertex is left alone: with non-negative weights no candidate could lower it anyway, and
 // with a negative weight this keeps every vertex from becoming final twice, so a run ends.
+//
+// In a large graph every half and every neighbour is a cache miss of its own. The list is walked
+// once ahead, fetching each neighbour's run state, so that those misses overlap with the walk's
+// own and the relaxing walk finds them at hand; the first halves of the list were fetched in the
+// step before and while the queue sifted (Dokonci).
 void THvezda::Uvolni(Vrcholy& v, bool kresli) {
+    for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
+        e->GetCilVrchol()->PredpripravBeh();
+    }
     const long double od = v.GetOhodnoceni();
     for (Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
         Vrcholy* w = e->GetCilVrchol();
@@ -90,9 +114,6 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
         }
         w->SetOhodnoceni(static_cast<double>(kandidat));
         w->SetPredchudce(v.GetCislo());
-        assert(static_cast<std::size_t>(w->GetCislo()) < Predchudci.size() &&
-               "the graph is not edited during a run");
-        Predchudci[static_cast<std::size_t>(w->GetCislo())] = v.GetCislo();
         if (w->GetVeFronte()) {
             Fronta->ProbublejNahoru(w->GetPozice());
         } else {
@@ -103,26 +124,53 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
             w->Vykresli(Vystup_, Barva::Modra, Barva::Cervena, 2, true);
         }
     }
+    // The vertex the next step makes final is known now: its list's head is fetched while this
+    // step writes its report.
+    Fronta->PredpripravDalsi(0);
 }
 
-// The numbers from the start vertex to v joined by "-": 0-3-7. The walk goes from v backwards, so
-// every number is written reversed and the whole text turned round at the end.
-std::string THvezda::CestaText(const Vrcholy& v) const {
-    std::string text;
-    ProjdiCestu(Predchudci, v.GetCislo(), [&text](std::int32_t u) {
-        if (!text.empty()) {
-            text += '-';
-        }
-        char cislice[12];
-        char* konec = std::to_chars(std::begin(cislice), std::end(cislice), u).ptr;
-        std::reverse_copy(cislice, konec, std::back_inserter(text));
-    });
-    std::reverse(text.begin(), text.end());
-    return text;
+// Fetches ahead the kept path text of v's predecessor, which CestaText reads.
+void THvezda::PredpripravCestu(const Vrcholy& v) const {
+    const std::int32_t p = v.GetPredchudce();
+    if (p >= 0) {
+        const UlozenaCesta pred = Cesty[static_cast<std::size_t>(p)];
+        Predpriprav(TextyCest.data() + pred.Od);
+    }
+}
+
+// The numbers from the start vertex to the final vertex v joined by "-": 0-3-7. v's predecessor
+// became final before it, so its text is usually kept: v's is that, "-" and v's number. Otherwise
+// the path is walked from v backwards, every number written reversed and the whole text turned
+// round at the end. v's own text is kept for the vertices that v leads to, while the kept texts
+// stay within NejviceCest bytes: a long chain's texts grow with the square of its length.
+void THvezda::CestaText(const Vrcholy& v, std::string& text) {
+    text.clear();
+    const std::int32_t p = Predchudci[static_cast<std::size_t>(v.GetCislo())];
+    const UlozenaCesta pred = p >= 0 ? Cesty[static_cast<std::size_t>(p)] : UlozenaCesta{};
+    if (pred.Delka > 0) {
+        text.append(TextyCest.data() + pred.Od, pred.Delka);
+        text += '-';
+        PridejCislo(text, v.GetCislo());
+    } else {
+        ProjdiCestu(Predchudci, v.GetCislo(), [&text](std::int32_t u) {
+            if (!text.empty()) {
+                text += '-';
+            }
+            char cislice[12];
+            char* konec = std::to_chars(std::begin(cislice), std::end(cislice), u).ptr;
+            std::reverse_copy(cislice, konec, std::back_inserter(text));
+        });
+        std::reverse(text.begin(), text.end());
+    }
+    if (TextyCest.size() + text.size() <= NejviceCest) {
+        Cesty[static_cast<std::size_t>(v.GetCislo())] = {
+            static_cast<std::uint32_t>(TextyCest.size()), static_cast<std::uint32_t>(text.size())};
+        TextyCest.insert(TextyCest.end(), text.begin(), text.end());
+    }
 }
 
 Vrcholy* THvezda::DijkstraKrok() {
-    Vrcholy& v = Dokonci(*Fronta);
+    Vrcholy& v = Dokonci(*Fronta, Predchudci);
     const bool kresli = Kresli();
     if (kresli) {
         v.Vykresli(Vystup_, Barva::Zelena, Barva::Cervena, 3, true);
@@ -130,20 +178,29 @@ Vrcholy* THvezda::DijkstraKrok() {
     if (v.GetPredchudce() >= 0) {
         VykresliHranu(v.GetCislo(), v.GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);
     }
+    PredpripravCestu(v);
     Uvolni(v, kresli);
 
+    // The four lines, each built in the one buffer the graph keeps for them.
+    static const std::string cara(CaraPanelu);
     TMemo& memo = Vystup_.Memo1;
-    memo.Add(Oznaceni(v, ": "));
-    std::string delka = "Délka nejkratší cesty: ";
-    delka += CisloText(v.GetOhodnoceni(), Vystup_.Oddelovac);
-    memo.Add(delka);
-    memo.Add(CestaText(v));
-    memo.Add(CaraPanelu);
+    std::string& radek = RadekBehu;
+    radek.clear();
+    PridejCislo(radek, v.GetCislo());
+    radek += ": ";
+    radek += v.GetNazev();
+    memo.Add(radek);
+    radek = "Délka nejkratší cesty: ";
+    PridejCisloText(radek, v.GetOhodnoceni(), Vystup_.Oddelovac);
+    memo.Add(radek);
+    CestaText(v, radek);
+    memo.Add(radek);
+    memo.Add(cara);
     return &v;
 }
 
 bool THvezda::DijkstraKCili(std::int32_t cil) {
-    Vrcholy& t = Dokonci(*Fronta);
+    Vrcholy& t = Dokonci(*Fronta, Predchudci);
     if (t.GetCislo() != cil) {
         Uvolni(t, false);
         return false;
@@ -180,4 +237,5 @@ void THvezda::DijkstraCely(std::int32_t start) {
         posledni->Vykresli(Vystup_, Barva::Zelena, Barva::Cervena, 3, true);
     }
     ZrusFrontu();
+    std::vector<char>().swap(TextyCest); // no step of this run follows
 }

@@ -5,7 +5,7 @@
 
 THvezda::~THvezda() = default;
 
-Vrcholy* THvezda::NajdiVrchol(std::int32_t cislo) const {
+Vrcholy* THvezda::NajdiVeStromu(std::int32_t cislo) const {
     auto* uzel = static_cast<Vrcholy*>(GetStrom().GetKoren());
     while (uzel != nullptr && uzel->GetCislo() != cislo) {
         uzel = static_cast<Vrcholy*>(cislo < uzel->GetCislo() ? uzel->GetLevy() : uzel->GetPravy());
@@ -13,14 +13,56 @@ Vrcholy* THvezda::NajdiVrchol(std::int32_t cislo) const {
     return uzel;
 }
 
+// Built only where it stays small beside the graph: numbers spread far apart (by the star's own
+// insertion of a large number) leave the searches to the tree.
+void THvezda::ObnovIndex() {
+    if (IndexPlatny() || Citac > 8 * (std::int64_t{GetPocetVrcholu()} + 1024)) {
+        return;
+    }
+    std::vector<Vrcholy*> index(static_cast<std::size_t>(Citac), nullptr);
+    bool vsechny = true;
+    ProKazdyVrchol([&index, &vsechny](Vrcholy& v) {
+        if (v.GetCislo() < 0 || static_cast<std::size_t>(v.GetCislo()) >= index.size()) {
+            vsechny = false; // a number the star let in behind the graph's back
+        } else {
+            index[static_cast<std::size_t>(v.GetCislo())] = &v;
+        }
+    });
+    if (vsechny) {
+        PodleCisla = std::move(index);
+        ZmenyVIndexu = GetZmenyVrcholu();
+    }
+}
+
 void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
     if (Citac == std::numeric_limits<std::int32_t>::max()) {
         return; // no number left to give: destroyed here
     }
+    const bool platny = IndexPlatny();
+    Vrcholy* v = vertex.get();
     vertex->SetCislo(Citac);
     ++Citac;
     const void* key = vertex->GetKlic();
     VlozVrchol(key, std::move(vertex));
+    // Inserted, and nothing else changed on the way: the index takes it.
+    if (platny && GetZmenyVrcholu() == ZmenyVIndexu + 1) {
+        PodleCisla.resize(static_cast<std::size_t>(Citac), nullptr);
+        PodleCisla[static_cast<std::size_t>(v->GetCislo())] = v;
+        ZmenyVIndexu = GetZmenyVrcholu();
+    }
+}
+
+void THvezda::OdeberVrchol(std::int32_t cislo) {
+    Vrcholy* v = NajdiVrchol(cislo);
+    if (v == nullptr) {
+        return;
+    }
+    const bool platny = IndexPlatny();
+    OdeberNalezenyVrchol(v);
+    if (platny && GetZmenyVrcholu() == ZmenyVIndexu + 1) {
+        PodleCisla[static_cast<std::size_t>(cislo)] = nullptr;
+        ZmenyVIndexu = GetZmenyVrcholu();
+    }
 }
 
 bool THvezda::PredVlozenimVrcholu(const PrvotniPrvek& vertex) {

@@ -38,15 +38,32 @@ public:
     // With no number left (Citac at the largest one) the vertex is refused and destroyed.
     void PridejVrchol(std::unique_ptr<Vrcholy> vertex);
 
-    // The star's operations by key, and the same by vertex number.
-    using Hvezda::NajdiVrchol;
-    using Hvezda::OdeberSpoj;
-    using Hvezda::OdeberVrchol;
-    using Hvezda::Spoj;
-    // The same search as the tree's, comparing numbers directly instead of asking every node.
-    Vrcholy* NajdiVrchol(std::int32_t cislo) const;
-    void OdeberVrchol(std::int32_t cislo) { Hvezda::OdeberVrchol(&cislo); }
-    void OdeberSpoj(std::int32_t a, std::int32_t b) { Hvezda::OdeberSpoj(&a, &b); }
+    // The star's operations by key (the address of a vertex number), and the same by number;
+    // each does what the star's does, finding the vertices through the index by number.
+    PrvotniPrvek* NajdiVrchol(const void* key) const {
+        return NajdiVrchol(*static_cast<const std::int32_t*>(key));
+    }
+    void Spoj(const void* keyA, const void* keyB, std::unique_ptr<DruhotnyPrvek> itemA,
+              std::unique_ptr<DruhotnyPrvek> itemB) {
+        SpojVrcholy(NajdiVrchol(keyA), NajdiVrchol(keyB), std::move(itemA), std::move(itemB));
+    }
+    void OdeberVrchol(const void* key) { OdeberVrchol(*static_cast<const std::int32_t*>(key)); }
+    void OdeberSpoj(const void* keyA, const void* keyB) {
+        OdeberSpojVrcholu(NajdiVrchol(keyA), NajdiVrchol(keyB));
+    }
+    // The vertex numbered cislo, or nullptr.
+    Vrcholy* NajdiVrchol(std::int32_t cislo) const {
+        if (IndexPlatny()) {
+            return cislo >= 0 && static_cast<std::size_t>(cislo) < PodleCisla.size()
+                       ? PodleCisla[static_cast<std::size_t>(cislo)]
+                       : nullptr;
+        }
+        return NajdiVeStromu(cislo);
+    }
+    void OdeberVrchol(std::int32_t cislo);
+    void OdeberSpoj(std::int32_t a, std::int32_t b) {
+        OdeberSpojVrcholu(NajdiVrchol(a), NajdiVrchol(b));
+    }
     void Spoj(std::int32_t a, std::int32_t b, std::unique_ptr<Hrany> itemA,
               std::unique_ptr<Hrany> itemB) {
         SpojVrcholy(NajdiVrchol(a), NajdiVrchol(b), std::move(itemA), std::move(itemB));
@@ -113,13 +130,25 @@ private:
     void PredOdebranimVrcholu(const PrvotniPrvek& vertex) override;
     void PredZmenouSpoju(const PrvotniPrvek& a, const PrvotniPrvek& b) override;
 
+    // The index by number beside the tree: for each number from 0 to Citac - 1 its vertex, or
+    // nullptr. The graph's own operations keep it; it holds while the star's count of changes is
+    // the one it was brought up to, so that a change made through the star alone (by a caller
+    // holding the graph as a Hvezda, or by a derived class's notices) sends every search back to
+    // the tree. ObnovIndex builds it again from the tree.
+    bool IndexPlatny() const { return ZmenyVIndexu == GetZmenyVrcholu(); }
+    void ObnovIndex();
+    // The same search as the tree's, comparing numbers directly instead of asking every node.
+    Vrcholy* NajdiVeStromu(std::int32_t cislo) const;
+
     void NastavHranu(std::int32_t a, std::int32_t b, bool aktivni);
     void NastavVrchol(std::int32_t n, bool aktivni);
     bool Kresli() const { return GetPocetVrcholu() <= KresliNejvyse; }
     // Makes v final: relaxes its active edges and, when kresli is set, draws every improved
     // neighbour.
     void Uvolni(Vrcholy& v, bool kresli);
-    std::string CestaText(const Vrcholy& v) const;
+    // The path text of the final vertex v, into text.
+    void CestaText(const Vrcholy& v, std::string& text);
+    void PredpripravCestu(const Vrcholy& v) const;
 
     Vystup& Vystup_;
     std::int32_t Citac = 0;
@@ -128,4 +157,16 @@ private:
     // The run's Predchudce fields again, by vertex number: the path walks read this compact
     // table instead of visiting every vertex on the way.
     std::vector<std::int32_t> Predchudci;
+    // The path texts of the run's final vertices, kept so that each is made from its
+    // predecessor's: a vertex's text lies in TextyCest at Cesty[number] (length 0: not kept).
+    struct UlozenaCesta {
+        std::uint32_t Od = 0;
+        std::uint32_t Delka = 0;
+    };
+    static constexpr std::size_t NejviceCest = std::size_t{64} << 20;
+    std::vector<UlozenaCesta> Cesty;
+    std::vector<char> TextyCest;
+    std::string RadekBehu; // the buffer of the report's lines
+    std::vector<Vrcholy*> PodleCisla;
+    std::uint64_t ZmenyVIndexu = 0;
 };
