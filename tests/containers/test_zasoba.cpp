@@ -33,6 +33,34 @@ TEST(Zasoba, GivesDistinctBlocksAtTheirPlaceWithinALine) {
     }
 }
 
+// Enough blocks for the chunks to reach large pages, in a pool whose block room divides a large
+// page and in one whose room does not: every block distinct and writable over its whole size (the
+// watched build reports a block that runs past its chunk), and a chunk starting at a large page's
+// boundary.
+template <class Z>
+void VelkeKusy(std::size_t velikost, std::size_t posun, std::size_t pocet) {
+    std::vector<void*> bloky;
+    std::size_t naHranici = 0;
+    for (std::size_t i = 0; i < pocet; ++i) {
+        void* p = Z::Vezmi();
+        std::memset(p, static_cast<int>(i & 0xFF), velikost);
+        naHranici += reinterpret_cast<std::uintptr_t>(p) % Z::VelkaStranka == posun ? 1 : 0;
+        bloky.push_back(p);
+    }
+    EXPECT_EQ(std::set<void*>(bloky.begin(), bloky.end()).size(), bloky.size());
+#if !defined(__SANITIZE_ADDRESS__) || defined(DIJKSTRA_ZASOBA_HLIDANA)
+    EXPECT_GE(naHranici, 1u);
+#endif
+    for (void* p : bloky) {
+        Z::Vrat(p);
+    }
+}
+
+TEST(Zasoba, GivesBlocksFromLargePagesOnceAGraphIsLarge) {
+    VelkeKusy<Pole>(40, 48, 40'000);
+    VelkeKusy<Zasoba<40, 8>>(40, 0, 120'000);
+}
+
 // There every block is an allocation of its own, unless the pool is watched.
 #if !defined(__SANITIZE_ADDRESS__) || defined(DIJKSTRA_ZASOBA_HLIDANA)
 // A block given back is the next one taken, while other blocks are in use.

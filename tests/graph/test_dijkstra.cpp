@@ -375,6 +375,59 @@ TEST_F(Dijkstra, TwoRunsInARowAreIdentical) {
     }
 }
 
+// A pane that checks a run's report on a chain 0-1-2-... as it is written, instead of keeping
+// text that grows with the square of the chain's length: vertex k is reported k-th, at distance
+// k, with the path 0-1-...-k, from the last time it was emptied.
+class KontrolaRetezu : public TMemo {
+public:
+    void Clear() override { // the report starts here; the vertex list before it goes
+        Radku = 0;
+        Spravne = true;
+        Cesta.clear();
+    }
+    void Add(const std::string& line) override {
+        const std::int32_t k = Radku / 4;
+        switch (Radku++ % 4) {
+        case 0:
+            Cesta += (k == 0 ? "" : "-") + std::to_string(k);
+            Spravne = Spravne && line == std::to_string(k) + ": V" + std::to_string(k);
+            break;
+        case 1:
+            Spravne = Spravne && line == "Délka nejkratší cesty: " + std::to_string(k);
+            break;
+        case 2:
+            Spravne = Spravne && line == Cesta;
+            break;
+        default:
+            Spravne = Spravne && line == CaraPanelu;
+            break;
+        }
+    }
+
+    std::int32_t Radku = 0;
+    bool Spravne = true;
+    std::string Cesta;
+};
+
+// The run keeps the path texts it has written, so that each is its predecessor's and one number
+// more, but only up to a bound, as a chain's texts grow with the square of its length: on a chain
+// of 6000 vertices (about 80 MB of paths) the later paths are walked again, and read the same.
+TEST(DijkstraRetez, PathsBeyondTheKeptTextsReadTheSame) {
+    constexpr std::int32_t Delka = 6000;
+    ZaznamPlatna platno;
+    KontrolaRetezu kontrola;
+    ZaznamPanelu memo2;
+    Vystup vystup{platno, kontrola, memo2};
+    THvezda graf(vystup);
+    PridejVrcholy(graf, Delka);
+    for (std::int32_t i = 1; i < Delka; ++i) {
+        PridejHranu(graf, i - 1, i, 1.0);
+    }
+    graf.DijkstraCely(0);
+    EXPECT_EQ(kontrola.Radku, 4 * Delka);
+    EXPECT_TRUE(kontrola.Spravne);
+}
+
 // Negative weights: every vertex is made final at most once, so a run ends within as many steps
 // as there are vertices, and every path runs from the start.
 TEST_F(Dijkstra, NegativeWeightsCannotKeepARunGoing) {

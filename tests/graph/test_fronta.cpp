@@ -222,4 +222,88 @@ TEST_F(Fronta, PoziceIsTheSlotAfterEveryOperation) {
     }
 }
 
+// A queue whose callbacks count themselves and then do what the queue's do. Its type is not
+// TPrioritniFronta itself, so its operations must take the heap's own way, through the virtual
+// callbacks, where the queue's own operations call them directly.
+class PocitanaFronta : public TPrioritniFronta {
+public:
+    using TPrioritniFronta::TPrioritniFronta;
+
+    void Prohozeno(Predek* x, Predek* y) override {
+        ++Volani;
+        TPrioritniFronta::Prohozeno(x, y);
+    }
+    void NastavPozici(Predek* e, std::int32_t index) override {
+        ++Volani;
+        TPrioritniFronta::NastavPozici(e, index);
+    }
+    bool JeMensi(const Predek* a, const Predek* b) const override {
+        ++Volani;
+        return TPrioritniFronta::JeMensi(a, b);
+    }
+
+    mutable long Volani = 0;
+};
+
+// The same random operations on two queues of equal vertices, one the queue itself and one that
+// takes the heap's own way: after every step both have removed the same vertex, every vertex
+// records the same slot, and a listing writes the same lines. Whole distances give many ties.
+TEST(FrontaPrimo, DoesWhatTheHeapsOwnOperationsDo) {
+    constexpr std::int32_t Vrcholu = 300;
+    ZaznamOkna okno;
+    ZaznamOkna okno2;
+    TPrioritniFronta prima(okno.vystup);
+    PocitanaFronta pocitana(okno2.vystup);
+    std::vector<std::unique_ptr<Vrcholy>> a;
+    std::vector<std::unique_ptr<Vrcholy>> b;
+    for (std::int32_t i = 0; i < Vrcholu; ++i) {
+        for (auto* vrcholy : {&a, &b}) {
+            auto& v = vrcholy->emplace_back(std::make_unique<Vrcholy>(0, 0, "V"));
+            v->SetCislo(i);
+        }
+    }
+    std::mt19937 gen(2024);
+    auto nahodne = [&](int od, int po) { return std::uniform_int_distribution(od, po)(gen); };
+    std::vector<std::int32_t> vefronte;
+    for (int krok = 0; krok < 20000; ++krok) {
+        const int operace = nahodne(0, 9);
+        if (operace <= 3 && static_cast<std::int32_t>(vefronte.size()) < Vrcholu) {
+            std::int32_t n = nahodne(0, Vrcholu - 1);
+            while (std::find(vefronte.begin(), vefronte.end(), n) != vefronte.end()) {
+                n = (n + 1) % Vrcholu;
+            }
+            const double ohodnoceni = nahodne(0, 40);
+            a[std::size_t(n)]->SetOhodnoceni(ohodnoceni);
+            b[std::size_t(n)]->SetOhodnoceni(ohodnoceni);
+            prima.Vloz(a[std::size_t(n)].get());
+            pocitana.Vloz(b[std::size_t(n)].get());
+            vefronte.push_back(n);
+        } else if (operace <= 6 && !vefronte.empty()) {
+            const auto n = std::size_t(vefronte[std::size_t(nahodne(0, int(vefronte.size()) - 1))]);
+            const double ohodnoceni = a[n]->GetOhodnoceni() - nahodne(0, 8);
+            a[n]->SetOhodnoceni(ohodnoceni);
+            b[n]->SetOhodnoceni(ohodnoceni);
+            prima.ProbublejNahoru(a[n]->GetPozice());
+            pocitana.ProbublejNahoru(b[n]->GetPozice());
+        } else if (operace <= 8) {
+            const Vrcholy* v = prima.OdeberMin();
+            const Vrcholy* w = pocitana.OdeberMin();
+            ASSERT_EQ(v == nullptr, w == nullptr) << "step " << krok;
+            if (v != nullptr) {
+                ASSERT_EQ(v->GetCislo(), w->GetCislo()) << "step " << krok;
+                vefronte.erase(std::find(vefronte.begin(), vefronte.end(), v->GetCislo()));
+            }
+        } else {
+            prima.Vypis();
+            pocitana.Vypis();
+            ASSERT_EQ(okno.Memo2.Radky, okno2.Memo2.Radky) << "step " << krok;
+        }
+        for (const std::int32_t n : vefronte) {
+            ASSERT_EQ(a[std::size_t(n)]->GetPozice(), b[std::size_t(n)]->GetPozice())
+                << "vertex " << n << ", step " << krok;
+        }
+    }
+    EXPECT_GT(pocitana.Volani, 0);
+}
+
 } // namespace

@@ -1,8 +1,11 @@
 #include "support/Invarianty.h"
 
 #include "containers/AbstractDynStar.h"
+#include "graph/THvezda.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -128,6 +131,40 @@ std::string ZkontrolujHvezdu(const Hvezda& hvezda) {
         const auto opacne = pocty.find({ends.second, ends.first});
         if (opacne == pocty.end() || opacne->second != pocet) {
             return "the halves of a connection do not pair up";
+        }
+    }
+    if (const auto* graf = dynamic_cast<const THvezda*>(&hvezda)) {
+        return ZkontrolujCisla(*graf);
+    }
+    return "";
+}
+
+std::string ZkontrolujCisla(const THvezda& graf) {
+    const Hvezda& hvezda = graf;
+    std::set<std::int32_t> cisla;
+    graf.ProKazdyVrchol([&cisla](const Vrcholy& v) { cisla.insert(v.GetCislo()); });
+    // Every number up to one past Citac (up to a bound), and the neighbours of every number in
+    // use, so that a number far above Citac is asked too.
+    std::set<std::int64_t> dotazy{-1, std::numeric_limits<std::int32_t>::min(),
+                                  std::numeric_limits<std::int32_t>::max()};
+    for (std::int64_t i = 0; i <= std::min<std::int64_t>(graf.GetCitac(), 1 << 16) + 1; ++i) {
+        dotazy.insert(i);
+    }
+    for (const std::int32_t n : cisla) {
+        dotazy.insert({std::int64_t{n} - 1, std::int64_t{n}, std::int64_t{n} + 1});
+    }
+    for (const std::int64_t i : dotazy) {
+        if (i < std::numeric_limits<std::int32_t>::min() ||
+            i > std::numeric_limits<std::int32_t>::max()) {
+            continue;
+        }
+        const auto n = static_cast<std::int32_t>(i);
+        const PrvotniPrvek* strom = hvezda.NajdiVrchol(&n);
+        if (graf.NajdiVrchol(n) != strom || graf.NajdiVrchol(&n) != strom) {
+            return "the graph's search for " + std::to_string(n) + " is not the tree's";
+        }
+        if ((strom != nullptr) != (cisla.count(n) != 0)) {
+            return "the tree's search for " + std::to_string(n) + " is not its walk's";
         }
     }
     return "";
