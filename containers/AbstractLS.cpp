@@ -1,5 +1,7 @@
 #include "containers/AbstractLS.h"
 
+#include "containers/Predpriprav.h"
+
 LinSeznam::~LinSeznam() {
     while (OdeberPrvni() != nullptr) {
     }
@@ -17,6 +19,9 @@ std::unique_ptr<PrvekLS> LinSeznam::OdeberPrvni() {
     }
     std::unique_ptr<PrvekLS> hlava(Prvni);
     Prvni = hlava->GetDalsi();
+    // A list is often emptied head by head (its destruction): the next head is fetched while
+    // the caller deals with this one.
+    Predpriprav(Prvni);
     --Pocet;
     return hlava;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "containers/Predpriprav.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +73,9 @@ public:
             blok = s.Volny;
             Odtrav(blok, sizeof(Blok)); // to read its link
             s.Volny = s.Volny->Dalsi;
+            // The next block given out is read then, for its own link: blocks given back long
+            // ago have left the cache, and a run of takings would wait for each in turn.
+            Predpriprav(s.Volny);
         } else {
             if (s.Dalsi == s.Konec) {
                 Pridej(s);

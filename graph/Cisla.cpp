@@ -246,6 +246,9 @@ bool OdeberPredponu(std::string_view& text, std::string_view predpona) {
 }
 
 bool OdeberHexPredponu(std::string_view& text) {
+    if (text.empty() || (text[0] != '0' && text[0] != '$' && text[0] != 'x' && text[0] != 'X')) {
+        return false; // the common case, a decimal digit, without trying every prefix
+    }
     for (const std::string_view predpona : {"0x", "0X", "$", "x", "X"}) {
         if (OdeberPredponu(text, predpona)) {
             return true;

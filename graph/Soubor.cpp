@@ -1,5 +1,6 @@
 #include "graph/Soubor.h"
 
+#include "containers/Predpriprav.h"
 #include "graph/BezpecnyZapis.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/Cisla.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <span>
 #include <sys/stat.h>
@@ -167,9 +169,15 @@ void OverZbyvajici(const Ctenar& ctenar, std::int32_t i, std::int32_t pocet) {
     }
 }
 
+// The bytes of a file, in room that nothing fills first: the reads do.
+struct Obsah {
+    std::unique_ptr<char[]> Bajty;
+    std::size_t Delka = 0;
+};
+
 // The whole content of a regular file, read in big pieces. Refuses anything else, and a file
 // above NejvetsiSoubor before reading it; what grows past the bound while it is read fails too.
-std::string CtiSoubor(const std::string& cesta) {
+Obsah CtiSoubor(const std::string& cesta) {
     struct stat st {};
     const int fd = OtevriObycejny(cesta, O_RDONLY, st);
     if (fd < 0) {
@@ -187,16 +195,20 @@ std::string CtiSoubor(const std::string& cesta) {
     // at most for one byte past the bound, which tells a file that grew too large.
     constexpr auto Mez = static_cast<std::size_t>(NejvetsiSoubor) + 1;
     const auto velikost = static_cast<std::size_t>(st.st_size) + 1;
-    std::string obsah(std::clamp<std::size_t>(velikost, 1 << 16, Mez), '\0');
-    std::size_t precteno = 0;
+    std::size_t mista = std::clamp<std::size_t>(velikost, 1 << 16, Mez);
+    Obsah obsah{std::make_unique_for_overwrite<char[]>(mista)};
+    std::size_t& precteno = obsah.Delka;
     for (;;) {
-        if (precteno == obsah.size()) {
+        if (precteno == mista) {
             if (precteno == Mez) {
                 throw ChybaSouboru::ZeSystemu(EOVERFLOW);
             }
-            obsah.resize(std::min(2 * obsah.size(), Mez));
+            mista = std::min(2 * mista, Mez);
+            auto vetsi = std::make_unique_for_overwrite<char[]>(mista);
+            std::copy_n(obsah.Bajty.get(), precteno, vetsi.get());
+            obsah.Bajty = std::move(vetsi);
         }
-        const ssize_t n = read(fd, obsah.data() + precteno, obsah.size() - precteno);
+        const ssize_t n = read(fd, obsah.Bajty.get() + precteno, mista - precteno);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -208,7 +220,6 @@ std::string CtiSoubor(const std::string& cesta) {
         }
         precteno += static_cast<std::size_t>(n);
     }
-    obsah.resize(precteno);
     return obsah;
 }
 
@@ -247,13 +258,27 @@ void NactiHrany(Ctenar& ctenar, THvezda& graf, const std::vector<Vrcholy*>& vrch
                 std::int32_t pocet) {
     constexpr std::size_t Radku = 4096;
     std::vector<RadekHrany> blok;
+    // Each connection writes the list heads of two vertices anywhere in memory, found through
+    // the table of file numbers, itself too large for the cache: for the lines a few places on
+    // the vertices' list heads are fetched ahead, and for those twice as far the table's entries,
+    // so that the misses overlap.
+    constexpr std::size_t Predem = 16;
+    const auto vrchol = [&vrcholy](std::int32_t n) { return vrcholy[static_cast<std::size_t>(n)]; };
     const auto spoj = [&] {
-        for (const RadekHrany& h : blok) {
+        for (std::size_t i = 0; i < blok.size(); ++i) {
+            if (i + 2 * Predem < blok.size()) {
+                Predpriprav(&vrcholy[static_cast<std::size_t>(blok[i + 2 * Predem].a)]);
+                Predpriprav(&vrcholy[static_cast<std::size_t>(blok[i + 2 * Predem].b)]);
+            }
+            if (i + Predem < blok.size()) {
+                vrchol(blok[i + Predem].a)->PredpripravSeznam();
+                vrchol(blok[i + Predem].b)->PredpripravSeznam();
+            }
             // Spoj(B, A, first, second) for the vertices at hand: finding them again in the
             // tree would cost a load most of its time.
-            graf.SpojVrcholy(vrcholy[static_cast<std::size_t>(h.b)],
-                             vrcholy[static_cast<std::size_t>(h.a)],
-                             std::make_unique<Hrany>(h.vaha), std::make_unique<Hrany>(h.vaha));
+            const RadekHrany& h = blok[i];
+            graf.SpojVrcholy(vrchol(h.b), vrchol(h.a), std::make_unique<Hrany>(h.vaha),
+                             std::make_unique<Hrany>(h.vaha));
         }
         blok.clear();
     };
@@ -378,70 +403,137 @@ struct Polovina {
 };
 
 // The halves of a run of vertices, gathered before any of their lines is written. In a large
-// graph the halves and their targets lie all over memory; walking many lists in one go, with
-// nothing decided on the way, lets those reads overlap, which walking one list between the
-// lines of the others does not.
+// graph the halves and their targets lie all over memory, and a walk along one list waits for each
+// half, and for each target's number, in turn. So sixteen lists are walked at once, one half of
+// each in turn, each next half and each target fetched ahead as soon as its address is known, and
+// the targets' numbers are read only once all the halves are in: the misses overlap.
 class Blok {
 public:
     static constexpr std::size_t Vrcholu = 4096;
 
     // Gathers the halves of the vertices from od up to po.
     void Sber(const std::vector<const Vrcholy*>& vrcholy, std::size_t od, std::size_t po) {
-        Vsechny.clear();
         Zacatky.clear();
+        std::size_t celkem = 0;
         for (std::size_t i = od; i < po; ++i) {
-            Zacatky.push_back(Vsechny.size());
-            for (const Hrany* h = vrcholy[i]->PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
-                Vsechny.push_back({h->GetCilVrchol()->GetCislo(), h->GetOhodnoceni()});
+            Zacatky.push_back(celkem);
+            celkem += static_cast<std::size_t>(vrcholy[i]->GetSeznam()->GetPocet());
+        }
+        Zacatky.push_back(celkem);
+        Konce.assign(Zacatky.begin() + 1, Zacatky.end());
+        Cile.resize(celkem);
+        Vsechny.resize(celkem);
+
+        // A walk along one list, writing into that vertex's part of the arrays. Every half is
+        // counted in its list's Pocet, so no walk runs past its part.
+        struct Prochazka {
+            const Hrany* h;
+            std::size_t vrchol; // counted from od
+            std::size_t kam;
+        };
+        std::size_t dalsi = od;
+        const auto zacni = [&](Prochazka& p) {
+            for (; dalsi < po; ++dalsi) {
+                const std::size_t i = dalsi - od;
+                p = {vrcholy[dalsi]->PrvniHrana(), i, Zacatky[i]};
+                if (p.h != nullptr && p.kam < Zacatky[i + 1]) {
+                    Predpriprav(p.h);
+                    ++dalsi;
+                    return true;
+                }
+                Konce[i] = Zacatky[i];
+            }
+            return false;
+        };
+        constexpr std::size_t Soubezne = 16;
+        Prochazka prochazky[Soubezne];
+        std::size_t zive = 0;
+        while (zive < Soubezne && zacni(prochazky[zive])) {
+            ++zive;
+        }
+        while (zive > 0) {
+            for (std::size_t k = 0; k < zive;) {
+                Prochazka& p = prochazky[k];
+                const Vrcholy* cil = p.h->GetCilVrchol();
+                cil->PredpripravSeznam(); // the number lies on the same line
+                Cile[p.kam] = cil;
+                Vsechny[p.kam].vaha = p.h->GetOhodnoceni();
+                ++p.kam;
+                p.h = p.h->GetDalsiHrana();
+                if (p.h != nullptr && p.kam < Zacatky[p.vrchol + 1]) {
+                    Predpriprav(p.h);
+                    ++k;
+                    continue;
+                }
+                Konce[p.vrchol] = p.kam;
+                if (!zacni(p)) {
+                    p = prochazky[--zive]; // this slot goes on with the last walk
+                }
             }
         }
-        Zacatky.push_back(Vsechny.size());
+        for (std::size_t i = 0; i + 1 < Zacatky.size(); ++i) {
+            for (std::size_t k = Zacatky[i]; k < Konce[i]; ++k) {
+                Vsechny[k].cil = Cile[k]->GetCislo();
+            }
+        }
     }
 
     // The halves of the i-th vertex gathered, in the order of its list.
     std::span<const Polovina> Poloviny(std::size_t i) const {
-        return {Vsechny.data() + Zacatky[i], Vsechny.data() + Zacatky[i + 1]};
+        return {Vsechny.data() + Zacatky[i], Vsechny.data() + Konce[i]};
     }
 
 private:
     std::vector<Polovina> Vsechny;
+    std::vector<const Vrcholy*> Cile;
     std::vector<std::size_t> Zacatky; // where each vertex's halves begin, and one past the last
+    std::vector<std::size_t> Konce;   // where each vertex's halves end
+};
+
+// The vertices in the file's order with the renumbering: file numbers 0 to V - 1 in ascending
+// order of the graph's own numbers. Without gaps in the graph's numbers the two are the same, and
+// no table is needed.
+class Poradi {
+public:
+    explicit Poradi(const THvezda& graf) : BezMezer(graf.GetCitac() == graf.GetPocetVrcholu()) {
+        if (!BezMezer) {
+            CisloVSouboru.assign(static_cast<std::size_t>(graf.GetCitac()), -1);
+        }
+        graf.ProKazdyVrchol([this](const Vrcholy& v) {
+            if (!BezMezer) {
+                CisloVSouboru[static_cast<std::size_t>(v.GetCislo())] =
+                    static_cast<std::int32_t>(PodleSouboru.size());
+            }
+            PodleSouboru.push_back(&v);
+            Polovin += v.GetSeznam()->GetPocet();
+        });
+    }
+
+    // The file number of the vertex with graph number n.
+    std::int32_t VSouboru(std::int32_t n) const {
+        return BezMezer ? n : CisloVSouboru[static_cast<std::size_t>(n)];
+    }
+
+    const bool BezMezer;
+    std::vector<const Vrcholy*> PodleSouboru; // the vertices by file number
+    std::vector<std::int32_t> CisloVSouboru;  // by graph number; -1 for a number without vertex
+    std::int32_t Polovin = 0;                 // H, the length of all lists together
 };
 
 // The edge lines of the vertex with graph number n and file number a, from its halves in the
 // order of its list: one per edge whose other end has a greater number, and one per loop, from
 // the first of its two halves.
 void HranyVrcholu(Text& text, std::int32_t n, std::int32_t a, std::span<const Polovina> poloviny,
-                  const std::vector<std::int32_t>& cisloVSouboru) {
+                  const Poradi& poradi) {
     bool druhaPolovinaSmycky = false;
     for (const Polovina& h : poloviny) {
         if (h.cil == n) {
             druhaPolovinaSmycky = !druhaPolovinaSmycky;
         }
         if (h.cil > n || (h.cil == n && druhaPolovinaSmycky)) {
-            Hrana(text, a, cisloVSouboru[static_cast<std::size_t>(h.cil)], h.vaha);
+            Hrana(text, a, poradi.VSouboru(h.cil), h.vaha);
         }
     }
-}
-
-// The vertices in the file's order with the renumbering: file numbers 0 to V - 1 in ascending
-// order of the graph's own numbers.
-struct Poradi {
-    std::vector<const Vrcholy*> vrcholy;     // by file number
-    std::vector<std::int32_t> cisloVSouboru; // by graph number; -1 for a number without vertex
-    std::int32_t polovin = 0;                // H, the length of all lists together
-};
-
-Poradi Precisluj(const THvezda& graf) {
-    Poradi poradi;
-    poradi.cisloVSouboru.assign(static_cast<std::size_t>(graf.GetCitac()), -1);
-    graf.ProKazdyVrchol([&poradi](const Vrcholy& v) {
-        poradi.cisloVSouboru[static_cast<std::size_t>(v.GetCislo())] =
-            static_cast<std::int32_t>(poradi.vrcholy.size());
-        poradi.vrcholy.push_back(&v);
-        poradi.polovin += v.GetSeznam()->GetPocet();
-    });
-    return poradi;
 }
 
 // A coordinate line and a name line per vertex. A name the file cannot hold fails rather than
@@ -464,14 +556,14 @@ void ZapisVrcholy(Text& text, const std::vector<const Vrcholy*>& vrcholy) {
 
 // The edge lines, grouped by vertex in the file's order.
 void ZapisHrany(Text& text, const Poradi& poradi) {
-    const std::size_t pocet = poradi.vrcholy.size();
+    const std::size_t pocet = poradi.PodleSouboru.size();
     Blok blok;
     for (std::size_t od = 0; od < pocet; od += Blok::Vrcholu) {
         const std::size_t po = std::min(pocet, od + Blok::Vrcholu);
-        blok.Sber(poradi.vrcholy, od, po);
+        blok.Sber(poradi.PodleSouboru, od, po);
         for (std::size_t a = od; a < po; ++a) {
-            HranyVrcholu(text, poradi.vrcholy[a]->GetCislo(), static_cast<std::int32_t>(a),
-                         blok.Poloviny(a - od), poradi.cisloVSouboru);
+            HranyVrcholu(text, poradi.PodleSouboru[a]->GetCislo(), static_cast<std::int32_t>(a),
+                         blok.Poloviny(a - od), poradi);
         }
     }
 }
@@ -490,10 +582,10 @@ void NactiText(THvezda& graf, std::string_view obsah) {
 }
 
 void UlozText(const THvezda& graf, const std::function<void(std::string_view)>& zapis) {
-    const Poradi poradi = Precisluj(graf);
+    const Poradi poradi(graf);
     Text text(zapis);
-    DveCisla(text, static_cast<std::int32_t>(poradi.vrcholy.size()), poradi.polovin);
-    ZapisVrcholy(text, poradi.vrcholy);
+    DveCisla(text, static_cast<std::int32_t>(poradi.PodleSouboru.size()), poradi.Polovin);
+    ZapisVrcholy(text, poradi.PodleSouboru);
     ZapisHrany(text, poradi);
     text.Predej();
 }
@@ -511,5 +603,6 @@ void THvezda::Uloz(const std::string& path) const {
 }
 
 void THvezda::Nacti(const std::string& path) {
-    NactiText(*this, CtiSoubor(path));
+    const Obsah obsah = CtiSoubor(path);
+    NactiText(*this, {obsah.Bajty.get(), obsah.Delka});
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // The graph: a dynamic star of vertices (Vrcholy) and edges (pairs of Hrany) that numbers its
@@ -70,19 +71,16 @@ public:
     }
 
     // Calls f with every vertex in ascending number order: the vertices, and the order, of trying
-    // every number from 0 to Citac - 1 with NajdiVrchol, without a search per number. f must not
-    // add or remove vertices.
+    // every number from 0 to Citac - 1 with NajdiVrchol, without a search per number: along the
+    // index where it holds and has few gaps, otherwise in order through the tree. f must not add
+    // or remove vertices.
     template <class F>
     void ProKazdyVrchol(F&& f) {
-        for (Vrchol* u = GetStrom().GetNejlevejsi(); u != nullptr; u = BinStrom::GetNaslednik(u)) {
-            f(*static_cast<Vrcholy*>(u));
-        }
+        ProKazdy(*this, f);
     }
     template <class F>
     void ProKazdyVrchol(F&& f) const {
-        for (Vrchol* u = GetStrom().GetNejlevejsi(); u != nullptr; u = BinStrom::GetNaslednik(u)) {
-            f(*static_cast<const Vrcholy*>(u));
-        }
+        ProKazdy(*this, f);
     }
 
     // Invalidate or activate the newest edge between a and b: the first half that refers to the
@@ -139,6 +137,24 @@ private:
     void ObnovIndex();
     // The same search as the tree's, comparing numbers directly instead of asking every node.
     Vrcholy* NajdiVeStromu(std::int32_t cislo) const;
+    // ProKazdyVrchol for G, THvezda or const THvezda: f is given vertices as const as G.
+    template <class G, class F>
+    static void ProKazdy(G& graf, F& f) {
+        using V = std::conditional_t<std::is_const_v<G>, const Vrcholy, Vrcholy>;
+        if (graf.IndexPlatny() &&
+            graf.PodleCisla.size() <= 2 * static_cast<std::size_t>(graf.GetPocetVrcholu()) + 64) {
+            for (V* v : graf.PodleCisla) {
+                if (v != nullptr) {
+                    f(*v);
+                }
+            }
+            return;
+        }
+        for (Vrchol* u = graf.GetStrom().GetNejlevejsi(); u != nullptr;
+             u = BinStrom::GetNaslednik(u)) {
+            f(*static_cast<V*>(u));
+        }
+    }
 
     void NastavHranu(std::int32_t a, std::int32_t b, bool aktivni);
     void NastavVrchol(std::int32_t n, bool aktivni);

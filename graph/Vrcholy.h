@@ -44,6 +44,8 @@ public:
     // A hint that the run state (Ohodnoceni, Pozice, the flags) will be read soon: its cache
     // line is fetched ahead.
     void PredpripravBeh() const { Predpriprav(&Ohodnoceni); }
+    // A hint that the list head (and the tree links, on the same line) will be read soon.
+    void PredpripravSeznam() const { Predpriprav(GetSeznam()); }
     std::int32_t GetSirkaPopisku() const { return SirkaPopisku; }
     void SetSirkaPopisku(std::int32_t value) { SirkaPopisku = value; }
     void GetSouradnice(std::int32_t& x, std::int32_t& y) const {
