@@ -97,14 +97,14 @@ private:
     // that fetches. In a large heap each level would otherwise wait for its own misses.
     template <class C>
     void PredpripravPod(std::int32_t i, C c) const {
-        const std::int64_t pravnuk = 8 * std::int64_t{i} + 7;
-        for (std::int64_t k = pravnuk; k < pravnuk + 8 && k < Pocet; ++k) {
+        const std::int64_t vnuk = 4 * std::int64_t{i} + 3;
+        for (std::int64_t k = vnuk; k < vnuk + 4 && k < Pocet; ++k) {
             c.Predpriprav(Pole[static_cast<std::size_t>(k)]);
         }
-        const std::int64_t prapravnuk = 2 * pravnuk + 1;
-        if (prapravnuk < Pocet) {
-            Predpriprav(Pole.data() + prapravnuk);
-            Predpriprav(Pole.data() + std::min<std::int64_t>(prapravnuk + 8, Pocet - 1));
+        const std::int64_t pravnuk = 2 * vnuk + 1; // eight slots from here, on one or two lines
+        if (pravnuk < Pocet) {
+            Predpriprav(Pole.data() + pravnuk);
+            Predpriprav(Pole.data() + std::min<std::int64_t>(pravnuk + 7, Pocet - 1));
         }
     }
 
