@@ -1,7 +1,8 @@
-// A whole run of the engine on a large connected random graph beside the Boost Graph Library's
-// dijkstra_shortest_paths on the same graph, each followed by the same report, and the building
-// of each graph. Above the drawing limit the engine draws nothing, so a run is the queue, the
-// edge walks and the report lines.
+// A whole run of the engine on connected random graphs (10,000 and 200,000 vertices, three edges
+// a vertex) beside the Boost Graph Library's dijkstra_shortest_paths on the same graph, each
+// followed by the same report, and the building of each graph, ours through the star's keyed
+// Spoj. Above the drawing limit the engine draws nothing, so a run is the queue, the edge walks
+// and the report lines.
 
 #include "graph/BezOkna.h"
 #include "graph/Cisla.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,8 +24,8 @@
 
 namespace {
 
-constexpr std::int32_t Vrcholu = 200'000;
-constexpr std::int32_t Hran = 600'000;
+// Each benchmark runs on a graph of state.range(0) vertices and three times as many edges.
+constexpr std::int32_t HranNaVrchol = 3;
 
 struct Hrana {
     std::int32_t a;
@@ -33,24 +35,32 @@ struct Hrana {
 
 // A random spanning tree (every vertex joined to an earlier one) plus random edges; weights are
 // multiples of 1/1024 from 1 to 100, so both sides form the same sums exactly.
-const std::vector<Hrana>& NahodneHrany() {
-    static const std::vector<Hrana> hrany = [] {
-        std::mt19937 nahoda(20240601);
-        std::uniform_int_distribution<std::int32_t> vaha(1024, 100 * 1024);
-        auto pred = [&nahoda](std::int32_t n) {
-            return std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
-        };
-        std::vector<Hrana> vysledek;
-        vysledek.reserve(Hran);
-        for (std::int32_t i = 1; i < Vrcholu; ++i) {
-            vysledek.push_back({i, pred(i), vaha(nahoda) / 1024.0});
-        }
-        while (static_cast<std::int32_t>(vysledek.size()) < Hran) {
-            vysledek.push_back({pred(Vrcholu), pred(Vrcholu), vaha(nahoda) / 1024.0});
-        }
-        return vysledek;
-    }();
-    return hrany;
+std::vector<Hrana> VytvorHrany(std::int32_t vrcholu) {
+    const std::int32_t hran = HranNaVrchol * vrcholu;
+    std::mt19937 nahoda(20240601);
+    std::uniform_int_distribution<std::int32_t> vaha(1024, 100 * 1024);
+    auto pred = [&nahoda](std::int32_t n) {
+        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
+    };
+    std::vector<Hrana> vysledek;
+    vysledek.reserve(static_cast<std::size_t>(hran));
+    for (std::int32_t i = 1; i < vrcholu; ++i) {
+        vysledek.push_back({i, pred(i), vaha(nahoda) / 1024.0});
+    }
+    while (static_cast<std::int32_t>(vysledek.size()) < hran) {
+        vysledek.push_back({pred(vrcholu), pred(vrcholu), vaha(nahoda) / 1024.0});
+    }
+    return vysledek;
+}
+
+// The edges of a graph of each size, made once.
+const std::vector<Hrana>& NahodneHrany(std::int32_t vrcholu) {
+    static std::map<std::int32_t, std::vector<Hrana>> hrany;
+    auto [misto, nove] = hrany.try_emplace(vrcholu);
+    if (nove) {
+        misto->second = VytvorHrany(vrcholu);
+    }
+    return misto->second;
 }
 
 std::string Nazev(std::int32_t cislo) {
@@ -72,13 +82,13 @@ struct Okno {
     Vystup vystup{Plocha, Memo1, Memo2};
 };
 
-std::unique_ptr<THvezda> PostavGraf(Vystup& vystup) {
+std::unique_ptr<THvezda> PostavGraf(Vystup& vystup, std::int32_t vrcholu) {
     auto graf = std::make_unique<THvezda>(vystup);
-    for (std::int32_t i = 0; i < Vrcholu; ++i) {
+    for (std::int32_t i = 0; i < vrcholu; ++i) {
         graf->PridejVrchol(std::make_unique<Vrcholy>(i % 500, i / 500, Nazev(i)));
     }
     // Through the star's keyed Spoj, the address of each end's number as its key.
-    for (const Hrana& h : NahodneHrany()) {
+    for (const Hrana& h : NahodneHrany(vrcholu)) {
         graf->Spoj(&h.a, &h.b, std::make_unique<Hrany>(h.ohodnoceni),
                    std::make_unique<Hrany>(h.ohodnoceni));
     }
@@ -90,12 +100,12 @@ using BoostGraf = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirec
                                         boost::property<boost::edge_weight_t, double>>;
 using BoostVrchol = boost::graph_traits<BoostGraf>::vertex_descriptor;
 
-std::unique_ptr<BoostGraf> PostavBoost() {
-    auto graf = std::make_unique<BoostGraf>(Vrcholu);
-    for (std::int32_t i = 0; i < Vrcholu; ++i) {
+std::unique_ptr<BoostGraf> PostavBoost(std::int32_t vrcholu) {
+    auto graf = std::make_unique<BoostGraf>(static_cast<std::size_t>(vrcholu));
+    for (std::int32_t i = 0; i < vrcholu; ++i) {
         boost::put(boost::vertex_name, *graf, static_cast<BoostVrchol>(i), Nazev(i));
     }
-    for (const Hrana& h : NahodneHrany()) {
+    for (const Hrana& h : NahodneHrany(vrcholu)) {
         boost::add_edge(static_cast<BoostVrchol>(h.a), static_cast<BoostVrchol>(h.b), h.ohodnoceni,
                         *graf);
     }
@@ -153,10 +163,11 @@ void BoostBeh(const BoostGraf& graf, TMemo& memo, const std::string& oddelovac) 
 }
 
 void StavbaGrafu(benchmark::State& state) {
-    NahodneHrany();
+    const auto vrcholu = static_cast<std::int32_t>(state.range(0));
+    NahodneHrany(vrcholu);
     Okno okno;
     for (auto _ : state) {
-        auto graf = PostavGraf(okno.vystup);
+        auto graf = PostavGraf(okno.vystup, vrcholu);
         benchmark::DoNotOptimize(graf.get());
         state.PauseTiming();
         graf.reset();
@@ -165,9 +176,10 @@ void StavbaGrafu(benchmark::State& state) {
 }
 
 void StavbaBoost(benchmark::State& state) {
-    NahodneHrany();
+    const auto vrcholu = static_cast<std::int32_t>(state.range(0));
+    NahodneHrany(vrcholu);
     for (auto _ : state) {
-        auto graf = PostavBoost();
+        auto graf = PostavBoost(vrcholu);
         benchmark::DoNotOptimize(graf.get());
         state.PauseTiming();
         graf.reset();
@@ -177,7 +189,7 @@ void StavbaBoost(benchmark::State& state) {
 
 void DijkstraCely(benchmark::State& state) {
     Okno okno;
-    const auto graf = PostavGraf(okno.vystup);
+    const auto graf = PostavGraf(okno.vystup, static_cast<std::int32_t>(state.range(0)));
     for (auto _ : state) {
         okno.Memo1.Bajtu = 0;
         graf->DijkstraCely(0);
@@ -186,7 +198,7 @@ void DijkstraCely(benchmark::State& state) {
 }
 
 void DijkstraBoost(benchmark::State& state) {
-    const auto graf = PostavBoost();
+    const auto graf = PostavBoost(static_cast<std::int32_t>(state.range(0)));
     PocitadloPanelu memo;
     for (auto _ : state) {
         memo.Bajtu = 0;
@@ -201,10 +213,14 @@ double Nejmene(const std::vector<double>& casy) {
     return *std::min_element(casy.begin(), casy.end());
 }
 
-BENCHMARK(StavbaGrafu)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
-BENCHMARK(StavbaBoost)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
-BENCHMARK(DijkstraCely)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
-BENCHMARK(DijkstraBoost)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
+void Velikosti(benchmark::internal::Benchmark* b) {
+    b->Arg(10'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
+}
+
+BENCHMARK(StavbaGrafu)->Apply(Velikosti);
+BENCHMARK(StavbaBoost)->Apply(Velikosti);
+BENCHMARK(DijkstraCely)->Apply(Velikosti);
+BENCHMARK(DijkstraBoost)->Apply(Velikosti);
 
 } // namespace
 

@@ -12,6 +12,9 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#if defined(MADV_HUGEPAGE) && !defined(DIJKSTRA_BEZ_VELKYCH_STRANEK)
+#define DIJKSTRA_VELKE_STRANKY 1
+#endif
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -35,8 +38,12 @@
 // 2 MiB or more is a whole number of 2 MiB pages at a 2 MiB boundary and is offered to the system
 // for such pages (madvise MADV_HUGEPAGE, where Linux has it): a large graph's nodes then lie on a
 // few hundred pages instead of tens of thousands, and the misses of the address translation, which
-// on the machines measured cost as much as the cache misses themselves, mostly go away (a run on
-// a graph of 200,000 vertices about a third faster, bench/bench_dijkstra).
+// on the machines measured cost as much as the cache misses themselves, mostly go away.
+//
+// What the pool earns is measured by bench/bench_dijkstra (building and running, 10,000 and
+// 200,000 vertices) and bench/bench_soubor (saving and loading a million vertices), each built
+// once as shipped, once with DIJKSTRA_BEZ_ZASOBY defined (every block from the heap, as under the
+// sanitizer) and once with DIJKSTRA_BEZ_VELKYCH_STRANEK (the chunks without large pages).
 //
 // A class takes its objects from the pool by passing its operator new and delete on; objects of
 // another size (a derived class's) come from the global heap. Under AddressSanitizer every block
@@ -47,10 +54,10 @@
 // poisoned memory, and a block returned twice (or never taken) is reported on its return.
 template <std::size_t Velikost, std::size_t Zarovnani, std::size_t Posun = 0>
 class Zasoba {
-#if defined(DIJKSTRA_ZASOBA_ASAN)
-    static constexpr bool SeSanitizerem = true;
+#if defined(DIJKSTRA_ZASOBA_ASAN) || defined(DIJKSTRA_BEZ_ZASOBY)
+    static constexpr bool KazdyZHaldy = true;
 #else
-    static constexpr bool SeSanitizerem = false;
+    static constexpr bool KazdyZHaldy = false;
 #endif
 
 public:
@@ -61,7 +68,7 @@ public:
 #endif
     // Whether the blocks come from the pool's own chunks, as shipped, rather than each from the
     // heap.
-    static constexpr bool VlastniBloky = !SeSanitizerem || Hlidana;
+    static constexpr bool VlastniBloky = !KazdyZHaldy || Hlidana;
 
     static void* Vezmi(std::size_t velikost = Velikost) {
         if (!VlastniBloky || velikost != Velikost) {
@@ -69,13 +76,13 @@ public:
         }
         Stav& s = Data();
         void* blok = nullptr;
-        if (s.Volny != nullptr) {
-            blok = s.Volny;
+        if (s.Volnych > 0) {
+            --s.Volnych;
+            Blok*& hlava = s.Volne[s.Volnych % Retezu];
+            blok = hlava;
             Odtrav(blok, sizeof(Blok)); // to read its link
-            s.Volny = s.Volny->Dalsi;
-            // The next block given out is read then, for its own link: blocks given back long
-            // ago have left the cache, and a run of takings would wait for each in turn.
-            Predpriprav(s.Volny);
+            hlava = hlava->Dalsi;
+            Predpriprav(hlava); // given out Retezu takings from now
         } else {
             if (s.Dalsi == s.Konec) {
                 Pridej(s);
@@ -99,8 +106,10 @@ public:
         }
         Stav& s = Data();
         auto* blok = static_cast<Blok*>(p);
-        blok->Dalsi = s.Volny;
-        s.Volny = blok;
+        Blok*& hlava = s.Volne[s.Volnych % Retezu];
+        blok->Dalsi = hlava;
+        hlava = blok;
+        ++s.Volnych;
         Otrav(blok, Velikost);
         if (--s.Pouzitych == 0) {
             Uvolni(s);
@@ -149,10 +158,18 @@ private:
         std::size_t Bajtu;
     };
 
-    // Blocks given back wait in Volny; the rest of the newest chunk, from Dalsi to Konec, has never
-    // been handed out.
+    // Blocks given back wait in a stack, the newest given out first, kept as Retezu linked lists
+    // that take the stack's places in turn: place i is in list i % Retezu. Taking a block reads its
+    // link, and blocks given back long ago have left the cache; in one list each taking would wait
+    // for the block before it, while here each list is taken from once in Retezu takings, so its
+    // next block can be fetched that far ahead.
+    static constexpr std::size_t Retezu = 8;
+
+    // The blocks given back wait in Volne; the rest of the newest chunk, from Dalsi to Konec, has
+    // never been handed out.
     struct Stav {
-        Blok* Volny = nullptr;
+        Blok* Volne[Retezu] = {};
+        std::size_t Volnych = 0;
         std::byte* Dalsi = nullptr;
         std::byte* Konec = nullptr;
         std::size_t Pouzitych = 0;
@@ -186,7 +203,7 @@ private:
     // Whole large pages at a large page's boundary: mapped with room to spare, the spare parts at
     // both ends given back, and the rest advised for large pages.
     static std::byte* VelkyKus(std::size_t bajtu) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(DIJKSTRA_VELKE_STRANKY)
         const std::size_t sRezervou = bajtu + VelkaStranka;
         void* mapa =
             mmap(nullptr, sRezervou, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -212,7 +229,7 @@ private:
         for (const Kus& kus : s.Kusy) {
             Odtrav(kus.Zacatek, kus.Bajtu); // the next owner of the memory finds it clean
             if (kus.Bajtu >= VelkaStranka) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(DIJKSTRA_VELKE_STRANKY)
                 munmap(kus.Zacatek, kus.Bajtu);
 #else
                 ::operator delete(kus.Zacatek, std::align_val_t(VelkaStranka));
