@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -71,6 +73,36 @@ TEST(Zasoba, ReusesAReturnedBlock) {
     EXPECT_EQ(Pole::Vezmi(), p);
     Pole::Vrat(p);
     Pole::Vrat(drzeny);
+}
+#endif
+
+// Blocks given back are given out again newest first, across the lists the pool keeps them in:
+// random mixes of takings and returns against a stack, with every block held distinct. (Only
+// where the pool is in use.)
+#if !defined(__SANITIZE_ADDRESS__) || defined(DIJKSTRA_ZASOBA_HLIDANA)
+TEST(Zasoba, GivesReturnedBlocksOutAgainNewestFirst) {
+    std::mt19937 nahoda(5);
+    std::vector<void*> drzene;
+    std::vector<void*> vracene; // the model: the last one given back is on top
+    for (int krok = 0; krok < 20000; ++krok) {
+        if (drzene.empty() || nahoda() % 5 < 3) {
+            void* p = Pole::Vezmi();
+            if (!vracene.empty()) {
+                ASSERT_EQ(p, vracene.back()) << "step " << krok;
+                vracene.pop_back();
+            }
+            ASSERT_EQ(std::find(drzene.begin(), drzene.end(), p), drzene.end());
+            drzene.push_back(p);
+        } else {
+            const std::size_t i = nahoda() % drzene.size();
+            Pole::Vrat(drzene[i]);
+            vracene.push_back(drzene[i]);
+            drzene.erase(drzene.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    for (void* p : drzene) {
+        Pole::Vrat(p);
+    }
 }
 #endif
 
