@@ -5,19 +5,20 @@
 
 #include <QMouseEvent>
 
-MysPlochy::MysPlochy(TDijkstra& okno) : QObject(&okno), Okno(okno) {
-    Okno.Plocha->installEventFilter(this);
+MysPlochy::MysPlochy(TDijkstra& okno) : QObject(&okno), Okno(okno), Plocha(okno.Plocha) {
+    Plocha->installEventFilter(this);
 }
 
+// The window is reached only for the mouse: other events also come while it is being destroyed.
 bool MysPlochy::eventFilter(QObject* objekt, QEvent* udalost) {
-    if (objekt != Okno.Plocha)
-        return false;
     switch (udalost->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        break;
+        if (objekt == Plocha)
+            break;
+        return false;
     default:
         return false;
     }
@@ -60,7 +61,7 @@ void MysPlochy::Stisk(QPoint misto, Qt::KeyboardModifiers klavesy) {
     Okno.GetGraf()->NajdiVrchol(Vrchol)->GetSouradnice(x, y);
     Odstup = QPoint(x, y) - misto;
     Tah_ = klavesy & Qt::ControlModifier ? Tah::Presun : Tah::Hrana;
-    Okno.Plocha->setCursor(Tah_ == Tah::Presun ? Qt::ClosedHandCursor : Qt::CrossCursor);
+    Plocha->setCursor(Tah_ == Tah::Presun ? Qt::ClosedHandCursor : Qt::CrossCursor);
 }
 
 void MysPlochy::Pohyb(QPoint misto) {
@@ -89,7 +90,7 @@ void MysPlochy::Pusteni(QPoint misto) {
 
 void MysPlochy::Konec() {
     if (Tah_ != Tah::Zadny)
-        Okno.Plocha->unsetCursor();
+        Plocha->unsetCursor();
     Tah_ = Tah::Zadny;
     Vrchol = -1;
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QWidget>
 #include <cstdint>
 
 class TDijkstra;
@@ -31,6 +32,7 @@ private:
     void Konec();
 
     TDijkstra& Okno;
+    QWidget* const Plocha; // the window's surface, watched
     Tah Tah_ = Tah::Zadny;
     std::int32_t Vrchol = -1; // the vertex the drag started on
     QPoint Odstup;            // from the pointer at the press to that vertex's centre
