@@ -1,5 +1,7 @@
 #include "OknoTest.h"
 
+#include "graph/Zasah.h"
+
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 #include "ui/NovaHrana.h"
@@ -83,6 +85,36 @@ protected:
 
     QImage staraPlocha;
 };
+
+// The mouse finds a vertex where the surface shows its circle: within the painted outline, and
+// everywhere inside it but on a few pixels of the outline's corners.
+class JedenVrchol : public OknoTest {};
+
+TEST_F(JedenVrchol, MouseFindsItWhereTheSurfaceShowsItsCircle) {
+    Nacti(Zapis("jeden.txt", "1 0\r\n100 100\r\nA\r\n"));
+    int mimo = 0;
+    for (int y = 80; y < 120; ++y) {
+        int levy = -1;
+        int pravy = -1;
+        for (int x = 80; x < 120; ++x)
+            if (Bod(x, y) != Bila) {
+                levy = levy < 0 ? x : levy;
+                pravy = x;
+            }
+        for (int x = 80; x < 120; ++x) {
+            const bool nakresleno = levy >= 0 && x >= levy && x <= pravy;
+            const bool nalezeno = NaMiste(*okno.GetGraf(), x, y).Co == Zasah::Druh::Vrchol;
+            EXPECT_TRUE(nakresleno || !nalezeno) << x << ", " << y;
+            if (nakresleno && !nalezeno) {
+                EXPECT_NE(Bod(x, y), Bila) << x << ", " << y;
+                ++mimo;
+            }
+        }
+    }
+    EXPECT_LE(mimo, 16);
+    EXPECT_EQ(NaMiste(*okno.GetGraf(), 88, 100).Co, Zasah::Druh::Vrchol);
+    EXPECT_EQ(NaMiste(*okno.GetGraf(), 111, 100).Co, Zasah::Druh::Vrchol);
+}
 
 TEST_F(Mys, DoubleClickOnAnEmptyPlaceMakesAVertexThereThroughTheVertexDialog) {
     dialogy.NoveVrcholy.push_back(Texty("150", "450", "Brno"));
