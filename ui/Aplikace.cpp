@@ -33,6 +33,9 @@ QPoint MistoOkna(const QRect& dostupne, const QSize& okno) {
 }
 
 void PopisVoleb(QCommandLineParser& parser) {
+    // A single dash starts a word, as in Qt's own options (-reverse, -style): never a cluster of
+    // letters, in which -reverse would ask for the version.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Výuka Dijkstrova algoritmu: sestavte graf a sledujte hledání nejkratších "
                        "cest krok za krokem."));
@@ -60,17 +63,28 @@ Volby CtiVolby(const QStringList& argumenty) {
     return {soubory.constFirst(), QString()};
 }
 
+Vypis CoVypsat(const QStringList& argumenty) {
+    QCommandLineParser parser;
+    PopisVoleb(parser);
+    // The options of Qt's window system are not known here, and the values after them look like
+    // files: what is wrong is told once the window's application has taken its own options.
+    parser.parse(argumenty);
+    if (parser.isSet(QStringLiteral("help")))
+        return Vypis::Napoveda;
+    if (parser.isSet(QStringLiteral("version")))
+        return Vypis::Verze;
+    return Vypis::Nic;
+}
+
 void OdpovezBezOkna(int argc, char** argv) {
     QCoreApplication jadro(argc, argv);
     MluvCesky(jadro);
+    const Vypis vypis = CoVypsat(QCoreApplication::arguments());
+    if (vypis == Vypis::Nic)
+        return;
     QCommandLineParser parser;
     PopisVoleb(parser);
-    // The options of Qt's window system (-platform, -style, ...) are not known here, and the
-    // values after them look like files: what is wrong is told once the window's application
-    // has taken its own options.
-    parser.parse(jadro.arguments());
-    if (parser.isSet(QStringLiteral("help")))
+    if (vypis == Vypis::Napoveda)
         parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
+    parser.showVersion();
 }

@@ -39,6 +39,12 @@ struct Volby {
 };
 Volby CtiVolby(const QStringList& argumenty);
 
+// What the command line asks to be printed before any window: the help, the version, or neither.
+// The options of Qt's window system (-platform, -reverse, -style x, ...) are still in it here and
+// ask for neither.
+enum class Vypis { Nic, Napoveda, Verze };
+Vypis CoVypsat(const QStringList& argumenty);
+
 // Answers --help and --version, then ends the program with exit code 0, before the window system
 // is reached: they need no display. Does nothing for any other command line.
 void OdpovezBezOkna(int argc, char** argv);

@@ -175,6 +175,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Radka{{"Dijkstra", "a.txt", "b.txt"}, std::nullopt, true},
                       Radka{{"Dijkstra", "--neznama"}, std::nullopt, true}));
 
+struct Dotaz {
+    QStringList argumenty;
+    Vypis vypis;
+};
+
+void PrintTo(const Dotaz& d, std::ostream* out) {
+    *out << d.argumenty.join(u' ').toStdString();
+}
+
+class PredOknem : public ::testing::TestWithParam<Dotaz> {};
+
+// Before the window, Qt's own options are still on the command line: they must not read as ours.
+TEST_P(PredOknem, PrintsHelpOrVersionOnlyWhenAskedFor) {
+    EXPECT_EQ(CoVypsat(GetParam().argumenty), GetParam().vypis);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Argumenty, PredOknem,
+    ::testing::Values(Dotaz{{"Dijkstra"}, Vypis::Nic}, Dotaz{{"Dijkstra", "-h"}, Vypis::Napoveda},
+                      Dotaz{{"Dijkstra", "--help"}, Vypis::Napoveda},
+                      Dotaz{{"Dijkstra", "-v"}, Vypis::Verze},
+                      Dotaz{{"Dijkstra", "mapa.txt", "--version"}, Vypis::Verze},
+                      Dotaz{{"Dijkstra", "-style", "fusion", "--version"}, Vypis::Verze},
+                      Dotaz{{"Dijkstra", "-reverse"}, Vypis::Nic},
+                      Dotaz{{"Dijkstra", "-visual", "x", "mapa.txt"}, Vypis::Nic},
+                      Dotaz{{"Dijkstra", "-stylesheet", "styl.qss"}, Vypis::Nic},
+                      Dotaz{{"Dijkstra", "--", "-v"}, Vypis::Nic}));
+
 // The busy cursor: on while its object lives, lifted while a box waits for the user, and off
 // again however the work ends.
 TEST(Zaneprazdneni, ShowsTheBusyCursorOnlyWhileWorkIsGoingOn) {
