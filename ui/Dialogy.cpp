@@ -198,3 +198,13 @@ std::optional<TextyDialogu> QtDialogy::NovaHrana() {
     return TextyDialogu{Nova_Hrana->Edit_V1->text(), Nova_Hrana->Edit_V2->text(),
                         Nova_Hrana->Edit_Ohodnoceni->text()};
 }
+
+std::optional<TextyDialogu> QtDialogy::NovyVrchol(const Predvyplneni& predvyplneni) {
+    Novy_vrchol->Predvypln(predvyplneni.Prvni, predvyplneni.Druhy);
+    return NovyVrchol();
+}
+
+std::optional<TextyDialogu> QtDialogy::NovaHrana(const Predvyplneni& predvyplneni) {
+    Nova_Hrana->Predvypln(predvyplneni.Prvni, predvyplneni.Druhy);
+    return NovaHrana();
+}

@@ -46,6 +46,15 @@ struct TextyDialogu {
     QString Treti;
 };
 
+// What a vertex or edge dialog opened from the mouse starts with instead of empty boxes: the texts
+// of its first two edit boxes (x and y, or V1 and V2). The focus then starts in the third.
+struct Predvyplneni {
+    QString Prvni;
+    QString Druhy;
+
+    bool operator==(const Predvyplneni&) const = default;
+};
+
 // Everything modal the main window opens: message boxes, the two file dialogs and the two dialogs
 // of the editing commands. The window reaches them only through this interface, so that tests can
 // answer them.
@@ -63,6 +72,14 @@ public:
     // closed by "Vytvoř", nothing otherwise.
     virtual std::optional<TextyDialogu> NovyVrchol() = 0;
     virtual std::optional<TextyDialogu> NovaHrana() = 0;
+    // The same two dialogs opened with their first two boxes filled. Where an implementation
+    // does not fill them, the dialog opens as above.
+    virtual std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& /*predvyplneni*/) {
+        return NovyVrchol();
+    }
+    virtual std::optional<TextyDialogu> NovaHrana(const Predvyplneni& /*predvyplneni*/) {
+        return NovaHrana();
+    }
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -78,6 +95,8 @@ public:
     std::optional<QString> Uloz() override;
     std::optional<TextyDialogu> NovyVrchol() override;
     std::optional<TextyDialogu> NovaHrana() override;
+    std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& predvyplneni) override;
+    std::optional<TextyDialogu> NovaHrana(const Predvyplneni& predvyplneni) override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);

@@ -20,4 +20,8 @@ const TVstupniDialog::Popis NovyVrchol{
 
 TNovy_vrchol::TNovy_vrchol(QWidget* parent)
     : TVstupniDialog(parent, NovyVrchol), Edit_x(Vstupy[0]), Edit_y(Vstupy[1]),
-      Edit_nazev(Vstupy[2]) {}
+      Edit_nazev(Vstupy[2]) {
+    Edit_x->setAccessibleName(QStringLiteral("Souřadnice X"));
+    Edit_y->setAccessibleName(QStringLiteral("Souřadnice Y"));
+    Edit_nazev->setAccessibleName(QStringLiteral("Název vrcholu"));
+}

@@ -3,9 +3,15 @@
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
 #include "graph/Cp1250.h"
+#include "graph/Zasah.h"
+#include "ui/Aplikace.h"
+#include "ui/MysPlochy.h"
+#include "ui/PusteniSouboru.h"
 #include "ui/StylSkupiny.h"
+#include "ui/Zaneprazdneni.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -15,6 +21,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -108,10 +115,14 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     setFont(PismoOkna());
     setFixedSize(1011, 588);
     if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
-        move(obrazovka->availableGeometry().center() - rect().center());
+        move(MistoOkna(obrazovka->availableGeometry(), size()));
 
     VytvorOvladace();
     PripojTlacitka();
+    NastavZkratky();
+    NastavPristupnost();
+    new MysPlochy(*this);
+    new PusteniSouboru(*this);
     FormCreate();
 }
 
@@ -194,8 +205,12 @@ void TDijkstra::PripojTlacitka() {
 }
 
 void TDijkstra::Chran(void (TDijkstra::*handler)()) {
+    ChranPrikaz([this, handler] { (this->*handler)(); });
+}
+
+void TDijkstra::ChranPrikaz(const std::function<void()>& prikaz) {
     try {
-        (this->*handler)();
+        prikaz();
     } catch (const std::exception& chyba) {
         ZahodNedokoncenyBeh();
         Zobraz(ChybovaZprava(QString::fromUtf8(chyba.what())));
@@ -213,6 +228,7 @@ void TDijkstra::ZahodNedokoncenyBeh() {
 
 bool TDijkstra::Zobraz(const Zprava& zprava) {
     Vyprazdni();
+    const Zaneprazdneni::Prestavka prestavka; // a box waits for the user with the normal pointer
     return Dialogy_.Zobraz(zprava);
 }
 
@@ -359,7 +375,10 @@ void TDijkstra::Btn_OHClick() {
 // A format error or a name the graph file cannot hold makes no vertex and redraws nothing.
 void TDijkstra::Btn_VVClick() {
     Vyprazdni();
-    const std::optional<TextyDialogu> texty = Dialogy_.NovyVrchol();
+    VytvorVrchol(Dialogy_.NovyVrchol());
+}
+
+void TDijkstra::VytvorVrchol(const std::optional<TextyDialogu>& texty) {
     if (!texty)
         return;
     const std::optional<std::int32_t> x = CtiCislo(texty->Prvni);
@@ -382,7 +401,10 @@ void TDijkstra::Btn_VVClick() {
 // in the order they were made.
 void TDijkstra::Btn_VHClick() {
     Vyprazdni();
-    const std::optional<TextyDialogu> texty = Dialogy_.NovaHrana();
+    VytvorHranu(Dialogy_.NovaHrana());
+}
+
+void TDijkstra::VytvorHranu(const std::optional<TextyDialogu>& texty) {
     if (!texty)
         return;
     const std::optional<std::int32_t> v1 = CtiCislo(texty->Prvni);
@@ -405,6 +427,7 @@ void TDijkstra::Btn_VHClick() {
 // ---- The algorithm commands
 
 void TDijkstra::Btn_D_CAClick() {
+    const Zaneprazdneni prace;
     PrekresliGraf();
     const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
     if (!start)
@@ -448,6 +471,7 @@ void TDijkstra::Btn_D_DalsiClick() {
 
 void TDijkstra::Btn_NCKClick() {
     const QString chyba = QStringLiteral("Počáteční i koncový vrchol musí být celé číslo");
+    const Zaneprazdneni prace;
     PrekresliGraf();
     const auto start = CtiVrchol(Edit_start, chyba);
     if (!start)
@@ -493,9 +517,14 @@ void TDijkstra::Btn_nactiClick() {
     const std::optional<QString> cesta = Dialogy_.Otevri();
     if (!cesta)
         return;
+    NactiSoubor(*cesta);
+}
+
+void TDijkstra::NactiSoubor(const QString& cesta) {
     try {
         NovyGraf();
-        Graf->Nacti(CestaSouboru(*cesta));
+        const Zaneprazdneni prace;
+        Graf->Nacti(CestaSouboru(cesta));
     } catch (const ChybaSouboru&) {
         NacteniSelhalo();
         Zobraz(ChybaNacitani());
@@ -506,7 +535,7 @@ void TDijkstra::Btn_nactiClick() {
         NacteniSelhalo();
         throw;
     }
-    NastavUmisteni(*cesta);
+    NastavUmisteni(cesta);
     PrekresliGraf();
     NastavTlacitka();
 }
@@ -542,4 +571,91 @@ void TDijkstra::Btn_konecSUClick() {
 void TDijkstra::Btn_konecBUClick() {
     Graf.reset();
     close();
+}
+
+// ---- Beyond the buttons: shortcuts, accessible names, the mouse, files from outside
+
+void TDijkstra::NastavZkratky() {
+    const std::pair<QKeySequence, QPushButton*> zkratky[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), Btn_novy},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), Btn_nacti},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), Btn_uloz},
+        {QKeySequence(Qt::Key_F5), Btn_D_CA},
+        {QKeySequence(Qt::Key_F6), Btn_D_PC},
+        {QKeySequence(Qt::Key_F8), Btn_D_Dalsi},
+    };
+    for (const auto& [klavesy, tlacitko] : zkratky) {
+        // A click does nothing while the button is disabled, and runs its handler under the guard
+        // while it is enabled.
+        auto* zkratka = new QShortcut(klavesy, this);
+        connect(zkratka, &QShortcut::activated, tlacitko, &QPushButton::click);
+        tlacitko->setToolTip(klavesy.toString(QKeySequence::NativeText));
+    }
+}
+
+void TDijkstra::NastavPristupnost() {
+    const std::pair<QWidget*, const char*> nazvy[] = {
+        {Edit_V1, "V1 hrany"},
+        {Edit_V2, "V2 hrany"},
+        {Edit_V, "Číslo vrcholu"},
+        {Edit_start, "Počáteční vrchol"},
+        {Edit_v_Koncovy, "Cílový vrchol"},
+        {Memo1, "Množina finálně ohodnocených vrcholů"},
+        {Memo2, "Množina dočasně ohodnocených vrcholů"},
+        {Plocha, "Kreslicí plocha grafu"},
+    };
+    for (const auto& [ovladac, nazev] : nazvy)
+        ovladac->setAccessibleName(QString::fromUtf8(nazev));
+    Label3->setBuddy(Edit_V1);
+    Label4->setBuddy(Edit_V2);
+    Label2->setBuddy(Edit_V);
+    Label1->setBuddy(Edit_start);
+}
+
+void TDijkstra::Otevri(const QString& cesta) {
+    const QString plna = QFileInfo(cesta).absoluteFilePath();
+    ChranPrikaz([this, &plna] {
+        OtazkaUlozeni();
+        NactiSoubor(plna);
+    });
+}
+
+bool TDijkstra::UpravujeMys() const {
+    return Graf && !Graf->GetFronta() && Graf->GetPocetVrcholu() <= THvezda::KresliNejvyse;
+}
+
+void TDijkstra::PlochaDvojklik(int x, int y) {
+    if (!UpravujeMys() || NaMiste(*Graf, x, y).Co != Zasah::Druh::Nic)
+        return;
+    ChranPrikaz([this, x, y] {
+        Vyprazdni();
+        VytvorVrchol(Dialogy_.NovyVrchol(Predvyplneni{QString::number(x), QString::number(y)}));
+    });
+}
+
+void TDijkstra::PlochaSpoj(std::int32_t v1, std::int32_t v2) {
+    if (!UpravujeMys())
+        return;
+    ChranPrikaz([this, v1, v2] {
+        Vyprazdni();
+        VytvorHranu(Dialogy_.NovaHrana(Predvyplneni{QString::number(v1), QString::number(v2)}));
+    });
+}
+
+// The centre stays on the surface, where the mouse can take it again.
+void TDijkstra::PlochaPresun(std::int32_t cislo, int x, int y) {
+    Vrcholy* vrchol = UpravujeMys() ? Graf->NajdiVrchol(cislo) : nullptr;
+    if (vrchol == nullptr)
+        return;
+    x = std::clamp(x, 0, Plocha->Width() - 1);
+    y = std::clamp(y, 0, Plocha->Height() - 1);
+    std::int32_t staryX = 0;
+    std::int32_t staryY = 0;
+    vrchol->GetSouradnice(staryX, staryY);
+    if (x == staryX && y == staryY)
+        return;
+    ChranPrikaz([this, vrchol, x, y] {
+        vrchol->SetSouradnice(x, y);
+        PrekresliGraf();
+    });
 }

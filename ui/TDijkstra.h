@@ -7,6 +7,7 @@
 #include "ui/QtPlocha.h"
 
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -38,6 +39,14 @@ public:
     // the caller: first the entries for the vertex or edge there, then those for the whole graph.
     // Empty when there is nothing to offer.
     std::unique_ptr<QMenu> NabidkaPlochy(QPoint misto);
+
+    // "Načti" without its file dialog, for a file named on the command line or dropped on the
+    // window: the save question, then the file at cesta (made absolute) is loaded as the one
+    // chosen in the dialog would be. Runs under the program-wide guard.
+    void Otevri(const QString& cesta);
+    // Whether the mouse edits the graph now: while the editing buttons are enabled and the graph
+    // is drawn (up to THvezda::KresliNejvyse vertices).
+    bool UpravujeMys() const;
 
     // The controls, under the names the commands use.
     QtPlocha* Plocha;
@@ -112,6 +121,14 @@ public slots:
     void Btn_konecSUClick();
     void Btn_konecBUClick();
 
+    // What the mouse on the surface asks for (ui/MysPlochy.cpp). Each does nothing while the
+    // mouse does not edit, and runs under the guard: a double click on an empty place at (x, y)
+    // opens the vertex dialog with x and y filled in, a drag from vertex v1 to vertex v2 the edge
+    // dialog with both numbers, and a drag with Ctrl held puts vertex cislo's centre at (x, y).
+    void PlochaDvojklik(int x, int y);
+    void PlochaSpoj(std::int32_t v1, std::int32_t v2);
+    void PlochaPresun(std::int32_t cislo, int x, int y);
+
 private:
     void VytvorOvladace();
     void PripojTlacitka();
@@ -123,7 +140,13 @@ private:
     // as the error report. The panes are brought up to date in any case; that allocates nothing
     // that grows with their text, so it works after memory ran out too.
     void Chran(void (TDijkstra::*handler)());
+    void ChranPrikaz(const std::function<void()>& prikaz);
     void ZahodNedokoncenyBeh();
+
+    // Beside the buttons: the keyboard shortcuts of six of them, and the accessible names of the
+    // edit boxes, panes and surface with the labels as buddies of their boxes.
+    void NastavZkratky();
+    void NastavPristupnost();
 
     // The enabled flags of the fourteen managed buttons, from Graf, the run and the file path.
     void NastavTlacitka();
@@ -132,6 +155,8 @@ private:
     void ZahodBeh();
     // Discards the run and the graph and makes an empty graph.
     void NovyGraf();
+    // "Načti" once it has its path: the load, and the states of a loaded graph or a failed load.
+    void NactiSoubor(const QString& cesta);
     void NacteniSelhalo();
     // The whole number typed into an edit box; nothing for a format error.
     static std::optional<std::int32_t> CtiCislo(const QString& text);
@@ -145,6 +170,10 @@ private:
     // The inputs of the commands on an existing vertex (Edit_V) and edge (Edit_V1, Edit_V2).
     std::optional<std::int32_t> CtiUpravovanyVrchol();
     std::optional<std::pair<std::int32_t, std::int32_t>> CtiUpravovanouHranu();
+    // "Vytvoř" once its dialog has closed: the checks, the new vertex or edge and the redraw, the
+    // same whether the dialog was opened by the button or by the mouse.
+    void VytvorVrchol(const std::optional<TextyDialogu>& texty);
+    void VytvorHranu(const std::optional<TextyDialogu>& texty);
     // Removes the vertex; the last highlighted vertex of a step run is forgotten with it.
     void OdeberVrchol(std::int32_t cislo);
     // Redraws the vertex made final by the latest step with a 3-pixel outline of this colour.

@@ -64,10 +64,19 @@ TVstupniDialog::TVstupniDialog(QWidget* parent, const Popis& popis)
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The labels name their boxes, also to a screen reader.
+    Label1->setBuddy(Vstupy[0]);
+    Label2->setBuddy(Vstupy[1]);
+    Label3->setBuddy(Vstupy[2]);
+
     setTabOrder(Vstupy[0], Vstupy[1]);
     setTabOrder(Vstupy[1], Vstupy[2]);
     setTabOrder(Vstupy[2], Button1);
     setTabOrder(Button1, Button2);
+}
+
+void TVstupniDialog::Predvypln(const QString& prvni, const QString& druhy) {
+    Predvyplneni = {prvni, druhy};
 }
 
 void TVstupniDialog::showEvent(QShowEvent* event) {
@@ -75,7 +84,14 @@ void TVstupniDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         for (QLineEdit* edit : Vstupy)
             edit->clear();
-        Vstupy[0]->setFocus();
+        if (Predvyplneni) {
+            Vstupy[0]->setText((*Predvyplneni)[0]);
+            Vstupy[1]->setText((*Predvyplneni)[1]);
+            Predvyplneni.reset();
+            Vstupy[2]->setFocus();
+        } else {
+            Vstupy[0]->setFocus();
+        }
         Vycentruj();
     }
     QDialog::showEvent(event);

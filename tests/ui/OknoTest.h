@@ -24,6 +24,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const Predvyplneni& p, std::ostream* out) {
+    *out << "{\"" << p.Prvni.toStdString() << "\", \"" << p.Druhy.toStdString() << "\"}";
+}
+
 inline void PrintTo(const Zprava& zprava, std::ostream* out) {
     *out << "{kind " << static_cast<int>(zprava.Druh) << ", \"" << zprava.Text.toStdString()
          << "\", caption \"" << zprava.Titulek.toStdString() << "\"}";
@@ -49,6 +53,15 @@ public:
     }
     std::optional<TextyDialogu> NovyVrchol() override { return Dalsi(NoveVrcholy); }
     std::optional<TextyDialogu> NovaHrana() override { return Dalsi(NoveHrany); }
+    // The dialogs opened from the mouse record what they were to start with.
+    std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& p) override {
+        PredvyplneneVrcholy.push_back(p);
+        return Dalsi(NoveVrcholy);
+    }
+    std::optional<TextyDialogu> NovaHrana(const Predvyplneni& p) override {
+        PredvyplneneHrany.push_back(p);
+        return Dalsi(NoveHrany);
+    }
 
     std::vector<Zprava> Zpravy;                   // every box shown, in order
     std::deque<bool> Odpovedi;                    // Yes or No for the next questions
@@ -57,6 +70,8 @@ public:
     // The next vertex and edge dialogs: the texts they close with by "Vytvoř", or cancel.
     std::deque<std::optional<TextyDialogu>> NoveVrcholy;
     std::deque<std::optional<TextyDialogu>> NoveHrany;
+    std::vector<Predvyplneni> PredvyplneneVrcholy; // what each dialog opened from the mouse held
+    std::vector<Predvyplneni> PredvyplneneHrany;
     int Otevreni = 0;
     int Ulozeni = 0;
 
