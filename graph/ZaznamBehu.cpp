@@ -13,6 +13,7 @@ void ZaznamBehu::Vyprazdni() {
     Sloupce.clear();
     Radky.clear();
     if (zmena) {
+        ++CisloBehu;
         Oznam();
     }
 }
@@ -32,6 +33,7 @@ std::int32_t ZaznamBehu::SloupecVrcholu(std::int32_t n) const {
 }
 
 void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrobne) {
+    ++CisloBehu;
     Beh = true;
     Podrobny = podrobne;
     Start = start != nullptr ? start->GetCislo() : -1;

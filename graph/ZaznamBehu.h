@@ -55,6 +55,9 @@ public:
     std::int32_t GetPocetKroku() const { return Kroku; }
     const std::vector<Sloupec>& GetSloupce() const { return Sloupce; }
     const std::vector<RadekBehu>& GetRadky() const { return Radky; }
+    // Grows with every start and every emptying: a view that showed the rows of one run can tell
+    // a new run from more rows of the same.
+    std::uint64_t GetCisloBehu() const { return CisloBehu; }
 
     // Called after every change of the record: a row added, the record emptied.
     std::function<void()> PoZmene;
@@ -67,6 +70,7 @@ private:
     std::int32_t SloupecVrcholu(std::int32_t n) const;
     void Oznam();
 
+    std::uint64_t CisloBehu = 0;
     bool Beh = false;
     bool Podrobny = false;
     std::int32_t Start = -1;

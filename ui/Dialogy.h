@@ -46,6 +46,13 @@ struct TextyDialogu {
     QString Treti;
 };
 
+// The files the window exports, each with its own save dialog.
+enum class DruhExportu {
+    Obrazek,     // a picture of the surface: PNG or SVG
+    Csv,         // the run's step table
+    PracovniList // the worksheet with its answer key, PDF
+};
+
 // Everything modal the main window opens: message boxes, the two file dialogs and the two dialogs
 // of the editing commands. The window reaches them only through this interface, so that tests can
 // answer them.
@@ -63,6 +70,9 @@ public:
     // closed by "Vytvoř", nothing otherwise.
     virtual std::optional<TextyDialogu> NovyVrchol() = 0;
     virtual std::optional<TextyDialogu> NovaHrana() = 0;
+    // The save dialog of an export: the chosen full path, or nothing when cancelled (and always
+    // nothing where no dialog is offered).
+    virtual std::optional<QString> UlozExport(DruhExportu /*druh*/) { return std::nullopt; }
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -78,6 +88,7 @@ public:
     std::optional<QString> Uloz() override;
     std::optional<TextyDialogu> NovyVrchol() override;
     std::optional<TextyDialogu> NovaHrana() override;
+    std::optional<QString> UlozExport(DruhExportu druh) override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
@@ -89,4 +100,7 @@ private:
     QFileDialog* SaveTXT = nullptr;
     QString PosledniOtevreny; // each dialog opens with the file last chosen in it
     QString PosledniUlozeny;
+    // The export dialogs, made on first use, and the file last chosen in each.
+    QFileDialog* Exporty[3] = {};
+    QString PosledniExporty[3];
 };

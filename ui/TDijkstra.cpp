@@ -112,6 +112,7 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
 
     VytvorOvladace();
     PripojTlacitka();
+    PripojPrubeh();
     FormCreate();
 }
 
@@ -253,6 +254,7 @@ void TDijkstra::NastavUmisteni(const QString& cesta) {
 }
 
 void TDijkstra::PrekresliGraf() {
+    Zaznam.Vyprazdni(); // the plain drawing shows no run
     Graf->Vykresli(Barva::Zelena, Barva::Cervena, false);
 }
 
@@ -477,6 +479,7 @@ void TDijkstra::NovyGraf() {
     ZahodBeh();
     Graf.reset(); // the old graph goes before the new one is made
     Graf = std::make_unique<THvezda>(Vystup_);
+    PripojZaznam();
 }
 
 void TDijkstra::Btn_novyClick() {
