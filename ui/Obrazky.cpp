@@ -138,31 +138,47 @@ public:
         Y += QtPlatno::Vyska * meritko + 10;
     }
     // The table, its cells filled when vyplnit is set; otherwise only the heading and the step
-    // numbers, with room to write.
-    void Tabulka(const ZaznamBehu& zaznam, const std::vector<std::vector<std::string>>& texty,
+    // numbers, with room to write. A vertex's heading is its number over its name, a word a line.
+    void Tabulka(const ZaznamBehu& zaznam, std::vector<std::vector<std::string>> texty,
                  bool vyplnit) {
+        for (std::size_t s = 0; s < zaznam.GetSloupce().size(); ++s) {
+            const auto& sloupec = zaznam.GetSloupce()[s];
+            std::string nazev = sloupec.Nazev;
+            std::replace(nazev.begin(), nazev.end(), ' ', '\n');
+            texty[0][s + 1] = std::to_string(sloupec.Cislo) + "\n" + nazev;
+        }
         QFont f = Pismo;
-        P.setFont(f);
+        QFont tucne = f;
+        tucne.setBold(true);
         const QFontMetricsF m(f, P.device());
+        const QFontMetricsF mt(tucne, P.device());
         std::vector<double> sirky(texty.front().size(), 0.0);
-        for (const auto& radek : texty)
-            for (std::size_t s = 0; s < radek.size(); ++s)
-                sirky[s] = std::max(sirky[s], m.horizontalAdvance(Text(radek[s])) + 10);
+        int radkuHlavicky = 1;
+        for (std::size_t r = 0; r < texty.size(); ++r)
+            for (std::size_t s = 0; s < texty[r].size(); ++s) {
+                const QStringList casti = Text(texty[r][s]).split(u'\n');
+                if (r == 0)
+                    radkuHlavicky = std::max(radkuHlavicky, static_cast<int>(casti.size()));
+                for (const QString& cast : casti)
+                    sirky[s] =
+                        std::max(sirky[s], (r == 0 || s == 0 ? mt : m).horizontalAdvance(cast) + 8);
+            }
         double celkem = 0;
         for (const double s : sirky)
             celkem += s;
-        const double vyskaRadku = m.height() * (vyplnit ? 1.6 : 2.2);
+        const double vyskaRadku = m.height() * (vyplnit ? 1.5 : 2.2);
         const double meritko = std::min(1.0, Sirka / celkem);
         P.save();
-        P.translate(0, Y);
+        P.translate((Sirka - celkem * meritko) / 2, Y);
         P.scale(meritko, meritko);
         P.setPen(QPen(Qt::black, 0.8));
         double y = 0;
         for (std::size_t r = 0; r < texty.size(); ++r) {
+            const bool hlavicka = r == 0;
+            const double vyska = hlavicka ? radkuHlavicky * m.height() + 4 : vyskaRadku;
             double x = 0;
             for (std::size_t s = 0; s < texty[r].size(); ++s) {
-                const QRectF bunka(x, y, sirky[s], vyskaRadku);
-                const bool hlavicka = r == 0;
+                const QRectF bunka(x, y, sirky[s], vyska);
                 const bool krok = s == 0;
                 if (hlavicka)
                     P.fillRect(bunka, QColor(225, 225, 225));
@@ -178,14 +194,12 @@ public:
                 QString text = Text(texty[r][s]);
                 if (!vyplnit && !hlavicka)
                     text = krok ? QString::number(r - 1) + u':' : QString();
-                QFont tucne = f;
-                tucne.setBold(hlavicka || krok);
-                P.setFont(tucne);
-                P.drawText(bunka.adjusted(5, 0, -5, 0),
+                P.setFont(hlavicka || krok ? tucne : f);
+                P.drawText(bunka.adjusted(4, 0, -4, 0),
                            Qt::AlignVCenter | (krok ? Qt::AlignLeft : Qt::AlignHCenter), text);
                 x += sirky[s];
             }
-            y += vyskaRadku;
+            y += vyska;
         }
         P.restore();
         Y += y * meritko + 10;
@@ -194,7 +208,7 @@ public:
     // The height the table of these texts takes, before it is drawn.
     double VyskaTabulky(std::size_t radku, bool vyplnit) const {
         const QFontMetricsF m(Pismo, P.device());
-        return static_cast<double>(radku) * m.height() * (vyplnit ? 1.6 : 2.2) + 10;
+        return static_cast<double>(radku + 2) * m.height() * (vyplnit ? 1.5 : 2.2) + 10;
     }
 
 private:
@@ -247,7 +261,7 @@ QByteArray PracovniList(const THvezda& graf, std::int32_t start, const std::stri
     const double sirka = stranka.width();
     const double vyska = stranka.height();
     QFont text(pismo);
-    text.setPointSizeF(9);
+    text.setPointSizeF(8);
     {
         Stranka s1(p, text, sirka);
         s1.Nadpis(QStringLiteral("Pracovní list: Dijkstrův algoritmus"));

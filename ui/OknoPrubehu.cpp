@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -92,7 +93,14 @@ OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidge
     Algoritmus->setFocusPolicy(Qt::NoFocus);
     for (const RadekKodu& radek : Kod)
         Algoritmus->addItem(QString::fromUtf8(radek.Text));
-    Algoritmus->setFixedWidth(Algoritmus->sizeHintForColumn(0) + 2 * Algoritmus->frameWidth() + 8);
+    // Wide enough for the longest line in bold, as a highlighted line is drawn.
+    QFont tucne = pevne;
+    tucne.setBold(true);
+    int sirka = 0;
+    for (const RadekKodu& radek : Kod)
+        sirka =
+            std::max(sirka, QFontMetrics(tucne).horizontalAdvance(QString::fromUtf8(radek.Text)));
+    Algoritmus->setFixedWidth(sirka + 2 * Algoritmus->frameWidth() + 24);
 
     auto* obsah = new QHBoxLayout;
     auto* vlevo = new QVBoxLayout;
@@ -134,8 +142,8 @@ void OknoPrubehu::Obnov() {
             Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
             for (std::size_t s = 0; s < sloupce.size(); ++s)
                 Tabulka->setHorizontalHeaderItem(
-                    static_cast<int>(s) + 1,
-                    Bunka(QString::number(sloupce[s].Cislo) + u'\n' + Text(sloupce[s].Nazev)));
+                    static_cast<int>(s) + 1, Bunka(QString::number(sloupce[s].Cislo) + u'\n' +
+                                                   Text(sloupce[s].Nazev).replace(u' ', u'\n')));
             Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
                                              Bunka(QStringLiteral("Fronta")));
         }
@@ -214,6 +222,13 @@ void OknoPrubehu::ZvyrazniAlgoritmus() {
         pismo.setBold(zvyrazneny);
         polozka->setFont(pismo);
     }
+}
+
+int OknoPrubehu::SirkaObsahu() const {
+    int sirka = Algoritmus->width() + 2 * Tabulka->frameWidth() + 40;
+    for (int s = 0; s < Tabulka->columnCount(); ++s)
+        sirka += Tabulka->columnWidth(s);
+    return sirka;
 }
 
 void OknoPrubehu::SetLzeZpet(bool lze) {

@@ -29,6 +29,9 @@ public:
     // Whether "Zpět o krok" may be used now.
     void SetLzeZpet(bool lze);
 
+    // The width that shows every column and the pseudocode.
+    int SirkaObsahu() const;
+
     // The table as tab-separated text and as HTML, put on the clipboard by "Kopírovat".
     void Kopiruj() const;
 

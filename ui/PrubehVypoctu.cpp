@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -84,16 +86,26 @@ void TDijkstra::ObnovPrubeh() {
 }
 
 void TDijkstra::PrubehVypoctuClick() {
+    bool placeni = false;
     if (Prubeh == nullptr) {
         Prubeh = new OknoPrubehu(Zaznam, Vystup_.Oddelovac, this);
         Prubeh->setFont(font());
         connect(Prubeh, &OknoPrubehu::ZpetOKrok, this,
                 [this] { Chran(&TDijkstra::ZpetOKrokClick); });
         connect(Prubeh, &OknoPrubehu::UlozitCsv, this, [this] { Chran(&TDijkstra::UlozCsvClick); });
-        // Beside the main window, where the screen leaves room.
-        Prubeh->move(frameGeometry().topRight() + QPoint(8, 0));
+        placeni = true;
     }
     ObnovPrubeh();
+    if (placeni) {
+        // Beside the main window where the screen leaves room, as wide as the table needs.
+        const QScreen* obrazovka = screen();
+        const QRect volno = obrazovka != nullptr ? obrazovka->availableGeometry() : QRect();
+        Prubeh->resize(std::clamp(Prubeh->SirkaObsahu(), 640, std::max(640, volno.width() - 40)),
+                       460);
+        const QPoint vpravo = frameGeometry().topRight() + QPoint(8, 0);
+        if (volno.contains(QRect(vpravo, Prubeh->frameGeometry().size())))
+            Prubeh->move(vpravo);
+    }
     Prubeh->show();
     Prubeh->raise();
     Prubeh->activateWindow();
