@@ -7,6 +7,7 @@
 #include "graph/Cisla.h"
 #include "graph/Radky.h"
 #include "graph/THvezda.h"
+#include "graph/ZaznamBehu.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
@@ -184,6 +185,21 @@ void DijkstraCely(benchmark::State& state) {
     state.counters["bajtu"] = static_cast<double>(okno.Memo1.Bajtu);
 }
 
+// The same run with the record of the step table attached, as the window attaches it: above 60
+// vertices it counts the steps and nothing more.
+void DijkstraCelySeZaznamem(benchmark::State& state) {
+    Okno okno;
+    const auto graf = PostavGraf(okno.vystup);
+    ZaznamBehu zaznam;
+    graf->SetPozorovatel(&zaznam);
+    for (auto _ : state) {
+        okno.Memo1.Bajtu = 0;
+        graf->DijkstraCely(0);
+    }
+    state.counters["bajtu"] = static_cast<double>(okno.Memo1.Bajtu);
+    state.counters["kroku"] = static_cast<double>(zaznam.GetPocetKroku());
+}
+
 void DijkstraBoost(benchmark::State& state) {
     const auto graf = PostavBoost();
     PocitadloPanelu memo;
@@ -203,6 +219,7 @@ double Nejmene(const std::vector<double>& casy) {
 BENCHMARK(StavbaGrafu)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
 BENCHMARK(StavbaBoost)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
 BENCHMARK(DijkstraCely)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
+BENCHMARK(DijkstraCelySeZaznamem)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
 BENCHMARK(DijkstraBoost)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Nejmene);
 
 } // namespace

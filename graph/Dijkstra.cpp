@@ -71,6 +71,9 @@ void THvezda::DijkstraStart(std::int32_t start) {
         }
     }
     Vystup_.Memo1.Clear();
+    if (Pozorovatel != nullptr) {
+        OznamStart(start);
+    }
 }
 
 // The sum is formed and compared in extended precision and only stored as a double, so a path
@@ -139,6 +142,9 @@ Vrcholy* THvezda::DijkstraKrok() {
     memo.Add(delka);
     memo.Add(CestaText(v));
     memo.Add(CaraPanelu);
+    if (Pozorovatel != nullptr) {
+        OznamKrok(v, false);
+    }
     return &v;
 }
 
@@ -146,6 +152,9 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     Vrcholy& t = Dokonci(*Fronta);
     if (t.GetCislo() != cil) {
         Uvolni(t, false);
+        if (Pozorovatel != nullptr) {
+            OznamKrok(t, false);
+        }
         return false;
     }
     TMemo& memo = Vystup_.Memo1;
@@ -167,6 +176,9 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     std::string delka = "Délka cesty: ";
     delka += CisloText(t.GetOhodnoceni(), Vystup_.Oddelovac);
     memo.Add(delka);
+    if (Pozorovatel != nullptr) {
+        OznamKrok(t, true);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "containers/AbstractDynStar.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/Hrany.h"
+#include "graph/PozorovatelBehu.h"
 #include "graph/TCanvas.h"
 #include "graph/TPrioritniFronta.h"
 #include "graph/Vrcholy.h"
@@ -103,6 +104,11 @@ public:
     TPrioritniFronta* GetFronta() const { return Fronta.get(); }
     void ZrusFrontu() { Fronta.reset(); }
 
+    // The observer that hears of every run (not owned), or nullptr; it must outlive the graph or
+    // be detached first.
+    void SetPozorovatel(PozorovatelBehu* pozorovatel) { Pozorovatel = pozorovatel; }
+    PozorovatelBehu* GetPozorovatel() const { return Pozorovatel; }
+
 private:
     // The star's notices. Any change discards the run. A vertex from the star's own insertion
     // keeps its number when the tables can index it and Citac can pass it (0 to the largest
@@ -128,4 +134,9 @@ private:
     // The run's Predchudce fields again, by vertex number: the path walks read this compact
     // table instead of visiting every vertex on the way.
     std::vector<std::int32_t> Predchudci;
+
+    // The engine's reports to the observer (graph/PozorovatelBehu.cpp); called only with one.
+    void OznamStart(std::int32_t start);
+    void OznamKrok(const Vrcholy& v, bool cil);
+    PozorovatelBehu* Pozorovatel = nullptr;
 };

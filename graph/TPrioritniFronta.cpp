@@ -45,3 +45,13 @@ void TPrioritniFronta::Vypis() {
         Vloz(v);
     }
 }
+
+std::vector<const Vrcholy*> TPrioritniFronta::PoradiVypisu() const {
+    std::vector<const Vrcholy*> poradi;
+    const std::vector<const Predek*> prvky = PoradiOdebirani();
+    poradi.reserve(prvky.size());
+    for (const Predek* e : prvky) {
+        poradi.push_back(AsVrchol(e));
+    }
+    return poradi;
+}

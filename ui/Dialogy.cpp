@@ -208,3 +208,58 @@ std::optional<TextyDialogu> QtDialogy::NovaHrana(const Predvyplneni& predvyplnen
     Nova_Hrana->Predvypln(predvyplneni.Prvni, predvyplneni.Druhy);
     return NovaHrana();
 }
+
+namespace {
+
+struct PopisExportu {
+    const char* Jmeno;
+    const char* Titulek;
+    QStringList Filtry;
+    QStringList Pripony; // the default suffix of each filter
+};
+
+PopisExportu Popis(DruhExportu druh) {
+    switch (druh) {
+    case DruhExportu::Obrazek:
+        return {"SaveObrazek",
+                "Uložit obrázek",
+                {QStringLiteral("Obrázek PNG (*.png)"), QStringLiteral("Obrázek SVG (*.svg)")},
+                {QStringLiteral("png"), QStringLiteral("svg")}};
+    case DruhExportu::Csv:
+        return {"SaveCSV",
+                "Uložit CSV",
+                {QStringLiteral("Tabulka CSV (*.csv)")},
+                {QStringLiteral("csv")}};
+    case DruhExportu::PracovniList:
+        break;
+    }
+    return {"SavePDF",
+            "Pracovní list (PDF)",
+            {QStringLiteral("Dokument PDF (*.pdf)")},
+            {QStringLiteral("pdf")}};
+}
+
+} // namespace
+
+// Non-native like the graph file's dialogs; a name typed without a suffix gets the chosen type's.
+std::optional<QString> QtDialogy::UlozExport(DruhExportu druh) {
+    const auto i = static_cast<std::size_t>(druh);
+    if (Exporty[i] == nullptr) {
+        const PopisExportu popis = Popis(druh);
+        auto* dialog = new QFileDialog(Okno);
+        dialog->setObjectName(QString::fromLatin1(popis.Jmeno));
+        dialog->setWindowTitle(QString::fromUtf8(popis.Titulek));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setNameFilters(popis.Filtry);
+        dialog->setDefaultSuffix(popis.Pripony.front());
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                         [dialog, popis](const QString& filtr) {
+                             const auto k = popis.Filtry.indexOf(filtr);
+                             if (k >= 0)
+                                 dialog->setDefaultSuffix(popis.Pripony[k]);
+                         });
+        Exporty[i] = dialog;
+    }
+    return Vyber(*Exporty[i], PosledniExporty[i]);
+}

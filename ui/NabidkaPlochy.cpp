@@ -4,6 +4,7 @@
 
 #include "graph/Zasah.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPoint>
@@ -69,5 +70,12 @@ void TDijkstra::PridejPolozkyPrvku(QMenu& nabidka, QPoint misto) {
     }
 }
 
-// The commands for the whole graph and its run.
-void TDijkstra::PridejObecnePolozky(QMenu& /*nabidka*/) {}
+// The commands for the whole graph and its run: the step table, a picture of what the surface
+// shows, and the worksheet, which needs a graph.
+void TDijkstra::PridejObecnePolozky(QMenu& nabidka) {
+    Akce_Obrazek->setEnabled(!Plocha->GetObraz().isNull());
+    Akce_PracovniList->setEnabled(Graf != nullptr);
+    nabidka.addAction(Akce_Prubeh);
+    nabidka.addAction(Akce_Obrazek);
+    nabidka.addAction(Akce_PracovniList);
+}

@@ -123,6 +123,7 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     NastavPristupnost();
     new MysPlochy(*this);
     new PusteniSouboru(*this);
+    PripojPrubeh();
     FormCreate();
 }
 
@@ -269,6 +270,7 @@ void TDijkstra::NastavUmisteni(const QString& cesta) {
 }
 
 void TDijkstra::PrekresliGraf() {
+    Zaznam.Vyprazdni(); // the plain drawing shows no run
     Graf->Vykresli(Barva::Zelena, Barva::Cervena, false);
 }
 
@@ -501,6 +503,7 @@ void TDijkstra::NovyGraf() {
     ZahodBeh();
     Graf.reset(); // the old graph goes before the new one is made
     Graf = std::make_unique<THvezda>(Vystup_);
+    PripojZaznam();
 }
 
 void TDijkstra::Btn_novyClick() {

@@ -2,6 +2,7 @@
 
 #include "graph/THvezda.h"
 #include "graph/Vystup.h"
+#include "graph/ZaznamBehu.h"
 #include "ui/Dialogy.h"
 #include "ui/Panel.h"
 #include "ui/QtPlocha.h"
@@ -14,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+class OknoPrubehu;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -128,6 +131,36 @@ public slots:
     void PlochaDvojklik(int x, int y);
     void PlochaSpoj(std::int32_t v1, std::int32_t v2);
     void PlochaPresun(std::int32_t cislo, int x, int y);
+
+    // ---- The run's step table, its exports and the pictures of the graph (ui/PrubehVypoctu.cpp)
+public:
+    // The record of the latest run on Graf, and the table window (nullptr until first shown).
+    const ZaznamBehu& GetZaznam() const { return Zaznam; }
+    OknoPrubehu* GetPrubeh() const { return Prubeh; }
+    // The commands of the surface's context menu: "Průběh výpočtu…" (also F9), "Uložit
+    // obrázek…", "Pracovní list (PDF)…".
+    QAction* Akce_Prubeh = nullptr;
+    QAction* Akce_Obrazek = nullptr;
+    QAction* Akce_PracovniList = nullptr;
+
+public slots:
+    void PrubehVypoctuClick();
+    void ZpetOKrokClick();
+    void UlozCsvClick();
+    void UlozObrazekClick();
+    void PracovniListClick();
+
+private:
+    void PripojPrubeh();
+    void PripojZaznam();
+    void ObnovPrubeh();
+    // A step run is in progress and has made at least one step.
+    bool LzeZpet() const;
+    // Writes the bytes through the safe writer; a failure leaves any earlier file and is shown.
+    void UlozExport(const QString& cesta, const QByteArray& obsah);
+    ZaznamBehu Zaznam;
+    OknoPrubehu* Prubeh = nullptr;
+    // ----
 
 private:
     void VytvorOvladace();
