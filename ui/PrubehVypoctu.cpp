@@ -121,11 +121,8 @@ void TDijkstra::ZpetOKrokClick() {
     const std::int32_t kroku = Zaznam.GetPocetKroku() - 1;
     Graf->ZrusFrontu();
     // "Po Krocích" with the run's start vertex.
-    Graf->SetPosledni(nullptr);
-    PrekresliGraf();
-    Graf->DijkstraStart(start);
-    Graf->GetFronta()->Vypis();
-    NastavTlacitka();
+    PripravKrokovani();
+    ZacniKrokovani(start);
     for (std::int32_t k = 0; k < kroku; ++k)
         Btn_D_DalsiClick();
     ObnovPrubeh();

@@ -438,12 +438,20 @@ void TDijkstra::Btn_D_CAClick() {
 }
 
 void TDijkstra::Btn_D_PCClick() {
-    Graf->SetPosledni(nullptr);
-    PrekresliGraf();
+    PripravKrokovani();
     const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
     if (!start)
         return;
-    Graf->DijkstraStart(*start);
+    ZacniKrokovani(*start);
+}
+
+void TDijkstra::PripravKrokovani() {
+    Graf->SetPosledni(nullptr);
+    PrekresliGraf();
+}
+
+void TDijkstra::ZacniKrokovani(std::int32_t start) {
+    Graf->DijkstraStart(start);
     Graf->GetFronta()->Vypis();
     NastavTlacitka();
 }

@@ -209,6 +209,10 @@ private:
     void VytvorHranu(const std::optional<TextyDialogu>& texty);
     // Removes the vertex; the last highlighted vertex of a step run is forgotten with it.
     void OdeberVrchol(std::int32_t cislo);
+    // The two halves of "Po Krocích" around reading the start vertex: no vertex highlighted and
+    // the plain redraw; then the run's start, the queue listed and the buttons of a step run.
+    void PripravKrokovani();
+    void ZacniKrokovani(std::int32_t start);
     // Redraws the vertex made final by the latest step with a 3-pixel outline of this colour.
     void ZvyrazniPosledni(TColor barva);
     void NastavUmisteni(const QString& cesta);
