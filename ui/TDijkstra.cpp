@@ -6,14 +6,13 @@
 #include "graph/Zasah.h"
 #include "ui/Aplikace.h"
 #include "ui/MysPlochy.h"
+#include "ui/Pismo.h"
 #include "ui/PusteniSouboru.h"
 #include "ui/StylSkupiny.h"
 #include "ui/Zaneprazdneni.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -61,21 +60,6 @@ T* Ovladac(T* ovladac, const char* jmeno, int x, int y, int w, int h) {
     ovladac->setObjectName(QString::fromLatin1(jmeno));
     ovladac->setGeometry(x, y, w, h);
     return ovladac;
-}
-
-// The window's font: Tahoma 8 pt, or where it is missing the nearest sans-serif face, narrowed to
-// Tahoma's width so that every caption fits the fixed layout. The widest label, Label5, measures
-// 147 pixels in Tahoma.
-QFont PismoOkna() {
-    QFont pismo(QStringLiteral("Tahoma"), 8);
-    pismo.setStyleHint(QFont::SansSerif);
-    if (QFontInfo(pismo).family() != QStringLiteral("Tahoma")) {
-        const int sirka =
-            QFontMetrics(pismo).horizontalAdvance(QStringLiteral("Množina finálně ohodnocených"));
-        if (sirka > 147)
-            pismo.setStretch(std::max(50, 147 * 100 / sirka));
-    }
-    return pismo;
 }
 
 // A label at its place, at least of the given size and as large as its text needs.
