@@ -3,6 +3,7 @@
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
 #include "graph/Cp1250.h"
+#include "graph/Kresleni.h"
 #include "graph/Zasah.h"
 #include "ui/Aplikace.h"
 #include "ui/MysPlochy.h"
@@ -530,8 +531,7 @@ void TDijkstra::NacteniSelhalo() {
     Graf.reset();
     NastavUmisteni(QString());
     NastavTlacitka();
-    Plocha->SetPenColor(Barva::Cerna);
-    Plocha->Rectangle(0, 0, Plocha->Width(), Plocha->Height());
+    VymazPlochu(Vystup_);
     Memo1->Clear();
 }
 
