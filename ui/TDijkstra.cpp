@@ -468,16 +468,8 @@ void TDijkstra::Btn_NCKClick() {
         Zobraz(Oznameni(QStringLiteral("Počáteční a koncový bod je stejný")));
         return;
     }
-    Graf->DijkstraStart(*start);
-    bool dosazen = false;
-    do {
-        dosazen = Graf->DijkstraKCili(*cil);
-        if (!dosazen && Graf->GetFronta()->JePrazdna()) {
-            PrekresliGraf();
-            Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
-        }
-    } while (!dosazen && !Graf->GetFronta()->JePrazdna());
-    Graf->ZrusFrontu();
+    if (!Graf->DijkstraDoCile(*start, *cil))
+        Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
 }
 
 // ---- The file commands and exit
