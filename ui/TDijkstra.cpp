@@ -329,14 +329,8 @@ void TDijkstra::Btn_AVClick() {
 
 void TDijkstra::Btn_OVClick() {
     if (const auto n = CtiUpravovanyVrchol())
-        OdeberVrchol(*n);
+        Graf->OdeberVrchol(*n);
     PrekresliGraf();
-}
-
-void TDijkstra::OdeberVrchol(std::int32_t cislo) {
-    if (Graf->GetPosledni() == Graf->NajdiVrchol(cislo))
-        Graf->SetPosledni(nullptr);
-    Graf->OdeberVrchol(cislo);
 }
 
 void TDijkstra::Btn_ZHClick() {

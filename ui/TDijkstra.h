@@ -174,8 +174,6 @@ private:
     // same whether the dialog was opened by the button or by the mouse.
     void VytvorVrchol(const std::optional<TextyDialogu>& texty);
     void VytvorHranu(const std::optional<TextyDialogu>& texty);
-    // Removes the vertex; the last highlighted vertex of a step run is forgotten with it.
-    void OdeberVrchol(std::int32_t cislo);
     // Redraws the vertex made final by the latest step with a 3-pixel outline of this colour.
     void ZvyrazniPosledni(TColor barva);
     void NastavUmisteni(const QString& cesta);
