@@ -130,6 +130,7 @@ public slots:
     void PlochaPresun(std::int32_t cislo, int x, int y);
 
 private:
+    // Makes the controls of the window's layout table (OvladaceOkna), in its order.
     void VytvorOvladace();
     void PripojTlacitka();
     // The two parts of the surface's context menu (ui/NabidkaPlochy.cpp).
