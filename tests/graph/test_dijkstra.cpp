@@ -260,60 +260,52 @@ TEST_F(Dijkstra, TargetSearchForTheStartItself) {
 TEST(DijkstraDoCile, StopsAtTheTargetOrEndsInThePlainRedraw) {
     struct Pripad {
         const char* nazev;
-        std::int32_t vrcholu;
-        std::vector<PopisHrany> hrany;
-        std::vector<std::pair<std::int32_t, std::int32_t>> zneplatnene;
+        std::function<void(THvezda&)> postav; // the graph; the search starts at vertex 0
         std::int32_t cil;
         bool dosazen;
         std::vector<std::int32_t> konecne; // the vertices made final
         Radky memo1;
     };
-    const Radky seznam3{"0 : V0", "1 : V1", "2 : V2"};
     const Pripad pripady[] = {
         {"TargetFoundWithVerticesLeftInTheQueue",
-         3,
-         {{0, 1, 2.0}, {1, 2, 3.0}, {0, 2, 10.0}},
-         {},
+         [](THvezda& g) {
+             PostavGraf(g, 3, {{0, 1, 2.0}, {1, 2, 3.0}, {0, 2, 10.0}});
+         },
          1,
          true,
          {0, 1},
          {"0(V0) - 1(V1)", "Cesta:", "  0: V0", "  1: V1", "Délka cesty: 2"}},
         {"TargetIsTheLastVertexMadeFinal",
-         3,
-         {{0, 1, 1.0}, {1, 2, 1.0}},
-         {},
+         [](THvezda& g) {
+             PostavGraf(g, 3, {{0, 1}, {1, 2}});
+         },
          2,
          true,
          {0, 1, 2},
          {"0(V0) - 2(V2)", "Cesta:", "  0: V0", "  1: V1", "  2: V2", "Délka cesty: 2"}},
         {"TargetInAnotherComponent",
-         4,
-         {{0, 1, 1.0}, {2, 3, 1.0}},
-         {},
+         [](THvezda& g) {
+             PostavGraf(g, 4, {{0, 1}, {2, 3}});
+         },
          3,
          false,
          {0, 1},
          {"0 : V0", "1 : V1", "2 : V2", "3 : V3"}},
         {"TargetJoinedOnlyByAnInvalidatedEdge",
-         3,
-         {{0, 1, 1.0}, {1, 2, 1.0}},
-         {{1, 2}},
+         [](THvezda& g) {
+             PostavGraf(g, 3, {{0, 1}, {1, 2}});
+             g.ZneplatniHranu(1, 2);
+         },
          2,
          false,
          {0, 1},
-         seznam3},
+         {"0 : V0", "1 : V1", "2 : V2"}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nazev);
         ZaznamOkna okno;
         THvezda graf(okno.vystup);
-        PridejVrcholy(graf, p.vrcholu);
-        for (const PopisHrany& h : p.hrany) {
-            PridejHranu(graf, h.a, h.b, h.ohodnoceni);
-        }
-        for (const auto& [a, b] : p.zneplatnene) {
-            graf.ZneplatniHranu(a, b);
-        }
+        p.postav(graf);
 
         EXPECT_EQ(graf.DijkstraDoCile(0, p.cil), p.dosazen);
         EXPECT_EQ(graf.GetFronta(), nullptr);
@@ -328,8 +320,8 @@ TEST(DijkstraDoCile, StopsAtTheTargetOrEndsInThePlainRedraw) {
         });
         EXPECT_EQ(konecne, p.konecne);
 
-        // The run's labelled drawing came first; a plain redraw of the graph as it is now makes
-        // the same calls as the end of the search, when the target was not reached.
+        // A plain redraw of the graph as it is now makes the very calls the search ended with
+        // when the target was not reached; before them the run drew more.
         const std::vector<std::string> hledani = okno.Plocha.Sled;
         okno.Plocha.Sled.clear();
         graf.Vykresli(Barva::Zelena, Barva::Cervena, false);
