@@ -1,5 +1,7 @@
 #include "graph/THvezda.h"
 
+#include "graph/Barvy.h"
+
 #include <limits>
 #include <unordered_set>
 
@@ -111,4 +113,19 @@ void THvezda::ZneplatniVrchol(std::int32_t n) {
 
 void THvezda::AktivujVrchol(std::int32_t n) {
     NastavVrchol(n, true);
+}
+
+// Each step takes one vertex out of the queue. The start vertex is the first, so a start that
+// names no vertex takes no step and reaches nothing.
+bool THvezda::DijkstraDoCile(std::int32_t start, std::int32_t cil) {
+    DijkstraStart(start);
+    bool dosazen = false;
+    while (!dosazen && !Fronta->JePrazdna()) {
+        dosazen = DijkstraKCili(cil);
+    }
+    if (!dosazen) {
+        Vykresli(Barva::Zelena, Barva::Cervena, false);
+    }
+    ZrusFrontu();
+    return dosazen;
 }

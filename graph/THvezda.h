@@ -100,6 +100,12 @@ public:
     Vrcholy* DijkstraKrok();
     bool DijkstraKCili(std::int32_t cil);
     void DijkstraCely(std::int32_t start);
+    // The search of "Nejkratší cesta k": from start until cil is final, or until the queue is
+    // empty when no active path leads there; then the queue is destroyed. True when cil was
+    // reached: the surface shows the path and Memo1 its report. False when it was not: the graph
+    // has been redrawn as between runs (Vykresli in green and red, no labels) and Memo1 lists the
+    // vertices, ready for the caller's notice that there is no path.
+    bool DijkstraDoCile(std::int32_t start, std::int32_t cil);
     // The queue of the run in progress, or nullptr; ZrusFrontu destroys it.
     TPrioritniFronta* GetFronta() const { return Fronta.get(); }
     void ZrusFrontu() { Fronta.reset(); }

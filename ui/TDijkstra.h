@@ -163,6 +163,7 @@ private:
     // ----
 
 private:
+    // Makes the controls of the window's layout table (OvladaceOkna), in its order.
     void VytvorOvladace();
     void PripojTlacitka();
     // The two parts of the surface's context menu (ui/NabidkaPlochy.cpp).
@@ -207,8 +208,6 @@ private:
     // same whether the dialog was opened by the button or by the mouse.
     void VytvorVrchol(const std::optional<TextyDialogu>& texty);
     void VytvorHranu(const std::optional<TextyDialogu>& texty);
-    // Removes the vertex; the last highlighted vertex of a step run is forgotten with it.
-    void OdeberVrchol(std::int32_t cislo);
     // The two halves of "Po Krocích" around reading the start vertex: no vertex highlighted and
     // the plain redraw; then the run's start, the queue listed and the buttons of a step run.
     void PripravKrokovani();

@@ -1,5 +1,7 @@
 #include "ui/VstupniDialog.h"
 
+#include "ui/Pismo.h"
+
 #include <QKeyEvent>
 #include <QShowEvent>
 
@@ -38,12 +40,6 @@ QPushButton* Tlacitko(QWidget* dialog, const char* jmeno, const char* text, cons
     return button;
 }
 
-QFont Pismo() {
-    QFont pismo(QStringLiteral("Tahoma"), 8);
-    pismo.setStyleHint(QFont::SansSerif);
-    return pismo;
-}
-
 } // namespace
 
 TVstupniDialog::TVstupniDialog(QWidget* parent, const Popis& popis)
@@ -51,7 +47,7 @@ TVstupniDialog::TVstupniDialog(QWidget* parent, const Popis& popis)
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromLatin1(popis.Jmeno));
     setWindowTitle(QString::fromUtf8(popis.Titulek));
-    setFont(Pismo());
+    setFont(PismoOkna());
     resize(popis.Velikost);
 
     Label1 = Popisek(this, popis.Popisky[0]);

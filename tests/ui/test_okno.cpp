@@ -1,4 +1,6 @@
 #include "OknoTest.h"
+#include "ui/NovaHrana.h"
+#include "ui/NovyVrchol.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -52,6 +54,15 @@ TEST_F(StartOkna, FontIsTahomaOrTheNearestSansSerif) {
     EXPECT_EQ(rodina, tahoma ? QStringLiteral("Tahoma") : QFontInfo(sans).family());
     EXPECT_EQ(okno.font().pointSize(), 8);
     EXPECT_EQ(QFontInfo(okno.Btn_novy->font()).family(), rodina);
+}
+
+// The dialogs' captions were measured in the window's font too: where Tahoma is missing they get
+// the same narrowed face, not a wider one of their own.
+TEST_F(StartOkna, DialogsHaveTheWindowsFont) {
+    const TNova_Hrana hrana(&okno);
+    const TNovy_vrchol vrchol(&okno);
+    EXPECT_EQ(hrana.font().toString(), okno.font().toString());
+    EXPECT_EQ(vrchol.font().toString(), okno.font().toString());
 }
 
 struct MistoOvladace {
