@@ -1,6 +1,5 @@
 #include "graph/THvezda.h"
 
-#include "graph/Barvy.h"
 
 #include <limits>
 #include <unordered_set>
@@ -117,14 +116,15 @@ void THvezda::AktivujVrchol(std::int32_t n) {
 
 // Each step takes one vertex out of the queue. The start vertex is the first, so a start that
 // names no vertex takes no step and reaches nothing.
-bool THvezda::DijkstraDoCile(std::int32_t start, std::int32_t cil) {
+bool THvezda::DijkstraDoCile(std::int32_t start, std::int32_t cil,
+                             const std::function<void()>& nedosazen) {
     DijkstraStart(start);
     bool dosazen = false;
     while (!dosazen && !Fronta->JePrazdna()) {
         dosazen = DijkstraKCili(cil);
     }
     if (!dosazen) {
-        Vykresli(Barva::Zelena, Barva::Cervena, false);
+        nedosazen();
     }
     ZrusFrontu();
     return dosazen;

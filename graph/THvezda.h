@@ -10,6 +10,7 @@
 #include "graph/Vystup.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,10 +103,11 @@ public:
     void DijkstraCely(std::int32_t start);
     // The search of "Nejkratší cesta k": from start until cil is final, or until the queue is
     // empty when no active path leads there; then the queue is destroyed. True when cil was
-    // reached: the surface shows the path and Memo1 its report. False when it was not: the graph
-    // has been redrawn as between runs (Vykresli in green and red, no labels) and Memo1 lists the
-    // vertices, ready for the caller's notice that there is no path.
-    bool DijkstraDoCile(std::int32_t start, std::int32_t cil);
+    // reached: the surface shows the path and Memo1 its report. When the queue runs empty first,
+    // nedosazen is called while the run's queue still exists (the window redraws the graph and
+    // says there is no path), and the result is false.
+    bool DijkstraDoCile(std::int32_t start, std::int32_t cil,
+                        const std::function<void()>& nedosazen);
     // The queue of the run in progress, or nullptr; ZrusFrontu destroys it.
     TPrioritniFronta* GetFronta() const { return Fronta.get(); }
     void ZrusFrontu() { Fronta.reset(); }

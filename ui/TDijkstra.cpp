@@ -496,8 +496,10 @@ void TDijkstra::Btn_NCKClick() {
         Zobraz(Oznameni(QStringLiteral("Počáteční a koncový bod je stejný")));
         return;
     }
-    if (!Graf->DijkstraDoCile(*start, *cil))
+    Graf->DijkstraDoCile(*start, *cil, [this] {
+        PrekresliGraf();
         Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
+    });
 }
 
 // ---- The file commands and exit

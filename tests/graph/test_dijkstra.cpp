@@ -256,7 +256,8 @@ TEST_F(Dijkstra, TargetSearchForTheStartItself) {
 
 // "Nejkratší cesta k" in one call: steps until the target is final, or until the queue is empty,
 // and then no queue. Reached, even by the very last step, the path and its report stay; not
-// reached, the plain redraw comes after every step, so it is what the notice stands over.
+// reached, the caller is told after every step, while the run's queue still exists, and its plain
+// redraw is what the notice stands over.
 TEST(DijkstraDoCile, StopsAtTheTargetOrEndsInThePlainRedraw) {
     struct Pripad {
         const char* nazev;
@@ -307,7 +308,16 @@ TEST(DijkstraDoCile, StopsAtTheTargetOrEndsInThePlainRedraw) {
         THvezda graf(okno.vystup);
         p.postav(graf);
 
-        EXPECT_EQ(graf.DijkstraDoCile(0, p.cil), p.dosazen);
+        int nedosazeno = 0;
+        EXPECT_EQ(graf.DijkstraDoCile(0, p.cil,
+                                      [&] {
+                                          ++nedosazeno;
+                                          EXPECT_NE(graf.GetFronta(), nullptr);
+                                          EXPECT_TRUE(graf.GetFronta()->JePrazdna());
+                                          graf.Vykresli(Barva::Zelena, Barva::Cervena, false);
+                                      }),
+                  p.dosazen);
+        EXPECT_EQ(nedosazeno, p.dosazen ? 0 : 1);
         EXPECT_EQ(graf.GetFronta(), nullptr);
         EXPECT_EQ(okno.Memo1.Radky, p.memo1);
         EXPECT_TRUE(okno.Memo2.Radky.empty());

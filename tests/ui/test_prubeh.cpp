@@ -217,6 +217,25 @@ TEST_F(Prubeh, TargetSearchFillsTheRowsUpToTheTarget) {
     EXPECT_TRUE(prubeh.Algoritmus->item(10)->font().bold()); // the target is final
 }
 
+// A search that finds no path ends in the plain redraw, which empties the table, before the notice;
+// the run's queue is still there while the notice is open, as for the command without the table.
+TEST_F(Prubeh, TargetSearchWithoutAPathLeavesTheTableEmpty) {
+    Nacti("2 0\r\n100 100\r\nA\r\n200 100\r\nB\r\n");
+    OknoPrubehu& prubeh = Tabulka();
+    okno.Edit_v_Koncovy->setText("1");
+    bool frontaPriZprave = false;
+    dialogy.PriZprave = [&](const Zprava&) {
+        frontaPriZprave = okno.GetGraf()->GetFronta() != nullptr;
+        EXPECT_TRUE(okno.GetZaznam().JePrazdny());
+    };
+    Klikni(okno.Btn_NCK);
+    EXPECT_EQ(dialogy.Zpravy, std::vector{Oznameni(QStringLiteral("Cesta neexistuje"))});
+    EXPECT_TRUE(frontaPriZprave);
+    EXPECT_EQ(okno.GetGraf()->GetFronta(), nullptr);
+    EXPECT_TRUE(okno.GetZaznam().JePrazdny());
+    EXPECT_TRUE(prubeh.Tabulka->isHidden());
+}
+
 // Back, then forward again, gives exactly the panes, the drawing, the table and the buttons of the
 // plain run, with the run's own start vertex whatever Edit_start holds by then; back to row 0
 // disables the command.
