@@ -14,16 +14,18 @@ bool MluvCesky(QCoreApplication& aplikace) {
     auto* preklad = new QTranslator(&aplikace);
     if (preklad->load(QStringLiteral(":/preklady/qtbase_cs.qm")) ||
         preklad->load(QStringLiteral("qtbase_cs"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         return QCoreApplication::installTranslator(preklad);
+    }
     delete preklad;
     return false;
 }
 
 QIcon IkonaAplikace() {
     QIcon ikona;
-    for (const int velikost : {48, 256})
+    for (const int velikost : {48, 256}) {
         ikona.addFile(QStringLiteral(":/ikony/%1.png").arg(velikost), QSize(velikost, velikost));
+    }
     return ikona;
 }
 
@@ -53,13 +55,16 @@ void PopisVoleb(QCommandLineParser& parser) {
 Volby CtiVolby(const QStringList& argumenty) {
     QCommandLineParser parser;
     PopisVoleb(parser);
-    if (!parser.parse(argumenty))
+    if (!parser.parse(argumenty)) {
         return {std::nullopt, parser.errorText()};
+    }
     const QStringList soubory = parser.positionalArguments();
-    if (soubory.size() > 1)
+    if (soubory.size() > 1) {
         return {std::nullopt, QStringLiteral("Otevřít lze jen jeden soubor.")};
-    if (soubory.isEmpty())
+    }
+    if (soubory.isEmpty()) {
         return {};
+    }
     return {soubory.constFirst(), QString()};
 }
 
@@ -69,10 +74,12 @@ Vypis CoVypsat(const QStringList& argumenty) {
     // The options of Qt's window system are not known here, and the values after them look like
     // files: what is wrong is told once the window's application has taken its own options.
     parser.parse(argumenty);
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(QStringLiteral("help"))) {
         return Vypis::Napoveda;
-    if (parser.isSet(QStringLiteral("version")))
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
         return Vypis::Verze;
+    }
     return Vypis::Nic;
 }
 
@@ -80,11 +87,13 @@ void OdpovezBezOkna(int argc, char** argv) {
     QCoreApplication jadro(argc, argv);
     MluvCesky(jadro);
     const Vypis vypis = CoVypsat(QCoreApplication::arguments());
-    if (vypis == Vypis::Nic)
+    if (vypis == Vypis::Nic) {
         return;
+    }
     QCommandLineParser parser;
     PopisVoleb(parser);
-    if (vypis == Vypis::Napoveda)
+    if (vypis == Vypis::Napoveda) {
         parser.showHelp(0);
+    }
     parser.showVersion();
 }

@@ -16,8 +16,9 @@ bool MysPlochy::eventFilter(QObject* objekt, QEvent* udalost) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        if (objekt == Plocha)
+        if (objekt == Plocha) {
             break;
+        }
         return false;
     default:
         return false;
@@ -26,23 +27,27 @@ bool MysPlochy::eventFilter(QObject* objekt, QEvent* udalost) {
     const QPoint misto = mys->position().toPoint();
     switch (udalost->type()) {
     case QEvent::MouseButtonPress:
-        if (mys->button() == Qt::LeftButton)
+        if (mys->button() == Qt::LeftButton) {
             Stisk(misto, mys->modifiers());
-        else
+        } else {
             Konec(); // another button ends a drag
+        }
         break;
     case QEvent::MouseButtonDblClick:
         Konec();
-        if (mys->button() == Qt::LeftButton)
+        if (mys->button() == Qt::LeftButton) {
             Okno.PlochaDvojklik(misto.x(), misto.y());
+        }
         break;
     case QEvent::MouseMove:
-        if (mys->buttons() & Qt::LeftButton)
+        if (mys->buttons() & Qt::LeftButton) {
             Pohyb(misto);
+        }
         break;
     default:
-        if (mys->button() == Qt::LeftButton)
+        if (mys->button() == Qt::LeftButton) {
             Pusteni(misto);
+        }
         break;
     }
     return false;
@@ -50,11 +55,13 @@ bool MysPlochy::eventFilter(QObject* objekt, QEvent* udalost) {
 
 void MysPlochy::Stisk(QPoint misto, Qt::KeyboardModifiers klavesy) {
     Konec();
-    if (!Okno.UpravujeMys())
+    if (!Okno.UpravujeMys()) {
         return;
+    }
     const Zasah zasah = NaMiste(*Okno.GetGraf(), misto.x(), misto.y());
-    if (zasah.Co != Zasah::Druh::Vrchol)
+    if (zasah.Co != Zasah::Druh::Vrchol) {
         return;
+    }
     Vrchol = zasah.A;
     std::int32_t x = 0;
     std::int32_t y = 0;
@@ -65,8 +72,9 @@ void MysPlochy::Stisk(QPoint misto, Qt::KeyboardModifiers klavesy) {
 }
 
 void MysPlochy::Pohyb(QPoint misto) {
-    if (Tah_ == Tah::Presun)
+    if (Tah_ == Tah::Presun) {
         Presun(misto);
+    }
 }
 
 void MysPlochy::Presun(QPoint misto) {
@@ -89,8 +97,9 @@ void MysPlochy::Pusteni(QPoint misto) {
 }
 
 void MysPlochy::Konec() {
-    if (Tah_ != Tah::Zadny)
+    if (Tah_ != Tah::Zadny) {
         Plocha->unsetCursor();
+    }
     Tah_ = Tah::Zadny;
     Vrchol = -1;
 }

@@ -13,16 +13,18 @@
 std::unique_ptr<QMenu> TDijkstra::NabidkaPlochy(QPoint misto) {
     auto nabidka = std::make_unique<QMenu>(this);
     PridejPolozkyPrvku(*nabidka, misto);
-    if (!nabidka->isEmpty())
+    if (!nabidka->isEmpty()) {
         nabidka->addSeparator();
+    }
     PridejObecnePolozky(*nabidka);
     return nabidka;
 }
 
 void TDijkstra::UkazNabidkuPlochy(QPoint misto) {
     const std::unique_ptr<QMenu> nabidka = NabidkaPlochy(misto);
-    if (!nabidka->isEmpty())
+    if (!nabidka->isEmpty()) {
         nabidka->exec(Plocha->mapToGlobal(misto));
+    }
 }
 
 // The commands for the vertex or edge at misto, while the mouse edits the graph. A vertex can
@@ -30,8 +32,9 @@ void TDijkstra::UkazNabidkuPlochy(QPoint misto) {
 // same three. Each command puts the numbers into the edit boxes its button reads, then runs that
 // button's handler under the guard, so what follows is exactly the button's.
 void TDijkstra::PridejPolozkyPrvku(QMenu& nabidka, QPoint misto) {
-    if (!UpravujeMys())
+    if (!UpravujeMys()) {
         return;
+    }
     using Handler = void (TDijkstra::*)();
     const Zasah zasah = NaMiste(*Graf, misto.x(), misto.y());
     const QString a = QString::number(zasah.A);
@@ -46,23 +49,25 @@ void TDijkstra::PridejPolozkyPrvku(QMenu& nabidka, QPoint misto) {
         const std::pair<const char*, Handler> prikazy[] = {{"Zneplatni", &TDijkstra::Btn_ZVClick},
                                                            {"Aktivuj", &TDijkstra::Btn_AVClick},
                                                            {"Odeber", &TDijkstra::Btn_OVClick}};
-        for (const auto& [text, handler] : prikazy)
+        for (const auto& [text, handler] : prikazy) {
             nabidka.addAction(QString::fromUtf8(text), this, [this, a, handler = handler] {
                 Edit_V->setText(a);
                 Chran(handler);
             });
+        }
         break;
     }
     case Zasah::Druh::Hrana: {
         const std::pair<const char*, Handler> prikazy[] = {{"Zneplatni", &TDijkstra::Btn_ZHClick},
                                                            {"Aktivuj", &TDijkstra::Button2Click},
                                                            {"Odeber", &TDijkstra::Btn_OHClick}};
-        for (const auto& [text, handler] : prikazy)
+        for (const auto& [text, handler] : prikazy) {
             nabidka.addAction(QString::fromUtf8(text), this, [this, a, b, handler = handler] {
                 Edit_V1->setText(a);
                 Edit_V2->setText(b);
                 Chran(handler);
             });
+        }
         break;
     }
     case Zasah::Druh::Nic:

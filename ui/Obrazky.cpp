@@ -154,18 +154,22 @@ public:
         const QFontMetricsF mt(tucne, P.device());
         std::vector<double> sirky(texty.front().size(), 0.0);
         int radkuHlavicky = 1;
-        for (std::size_t r = 0; r < texty.size(); ++r)
+        for (std::size_t r = 0; r < texty.size(); ++r) {
             for (std::size_t s = 0; s < texty[r].size(); ++s) {
                 const QStringList casti = Text(texty[r][s]).split(u'\n');
-                if (r == 0)
+                if (r == 0) {
                     radkuHlavicky = std::max(radkuHlavicky, static_cast<int>(casti.size()));
-                for (const QString& cast : casti)
+                }
+                for (const QString& cast : casti) {
                     sirky[s] =
                         std::max(sirky[s], (r == 0 || s == 0 ? mt : m).horizontalAdvance(cast) + 8);
+                }
             }
+        }
         double celkem = 0;
-        for (const double s : sirky)
+        for (const double s : sirky) {
             celkem += s;
+        }
         const double vyskaRadku = m.height() * (vyplnit ? 1.5 : 2.2);
         const double meritko = std::min(1.0, Sirka / celkem);
         P.save();
@@ -180,20 +184,23 @@ public:
             for (std::size_t s = 0; s < texty[r].size(); ++s) {
                 const QRectF bunka(x, y, sirky[s], vyska);
                 const bool krok = s == 0;
-                if (hlavicka)
+                if (hlavicka) {
                     P.fillRect(bunka, QColor(225, 225, 225));
+                }
                 if (vyplnit && !hlavicka && s > 0 && s + 1 < texty[r].size()) {
                     const RadekBehu& radek = zaznam.GetRadky()[r - 1];
                     const BunkaBehu& b = radek.Bunky[s - 1];
-                    if (r > 1 && zaznam.GetSloupce()[s - 1].Cislo == radek.Vrchol)
+                    if (r > 1 && zaznam.GetSloupce()[s - 1].Cislo == radek.Vrchol) {
                         P.fillRect(bunka, QColor(200, 240, 200));
-                    else if (b.Konecny)
+                    } else if (b.Konecny) {
                         P.fillRect(bunka, QColor(236, 236, 236));
+                    }
                 }
                 P.drawRect(bunka);
                 QString text = Text(texty[r][s]);
-                if (!vyplnit && !hlavicka)
+                if (!vyplnit && !hlavicka) {
                     text = krok ? QString::number(r - 1) + u':' : QString();
+                }
                 P.setFont(hlavicka || krok ? tucne : f);
                 P.drawText(bunka.adjusted(4, 0, -4, 0),
                            Qt::AlignVCenter | (krok ? Qt::AlignLeft : Qt::AlignHCenter), text);

@@ -91,15 +91,17 @@ OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidge
     Algoritmus->setFont(pevne);
     Algoritmus->setSelectionMode(QAbstractItemView::NoSelection);
     Algoritmus->setFocusPolicy(Qt::NoFocus);
-    for (const RadekKodu& radek : Kod)
+    for (const RadekKodu& radek : Kod) {
         Algoritmus->addItem(QString::fromUtf8(radek.Text));
+    }
     // Wide enough for the longest line in bold, as a highlighted line is drawn.
     QFont tucne = pevne;
     tucne.setBold(true);
     int sirka = 0;
-    for (const RadekKodu& radek : Kod)
+    for (const RadekKodu& radek : Kod) {
         sirka =
             std::max(sirka, QFontMetrics(tucne).horizontalAdvance(QString::fromUtf8(radek.Text)));
+    }
     Algoritmus->setFixedWidth(sirka + 2 * Algoritmus->frameWidth() + 24);
 
     auto* obsah = new QHBoxLayout;
@@ -140,26 +142,30 @@ void OknoPrubehu::Obnov() {
         Tabulka->setColumnCount(tabulka ? static_cast<int>(sloupce.size()) + 2 : 0);
         if (tabulka) {
             Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
-            for (std::size_t s = 0; s < sloupce.size(); ++s)
+            for (std::size_t s = 0; s < sloupce.size(); ++s) {
                 Tabulka->setHorizontalHeaderItem(
                     static_cast<int>(s) + 1, Bunka(QString::number(sloupce[s].Cislo) + u'\n' +
                                                    Text(sloupce[s].Nazev).replace(u' ', u'\n')));
+            }
             Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
                                              Bunka(QStringLiteral("Fronta")));
         }
-        if (Zaznam.JePrilisVelky())
+        if (Zaznam.JePrilisVelky()) {
             Poznamka->setText(QStringLiteral("Tabulka průběhu se vede jen pro grafy do %1 vrcholů.")
                                   .arg(PozorovatelBehu::PodrobneNejvyse));
-        else if (Zaznam.JePrazdny())
+        } else if (Zaznam.JePrazdny()) {
             Poznamka->setText(QStringLiteral("Tabulka se vyplní při výpočtu: „Celý Algoritmus“, "
                                              "„Po Krocích“ a „>>“ nebo „Nejkratší cesta k“."));
+        }
         Poznamka->setVisible(!tabulka);
         Tabulka->setVisible(tabulka);
     }
-    for (std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()); k < radky.size(); ++k)
+    for (std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()); k < radky.size(); ++k) {
         PridejRadek(k);
-    if (Tabulka->rowCount() > 0)
+    }
+    if (Tabulka->rowCount() > 0) {
         Tabulka->scrollToBottom();
+    }
     Btn_Kopirovat->setEnabled(!Tabulka->isHidden());
     Btn_UlozCsv->setEnabled(!Tabulka->isHidden());
     ZvyrazniAlgoritmus();
@@ -199,8 +205,9 @@ void OknoPrubehu::ZvyrazniAlgoritmus() {
     if (!Tabulka->isHidden() && !radky.empty()) {
         const QList<QTableWidgetItem*> vybrane = Tabulka->selectedItems();
         std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()) - 1;
-        if (!vybrane.isEmpty())
+        if (!vybrane.isEmpty()) {
             k = static_cast<std::size_t>(vybrane.front()->row());
+        }
         if (k < radky.size()) {
             const RadekBehu& radek = radky[k];
             if (k == 0) {
@@ -226,8 +233,9 @@ void OknoPrubehu::ZvyrazniAlgoritmus() {
 
 int OknoPrubehu::SirkaObsahu() const {
     int sirka = Algoritmus->width() + 2 * Tabulka->frameWidth() + 40;
-    for (int s = 0; s < Tabulka->columnCount(); ++s)
+    for (int s = 0; s < Tabulka->columnCount(); ++s) {
         sirka += Tabulka->columnWidth(s);
+    }
     return sirka;
 }
 

@@ -13,8 +13,9 @@ QFont PismoOkna() {
     if (QFontInfo(pismo).family() != QStringLiteral("Tahoma")) {
         const int sirka =
             QFontMetrics(pismo).horizontalAdvance(QStringLiteral("Množina finálně ohodnocených"));
-        if (sirka > 147)
+        if (sirka > 147) {
             pismo.setStretch(std::max(50, 147 * 100 / sirka));
+        }
     }
     return pismo;
 }

@@ -63,8 +63,9 @@ void TDijkstra::PripojPrubeh() {
         {Akce_Obrazek, &TDijkstra::UlozObrazekClick},
         {Akce_PracovniList, &TDijkstra::PracovniListClick},
     };
-    for (const auto& [a, handler] : akce)
+    for (const auto& [a, handler] : akce) {
         connect(a, &QAction::triggered, this, [this, handler = handler] { Chran(handler); });
+    }
     Zaznam.PoZmene = [this] { ObnovPrubeh(); };
 }
 
@@ -79,8 +80,9 @@ bool TDijkstra::LzeZpet() const {
 }
 
 void TDijkstra::ObnovPrubeh() {
-    if (Prubeh == nullptr)
+    if (Prubeh == nullptr) {
         return;
+    }
     Prubeh->Obnov();
     Prubeh->SetLzeZpet(LzeZpet());
 }
@@ -103,8 +105,9 @@ void TDijkstra::PrubehVypoctuClick() {
         Prubeh->resize(std::clamp(Prubeh->SirkaObsahu(), 640, std::max(640, volno.width() - 40)),
                        460);
         const QPoint vpravo = frameGeometry().topRight() + QPoint(8, 0);
-        if (volno.contains(QRect(vpravo, Prubeh->frameGeometry().size())))
+        if (volno.contains(QRect(vpravo, Prubeh->frameGeometry().size()))) {
             Prubeh->move(vpravo);
+        }
     }
     Prubeh->show();
     Prubeh->raise();
@@ -115,16 +118,18 @@ void TDijkstra::PrubehVypoctuClick() {
 // Krocích" and ">>": the engine is deterministic, so the panes, the drawing, the table and the
 // next ">>" are what they were after that step.
 void TDijkstra::ZpetOKrokClick() {
-    if (!LzeZpet())
+    if (!LzeZpet()) {
         return;
+    }
     const std::int32_t start = Zaznam.GetStart();
     const std::int32_t kroku = Zaznam.GetPocetKroku() - 1;
     Graf->ZrusFrontu();
     // "Po Krocích" with the run's start vertex.
     PripravKrokovani();
     ZacniKrokovani(start);
-    for (std::int32_t k = 0; k < kroku; ++k)
+    for (std::int32_t k = 0; k < kroku; ++k) {
         Btn_D_DalsiClick();
+    }
     ObnovPrubeh();
 }
 
@@ -140,31 +145,36 @@ void TDijkstra::UlozExport(const QString& cesta, const QByteArray& obsah) {
 }
 
 void TDijkstra::UlozCsvClick() {
-    if (Zaznam.JePrazdny() || Zaznam.JePrilisVelky())
+    if (Zaznam.JePrazdny() || Zaznam.JePrilisVelky()) {
         return;
+    }
     Vyprazdni();
     const std::optional<QString> cesta = Dialogy_.UlozExport(DruhExportu::Csv);
-    if (!cesta)
+    if (!cesta) {
         return;
+    }
     const std::string csv = TabulkaCsv(TextyTabulky(Zaznam, Vystup_.Oddelovac));
     UlozExport(*cesta, QByteArray::fromStdString(csv));
 }
 
 void TDijkstra::UlozObrazekClick() {
-    if (Plocha->GetObraz().isNull())
+    if (Plocha->GetObraz().isNull()) {
         return;
+    }
     Vyprazdni();
     const std::optional<QString> cesta = Dialogy_.UlozExport(DruhExportu::Obrazek);
-    if (!cesta)
+    if (!cesta) {
         return;
+    }
     const bool svg =
         QFileInfo(*cesta).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
     UlozExport(*cesta, svg ? SvgPlochy(*Plocha) : PngPlochy(*Plocha));
 }
 
 void TDijkstra::PracovniListClick() {
-    if (!Graf)
+    if (!Graf) {
         return;
+    }
     if (Graf->GetPocetVrcholu() > THvezda::KresliNejvyse) {
         Zobraz(Oznameni(QStringLiteral("Pracovní list lze vytvořit jen pro graf, který se kreslí: "
                                        "nejvýše %1 vrcholů.")
@@ -172,10 +182,12 @@ void TDijkstra::PracovniListClick() {
         return;
     }
     const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
-    if (!start)
+    if (!start) {
         return;
+    }
     const std::optional<QString> cesta = Dialogy_.UlozExport(DruhExportu::PracovniList);
-    if (!cesta)
+    if (!cesta) {
         return;
+    }
     UlozExport(*cesta, PracovniList(*Graf, *start, Vystup_.Oddelovac, Plocha->font()));
 }

@@ -11,16 +11,19 @@
 PusteniSouboru::PusteniSouboru(TDijkstra& okno) : QObject(&okno), Okno(okno) {
     Okno.setAcceptDrops(true);
     Okno.installEventFilter(this);
-    for (QLineEdit* pole : Okno.findChildren<QLineEdit*>())
+    for (QLineEdit* pole : Okno.findChildren<QLineEdit*>()) {
         pole->installEventFilter(this);
+    }
 }
 
 std::optional<QString> PusteniSouboru::Soubor(const QMimeData* data) {
-    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty())
+    if (data == nullptr || !data->hasUrls() || data->urls().isEmpty()) {
         return std::nullopt;
+    }
     const QUrl prvni = data->urls().constFirst();
-    if (!prvni.isLocalFile() || prvni.toLocalFile().isEmpty())
+    if (!prvni.isLocalFile() || prvni.toLocalFile().isEmpty()) {
         return std::nullopt;
+    }
     return prvni.toLocalFile();
 }
 
@@ -29,8 +32,9 @@ bool PusteniSouboru::eventFilter(QObject* /*objekt*/, QEvent* udalost) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* tah = static_cast<QDropEvent*>(udalost);
-        if (!Soubor(tah->mimeData()))
+        if (!Soubor(tah->mimeData())) {
             return false;
+        }
         tah->setDropAction(Qt::CopyAction);
         tah->accept();
         return true;
@@ -38,8 +42,9 @@ bool PusteniSouboru::eventFilter(QObject* /*objekt*/, QEvent* udalost) {
     case QEvent::Drop: {
         auto* pusteni = static_cast<QDropEvent*>(udalost);
         const std::optional<QString> soubor = Soubor(pusteni->mimeData());
-        if (!soubor)
+        if (!soubor) {
             return false;
+        }
         pusteni->setDropAction(Qt::CopyAction);
         pusteni->accept();
         // The drop is answered first: the program the file came from waits for the answer, and

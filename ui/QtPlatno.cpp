@@ -80,18 +80,21 @@ std::optional<QLineF> Orizni(QPointF a, QPointF b, const Oblast& box) {
                            static_cast<double>(box.Y2) - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (smer[i] == 0) {
-            if (mez[i] < 0)
+            if (mez[i] < 0) {
                 return std::nullopt; // parallel to this side, and beyond it
+            }
             continue;
         }
         const double t = mez[i] / smer[i];
-        if (smer[i] < 0)
+        if (smer[i] < 0) {
             od = std::max(od, t);
-        else
+        } else {
             po = std::min(po, t);
+        }
     }
-    if (od > po)
+    if (od > po) {
         return std::nullopt;
+    }
     return QLineF(a + od * d, a + po * d);
 }
 
@@ -108,8 +111,9 @@ Oblast Stopa(const QFontMetrics& m, const QString& text, std::int64_t x, std::in
 
 template <typename Kresleni>
 void QtPlatno::Kresli(Kresleni kresleni) {
-    if (Malir == nullptr)
+    if (Malir == nullptr) {
         return;
+    }
     QPainter& p = *Malir;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -131,23 +135,26 @@ void QtPlatno::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     const Oblast box{x1, y1, x2, y2};
     Kresli([&](QPainter& p) {
         // Sides beyond the generous box move onto it, still out of sight.
-        if (Viditelny(box, SirkaPera))
+        if (Viditelny(box, SirkaPera)) {
             p.drawRect(Obrys(box.Prunik(Okoli(SirkaPera))));
+        }
     });
 }
 
 void QtPlatno::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     const Oblast box{x1, y1, x2, y2};
     Kresli([&](QPainter& p) {
-        if (!Viditelny(box, SirkaPera))
+        if (!Viditelny(box, SirkaPera)) {
             return;
+        }
         // One larger than the generous box goes to QPainter in floating point, which it clips.
-        if (Okoli(SirkaPera).Obsahuje(box))
+        if (Okoli(SirkaPera).Obsahuje(box)) {
             p.drawEllipse(Obrys(box));
-        else
+        } else {
             p.drawEllipse(QRectF(static_cast<double>(box.X1), static_cast<double>(box.Y1),
                                  static_cast<double>(box.X2 - box.X1 - 1),
                                  static_cast<double>(box.Y2 - box.Y1 - 1)));
+        }
     });
 }
 
@@ -155,10 +162,11 @@ void QtPlatno::LineTo(std::int32_t x, std::int32_t y) {
     const QPoint konec(x, y);
     Kresli([&](QPainter& p) {
         const Oblast okoli = Okoli(SirkaPera);
-        if (okoli.Obsahuje(Pozice) && okoli.Obsahuje(konec))
+        if (okoli.Obsahuje(Pozice) && okoli.Obsahuje(konec)) {
             p.drawLine(Pozice, konec);
-        else if (const std::optional<QLineF> cara = Orizni(Pozice, konec, okoli))
+        } else if (const std::optional<QLineF> cara = Orizni(Pozice, konec, okoli)) {
             p.drawLine(*cara); // a clipped end lies beyond the image, so no end point shows
+        }
     });
     Pozice = konec;
 }
@@ -167,8 +175,9 @@ void QtPlatno::TextOut(std::int32_t x, std::int32_t y, const std::string& text) 
     const QString t = QString::fromStdString(text);
     Kresli([&](QPainter& p) {
         const QFontMetrics m = p.fontMetrics();
-        if (!Stopa(m, t, x, y).Protina(Pixely))
+        if (!Stopa(m, t, x, y).Protina(Pixely)) {
             return;
+        }
         p.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), Qt::white);
         p.setPen(Barva(BarvaPisma));
         p.drawText(x, y + m.ascent(), t);
@@ -190,11 +199,13 @@ void QtPlatno::TextRect(std::int32_t left, std::int32_t top, std::int32_t right,
     // Only the part of the box on the image can show.
     const Oblast box = Oblast{left, top, right, bottom}.Prunik(Pixely);
     Kresli([&](QPainter& p) {
-        if (box.Prazdna())
+        if (box.Prazdna()) {
             return;
+        }
         p.fillRect(Vypln(box), Qt::white);
-        if (!Stopa(p.fontMetrics(), t, x, y).Protina(box))
+        if (!Stopa(p.fontMetrics(), t, x, y).Protina(box)) {
             return; // the text lies wholly outside the box, which clips it
+        }
         p.setClipRect(Vypln(box));
         p.setPen(Barva(BarvaPisma));
         p.drawText(x, y + p.fontMetrics().ascent(), t);

@@ -89,8 +89,9 @@ void QtPlocha::TextRect(std::int32_t left, std::int32_t top, std::int32_t right,
 }
 
 void QtPlocha::paintEvent(QPaintEvent*) {
-    if (Obraz.isNull())
+    if (Obraz.isNull()) {
         return;
+    }
     QPainter p(this);
     p.drawImage(0, 0, Obraz);
 }
@@ -102,7 +103,8 @@ void QtPlocha::mouseMoveEvent(QMouseEvent* event) {
 
 // The window sets its font after it made the surface; the canvas draws in the surface's font.
 void QtPlocha::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         Platno.SetPismo(font());
+    }
     QWidget::changeEvent(event);
 }

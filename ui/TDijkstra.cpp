@@ -167,8 +167,9 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     setWindowTitle(QStringLiteral("Dijkstruv algoritmus"));
     setFont(PismoOkna());
     setFixedSize(1011, 588);
-    if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
+    if (const QScreen* obrazovka = QGuiApplication::primaryScreen()) {
         move(MistoOkna(obrazovka->availableGeometry(), size()));
+    }
 
     VytvorOvladace();
     PripojTlacitka();
@@ -191,8 +192,9 @@ void TDijkstra::VytvorOvladace() {
     // Made last, so that the window destroys it after the group boxes that use it.
     auto* styl = new StylSkupiny;
     styl->setParent(this);
-    for (QGroupBox* skupina : {GB_Hrany, GB_Vrcholy, GB_Dijkstra, GroupBox1, GroupBox2})
+    for (QGroupBox* skupina : {GB_Hrany, GB_Vrcholy, GB_Dijkstra, GroupBox1, GroupBox2}) {
         skupina->setStyle(styl);
+    }
 }
 
 void TDijkstra::PripojTlacitka() {
@@ -207,8 +209,9 @@ void TDijkstra::PripojTlacitka() {
         {Btn_uloz, &TDijkstra::Btn_ulozClick},       {Btn_konecSU, &TDijkstra::Btn_konecSUClick},
         {Btn_konecBU, &TDijkstra::Btn_konecBUClick},
     };
-    for (const auto& [tlacitko, handler] : tlacitka)
+    for (const auto& [tlacitko, handler] : tlacitka) {
         connect(tlacitko, &QPushButton::clicked, this, [this, handler] { Chran(handler); });
+    }
     connect(Plocha, &QtPlocha::PohybMysi, this, &TDijkstra::PlochaMouseMove);
     Plocha->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Plocha, &QWidget::customContextMenuRequested, this, &TDijkstra::UkazNabidkuPlochy);
@@ -232,8 +235,9 @@ void TDijkstra::ChranPrikaz(const std::function<void()>& prikaz) {
 // or a step run's start that failed half-way leaves one behind, with the buttons still those of
 // editing; it goes, so that the queue exists exactly while ">>" is enabled.
 void TDijkstra::ZahodNedokoncenyBeh() {
-    if (Graf && Graf->GetFronta() && !Btn_D_Dalsi->isEnabled())
+    if (Graf && Graf->GetFronta() && !Btn_D_Dalsi->isEnabled()) {
         Graf->ZrusFrontu();
+    }
 }
 
 bool TDijkstra::Zobraz(const Zprava& zprava) {
@@ -266,8 +270,9 @@ void TDijkstra::NastavTlacitka() {
     const bool graf = Graf != nullptr;
     const bool beh = graf && Graf->GetFronta() != nullptr;
     for (QPushButton* tlacitko : {Btn_ZH, Btn_AH, Btn_OH, Btn_VH, Btn_ZV, Btn_AV, Btn_OV, Btn_VV,
-                                  Btn_D_CA, Btn_D_PC, Btn_NCK})
+                                  Btn_D_CA, Btn_D_PC, Btn_NCK}) {
         tlacitko->setEnabled(graf && !beh);
+    }
     Btn_D_Dalsi->setEnabled(beh);
     Btn_uloz->setEnabled(graf);
     Btn_konecSU->setEnabled(graf && !lb_umisteni->text().isEmpty());
@@ -288,8 +293,9 @@ std::optional<std::int32_t> TDijkstra::CtiCislo(const QString& text) {
 }
 
 void TDijkstra::OverVrchol(std::int32_t cislo, const QString& text) const {
-    if (Graf->NajdiVrchol(cislo) == nullptr)
+    if (Graf->NajdiVrchol(cislo) == nullptr) {
         throw std::runtime_error("Vrchol " + text.toStdString() + " neexistuje");
+    }
 }
 
 std::optional<std::vector<std::int32_t>>
@@ -304,8 +310,9 @@ TDijkstra::CtiVrcholy(std::initializer_list<const QLineEdit*> pole, const QStrin
         cisla.push_back(*cislo);
     }
     std::size_t i = 0;
-    for (const QLineEdit* edit : pole)
+    for (const QLineEdit* edit : pole) {
         OverVrchol(cisla[i++], edit->text());
+    }
     return cisla;
 }
 
@@ -317,8 +324,9 @@ std::optional<std::int32_t> TDijkstra::CtiVrchol(const QLineEdit* edit,
 
 void TDijkstra::OtazkaUlozeni() {
     if (Graf && !lb_umisteni->text().isEmpty() &&
-        Zobraz(Otazka(QStringLiteral("Chcete uložit změny?"))))
+        Zobraz(Otazka(QStringLiteral("Chcete uložit změny?")))) {
         Graf->Uloz(CestaSouboru(lb_umisteni->text()));
+    }
 }
 
 void TDijkstra::ZahodBeh() {
@@ -336,44 +344,51 @@ std::optional<std::int32_t> TDijkstra::CtiUpravovanyVrchol() {
 
 std::optional<std::pair<std::int32_t, std::int32_t>> TDijkstra::CtiUpravovanouHranu() {
     const auto konce = CtiVrcholy({Edit_V1, Edit_V2}, QString::fromUtf8(ChybaHrany));
-    if (!konce)
+    if (!konce) {
         return std::nullopt;
+    }
     return std::pair((*konce)[0], (*konce)[1]);
 }
 
 void TDijkstra::Btn_ZVClick() {
-    if (const auto n = CtiUpravovanyVrchol())
+    if (const auto n = CtiUpravovanyVrchol()) {
         Graf->ZneplatniVrchol(*n);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_AVClick() {
-    if (const auto n = CtiUpravovanyVrchol())
+    if (const auto n = CtiUpravovanyVrchol()) {
         Graf->AktivujVrchol(*n);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_OVClick() {
-    if (const auto n = CtiUpravovanyVrchol())
+    if (const auto n = CtiUpravovanyVrchol()) {
         Graf->OdeberVrchol(*n);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_ZHClick() {
-    if (const auto h = CtiUpravovanouHranu())
+    if (const auto h = CtiUpravovanouHranu()) {
         Graf->ZneplatniHranu(h->first, h->second);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Button2Click() {
-    if (const auto h = CtiUpravovanouHranu())
+    if (const auto h = CtiUpravovanouHranu()) {
         Graf->AktivujHranu(h->first, h->second);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_OHClick() {
-    if (const auto h = CtiUpravovanouHranu())
+    if (const auto h = CtiUpravovanouHranu()) {
         Graf->OdeberSpoj(h->first, h->second);
+    }
     PrekresliGraf();
 }
 
@@ -384,8 +399,9 @@ void TDijkstra::Btn_VVClick() {
 }
 
 void TDijkstra::VytvorVrchol(const std::optional<TextyDialogu>& texty) {
-    if (!texty)
+    if (!texty) {
         return;
+    }
     const std::optional<std::int32_t> x = CtiCislo(texty->Prvni);
     const std::optional<std::int32_t> y = CtiCislo(texty->Druhy);
     if (!x || !y) {
@@ -410,8 +426,9 @@ void TDijkstra::Btn_VHClick() {
 }
 
 void TDijkstra::VytvorHranu(const std::optional<TextyDialogu>& texty) {
-    if (!texty)
+    if (!texty) {
         return;
+    }
     const std::optional<std::int32_t> v1 = CtiCislo(texty->Prvni);
     const std::optional<std::int32_t> v2 = CtiCislo(texty->Druhy);
     const std::optional<double> ohodnoceni =
@@ -435,16 +452,18 @@ void TDijkstra::Btn_D_CAClick() {
     const Zaneprazdneni prace;
     PrekresliGraf();
     const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
-    if (!start)
+    if (!start) {
         return;
+    }
     Graf->DijkstraCely(*start);
 }
 
 void TDijkstra::Btn_D_PCClick() {
     PripravKrokovani();
     const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
-    if (!start)
+    if (!start) {
         return;
+    }
     ZacniKrokovani(*start);
 }
 
@@ -465,18 +484,22 @@ void TDijkstra::ZvyrazniPosledni(TColor barva) {
 
 void TDijkstra::Btn_D_DalsiClick() {
     TPrioritniFronta* fronta = Graf ? Graf->GetFronta() : nullptr;
-    if (fronta == nullptr || fronta->JePrazdna())
+    if (fronta == nullptr || fronta->JePrazdna()) {
         return;
+    }
     const bool kresli = Graf->GetPocetVrcholu() <= THvezda::KresliNejvyse;
-    if (kresli && Graf->GetPosledni() != nullptr)
+    if (kresli && Graf->GetPosledni() != nullptr) {
         ZvyrazniPosledni(Barva::Zelena);
+    }
     Graf->SetPosledni(Graf->DijkstraKrok());
-    if (kresli)
+    if (kresli) {
         ZvyrazniPosledni(Barva::Limetova);
+    }
     fronta->Vypis();
     if (fronta->JePrazdna()) {
-        if (kresli)
+        if (kresli) {
             ZvyrazniPosledni(Barva::Zelena);
+        }
         Graf->ZrusFrontu();
         NastavTlacitka();
     }
@@ -487,11 +510,13 @@ void TDijkstra::Btn_NCKClick() {
     const Zaneprazdneni prace;
     PrekresliGraf();
     const auto start = CtiVrchol(Edit_start, chyba);
-    if (!start)
+    if (!start) {
         return;
+    }
     const auto cil = CtiVrchol(Edit_v_Koncovy, chyba);
-    if (!cil)
+    if (!cil) {
         return;
+    }
     if (*cil == *start) {
         Zobraz(Oznameni(QStringLiteral("Počáteční a koncový bod je stejný")));
         return;
@@ -523,8 +548,9 @@ void TDijkstra::Btn_nactiClick() {
     OtazkaUlozeni();
     Vyprazdni();
     const std::optional<QString> cesta = Dialogy_.Otevri();
-    if (!cesta)
+    if (!cesta) {
         return;
+    }
     NactiSoubor(*cesta);
 }
 
@@ -561,16 +587,18 @@ void TDijkstra::NacteniSelhalo() {
 void TDijkstra::Btn_ulozClick() {
     Vyprazdni();
     const std::optional<QString> cesta = Dialogy_.Uloz();
-    if (!cesta)
+    if (!cesta) {
         return;
+    }
     Graf->Uloz(CestaSouboru(*cesta));
     NastavUmisteni(*cesta);
     NastavTlacitka();
 }
 
 void TDijkstra::Btn_konecSUClick() {
-    if (Zobraz(Otazka(QStringLiteral("Opravdu chcete uložit změny?"))))
+    if (Zobraz(Otazka(QStringLiteral("Opravdu chcete uložit změny?")))) {
         Graf->Uloz(CestaSouboru(lb_umisteni->text()));
+    }
     Graf.reset();
     close();
 }
@@ -611,8 +639,9 @@ void TDijkstra::NastavPristupnost() {
         {Memo2, "Množina dočasně ohodnocených vrcholů"},
         {Plocha, "Kreslicí plocha grafu"},
     };
-    for (const auto& [ovladac, nazev] : nazvy)
+    for (const auto& [ovladac, nazev] : nazvy) {
         ovladac->setAccessibleName(QString::fromUtf8(nazev));
+    }
     Label3->setBuddy(Edit_V1);
     Label4->setBuddy(Edit_V2);
     Label2->setBuddy(Edit_V);
@@ -632,8 +661,9 @@ bool TDijkstra::UpravujeMys() const {
 }
 
 void TDijkstra::PlochaDvojklik(int x, int y) {
-    if (!UpravujeMys() || NaMiste(*Graf, x, y).Co != Zasah::Druh::Nic)
+    if (!UpravujeMys() || NaMiste(*Graf, x, y).Co != Zasah::Druh::Nic) {
         return;
+    }
     ChranPrikaz([this, x, y] {
         Vyprazdni();
         VytvorVrchol(Dialogy_.NovyVrchol(Predvyplneni{QString::number(x), QString::number(y)}));
@@ -641,8 +671,9 @@ void TDijkstra::PlochaDvojklik(int x, int y) {
 }
 
 void TDijkstra::PlochaSpoj(std::int32_t v1, std::int32_t v2) {
-    if (!UpravujeMys())
+    if (!UpravujeMys()) {
         return;
+    }
     ChranPrikaz([this, v1, v2] {
         Vyprazdni();
         VytvorHranu(Dialogy_.NovaHrana(Predvyplneni{QString::number(v1), QString::number(v2)}));
@@ -652,15 +683,17 @@ void TDijkstra::PlochaSpoj(std::int32_t v1, std::int32_t v2) {
 // The centre stays on the surface, where the mouse can take it again.
 void TDijkstra::PlochaPresun(std::int32_t cislo, int x, int y) {
     Vrcholy* vrchol = UpravujeMys() ? Graf->NajdiVrchol(cislo) : nullptr;
-    if (vrchol == nullptr)
+    if (vrchol == nullptr) {
         return;
+    }
     x = std::clamp(x, 0, Plocha->Width() - 1);
     y = std::clamp(y, 0, Plocha->Height() - 1);
     std::int32_t staryX = 0;
     std::int32_t staryY = 0;
     vrchol->GetSouradnice(staryX, staryY);
-    if (x == staryX && y == staryY)
+    if (x == staryX && y == staryY) {
         return;
+    }
     ChranPrikaz([this, vrchol, x, y] {
         vrchol->SetSouradnice(x, y);
         PrekresliGraf();

@@ -53,8 +53,9 @@ TVstupniDialog::TVstupniDialog(QWidget* parent, const Popis& popis)
     Label1 = Popisek(this, popis.Popisky[0]);
     Label2 = Popisek(this, popis.Popisky[1]);
     Label3 = Popisek(this, popis.Popisky[2]);
-    for (std::size_t i = 0; i < Vstupy.size(); ++i)
+    for (std::size_t i = 0; i < Vstupy.size(); ++i) {
         Vstupy[i] = Vstup(this, popis.Vstupy[i]);
+    }
     Button1 = Tlacitko(this, "Button1", "Vytvoř", popis.Vytvor);
     Button2 = Tlacitko(this, "Button2", "Storno", popis.Storno);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
@@ -78,8 +79,9 @@ void TVstupniDialog::Predvypln(const QString& prvni, const QString& druhy) {
 void TVstupniDialog::showEvent(QShowEvent* event) {
     // A show by the window system (restoring from minimized) is not a new use of the dialog.
     if (!event->spontaneous()) {
-        for (QLineEdit* edit : Vstupy)
+        for (QLineEdit* edit : Vstupy) {
             edit->clear();
+        }
         if (Predvyplneni) {
             Vstupy[0]->setText((*Predvyplneni)[0]);
             Vstupy[1]->setText((*Predvyplneni)[1]);

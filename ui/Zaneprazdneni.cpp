@@ -29,11 +29,13 @@ Zaneprazdneni::Prestavka::~Prestavka() {
 
 void Zaneprazdneni::Obnov() {
     const bool ukazat = Prace > 0 && Prestavky == 0;
-    if (ukazat == Ukazano)
+    if (ukazat == Ukazano) {
         return;
-    if (ukazat)
+    }
+    if (ukazat) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
+    } else {
         QApplication::restoreOverrideCursor();
+    }
     Ukazano = ukazat;
 }

@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
     dialogy.Pripoj(&Dijkstra, &Nova_Hrana, &Novy_vrchol);
     Dijkstra.show();
     // A file named on the command line opens once the window is up, as "Načti" would open it.
-    if (volby.Soubor)
+    if (volby.Soubor) {
         QTimer::singleShot(0, &Dijkstra,
                            [&Dijkstra, soubor = *volby.Soubor] { Dijkstra.Otevri(soubor); });
+    }
     return QApplication::exec();
 }

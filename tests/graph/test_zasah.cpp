@@ -70,8 +70,9 @@ protected:
                                    {250, 106},
                                    {500, 20},
                                    {Min, 2},
-                                   {Max, 2}})
+                                   {Max, 2}}) {
             Pridej(*graf, x, y);
+        }
         PridejHranu(*graf, 0, 1, 1);
         PridejHranu(*graf, 1, 2, 1);
         PridejHranu(*graf, 0, 2, 1);

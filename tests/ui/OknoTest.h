@@ -39,8 +39,9 @@ class ZaznamDialogu : public Dialogy {
 public:
     bool Zobraz(const Zprava& zprava) override {
         Zpravy.push_back(zprava);
-        if (PriZprave)
+        if (PriZprave) {
             PriZprave(zprava);
+        }
         return zprava.Druh == DruhZpravy::Otazka && Odpovez(Odpovedi);
     }
     std::optional<QString> Otevri() override {
@@ -82,8 +83,9 @@ private:
     }
 
     bool Odpovez(std::deque<bool>& odpovedi) {
-        if (odpovedi.empty())
+        if (odpovedi.empty()) {
             return Neocekavany();
+        }
         const bool odpoved = odpovedi.front();
         odpovedi.pop_front();
         return odpoved;
@@ -91,8 +93,9 @@ private:
 
     template <typename T>
     static std::optional<T> Dalsi(std::deque<std::optional<T>>& odpovedi) {
-        if (odpovedi.empty())
+        if (odpovedi.empty()) {
             return Neocekavany(), std::nullopt;
+        }
         const std::optional<T> odpoved = odpovedi.front();
         odpovedi.pop_front();
         return odpoved;

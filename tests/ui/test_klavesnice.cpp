@@ -26,8 +26,9 @@ struct Scena {
             soubor.close();
             okno.Otevri(cesta);
         }
-        if (faze == Beh)
+        if (faze == Beh) {
             QTest::mouseClick(okno.Btn_D_PC, Qt::LeftButton);
+        }
         dialogy.Soubory.push_back(std::nullopt);
         dialogy.Odpovedi.push_back(false);
     }
@@ -46,8 +47,9 @@ struct Scena {
     Stopa Ted() const {
         const THvezda* graf = okno.GetGraf();
         std::vector<bool> tlacitka;
-        for (const QPushButton* b : okno.findChildren<QPushButton*>())
+        for (const QPushButton* b : okno.findChildren<QPushButton*>()) {
             tlacitka.push_back(b->isEnabled());
+        }
         return {graf ? graf->GetPocetVrcholu() : -1,
                 graf && graf->GetFronta(),
                 okno.Memo1->toPlainText(),
@@ -68,8 +70,9 @@ void PrintTo(const Scena::Stopa& s, std::ostream* out) {
     *out << "{vertices " << s.vrcholu << ", run " << s.beh << ", memo1 \"" << s.memo1.toStdString()
          << "\", memo2 \"" << s.memo2.toStdString() << "\", path \"" << s.soubor.toStdString()
          << "\", buttons";
-    for (bool b : s.tlacitka)
+    for (bool b : s.tlacitka) {
         *out << " " << b;
+    }
     *out << ", " << s.zpravy.size() << " boxes, opened " << s.otevreni << ", saved " << s.ulozeni
          << "}";
 }
@@ -102,8 +105,9 @@ TEST_P(Zkratky, DoWhatAClickOnTheirButtonDoesInEveryPhase) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&klavesnice.okno));
         klavesnice.okno.Edit_start->setFocus();
         QTest::keyClick(klavesnice.okno.Edit_start, z.klavesy.key(), z.klavesy.keyboardModifiers());
-        if (povoleno)
+        if (povoleno) {
             QTest::mouseClick(mys.okno.*z.tlacitko, Qt::LeftButton);
+        }
 
         EXPECT_EQ(klavesnice.Ted(), mys.Ted());
         EXPECT_EQ(klavesnice.Ted() == pred, !povoleno);
@@ -139,8 +143,9 @@ TEST(Pristupnost, EditBoxesPanesAndSurfaceHaveNamesOfTheirOwn) {
         {okno.Memo2, "Množina dočasně ohodnocených vrcholů"},
         {okno.Plocha, "Kreslicí plocha grafu"},
     };
-    for (const auto& [ovladac, nazev] : nazvy)
+    for (const auto& [ovladac, nazev] : nazvy) {
         EXPECT_EQ(Nazev(ovladac), QString::fromUtf8(nazev)) << nazev;
+    }
 
     // In the dialogs too, every edit box is told apart from the others.
     TNova_Hrana hrana(&okno);
@@ -173,8 +178,9 @@ TEST(Pristupnost, LabelsBesideEditBoxesLabelThem) {
         QAccessibleInterface* rozhrani = QAccessible::queryAccessibleInterface(pole);
         ASSERT_NE(rozhrani, nullptr);
         bool popsano = false;
-        for (const auto& [jiny, vztah] : rozhrani->relations(QAccessible::Label))
+        for (const auto& [jiny, vztah] : rozhrani->relations(QAccessible::Label)) {
             popsano = popsano || jiny->object() == popisek;
+        }
         EXPECT_TRUE(popsano);
     }
 }

@@ -28,16 +28,20 @@ Predvyplneni Predvyplnene(const char* a, const char* b) {
 // The texts of a menu's entries, without separators.
 QStringList Polozky(const QMenu& nabidka) {
     QStringList texty;
-    for (const QAction* akce : nabidka.actions())
-        if (!akce->isSeparator())
+    for (const QAction* akce : nabidka.actions()) {
+        if (!akce->isSeparator()) {
             texty << akce->text();
+        }
+    }
     return texty;
 }
 
 QAction* Polozka(const QMenu& nabidka, const QString& text) {
-    for (QAction* akce : nabidka.actions())
-        if (akce->text() == text)
+    for (QAction* akce : nabidka.actions()) {
+        if (akce->text() == text) {
             return akce;
+        }
+    }
     return nullptr;
 }
 
@@ -96,11 +100,12 @@ TEST_F(JedenVrchol, MouseFindsItWhereTheSurfaceShowsItsCircle) {
     for (int y = 80; y < 120; ++y) {
         int levy = -1;
         int pravy = -1;
-        for (int x = 80; x < 120; ++x)
+        for (int x = 80; x < 120; ++x) {
             if (Bod(x, y) != Bila) {
                 levy = levy < 0 ? x : levy;
                 pravy = x;
             }
+        }
         for (int x = 80; x < 120; ++x) {
             const bool nakresleno = levy >= 0 && x >= levy && x <= pravy;
             const bool nalezeno = NaMiste(*okno.GetGraf(), x, y).Co == Zasah::Druh::Vrchol;
@@ -226,8 +231,9 @@ class NabidkaPrvku : public Mys, public ::testing::WithParamInterface<PolozkaNab
 
 TEST_P(NabidkaPrvku, PutsTheNumbersIntoTheEditBoxesAndRunsTheButtonsHandler) {
     const PolozkaNabidky& p = GetParam();
-    if (p.pred)
+    if (p.pred) {
         p.pred(Graf());
+    }
     const std::unique_ptr<QMenu> nabidka = okno.NabidkaPlochy(p.misto);
     QAction* akce = Polozka(*nabidka, QString::fromUtf8(p.text));
     ASSERT_NE(akce, nullptr);
@@ -319,8 +325,9 @@ TEST_F(Mys, ContextMenuOffersTheEntriesOfWhatLiesUnderThePointerFirst) {
     EXPECT_EQ(Polozky(*okno.NabidkaPlochy({200, 300})).mid(0, 5), PolozkyVrcholu);
     EXPECT_EQ(Polozky(*okno.NabidkaPlochy({200, 102})).mid(0, 3), PolozkyHrany);
     const QStringList prazdne = Polozky(*okno.NabidkaPlochy({150, 450}));
-    for (const QString& text : PolozkyVrcholu)
+    for (const QString& text : PolozkyVrcholu) {
         EXPECT_FALSE(prazdne.contains(text)) << text.toStdString();
+    }
 }
 
 // A menu kept open over a vertex another command has removed: the entry fails as the button
@@ -347,8 +354,9 @@ protected:
         QTest::mouseRelease(okno.Plocha, Qt::LeftButton, Qt::ControlModifier, {150, 450});
         EXPECT_EQ(okno.souradnice->text(), "150 : 450");
         const QStringList polozky = Polozky(*okno.NabidkaPlochy(vrchol));
-        for (const QString& text : PolozkyVrcholu)
+        for (const QString& text : PolozkyVrcholu) {
             EXPECT_FALSE(polozky.contains(text)) << text.toStdString();
+        }
         EXPECT_TRUE(dialogy.PredvyplneneVrcholy.empty());
         EXPECT_TRUE(dialogy.PredvyplneneHrany.empty());
         EXPECT_TRUE(dialogy.Zpravy.empty());
@@ -373,8 +381,9 @@ TEST_F(MimoUpravy, DuringAStepRun) {
 
 TEST_F(MimoUpravy, OnAGraphTooLargeToDraw) {
     QByteArray obsah = "21 0\r\n";
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < 21; ++i) {
         obsah += QByteArray::number(100 + 200 * (i % 2)) + " 100\r\nV\r\n";
+    }
     Nacti(Zapis("velky.txt", obsah));
     OverZeMysNeupravuje({100, 100}, {300, 100});
 }
@@ -395,9 +404,10 @@ protected:
     }
 
     static void Napis(QWidget* widget, const QString& text) {
-        for (QChar znak : text)
+        for (QChar znak : text) {
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak),
                                 Qt::NoModifier);
+        }
     }
 
     QTemporaryDir adresar;

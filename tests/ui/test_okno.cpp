@@ -73,14 +73,18 @@ struct MistoOvladace {
 };
 
 QString TextOvladace(const QWidget* ovladac) {
-    if (auto* b = qobject_cast<const QAbstractButton*>(ovladac))
+    if (auto* b = qobject_cast<const QAbstractButton*>(ovladac)) {
         return b->text();
-    if (auto* l = qobject_cast<const QLabel*>(ovladac))
+    }
+    if (auto* l = qobject_cast<const QLabel*>(ovladac)) {
         return l->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(ovladac))
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(ovladac)) {
         return e->text();
-    if (auto* g = qobject_cast<const QGroupBox*>(ovladac))
+    }
+    if (auto* g = qobject_cast<const QGroupBox*>(ovladac)) {
         return g->title();
+    }
     return QString();
 }
 
@@ -122,10 +126,11 @@ TEST_F(StartOkna, ControlsSitAtTheirPlacesWithTheirTexts) {
 
 // Captions fit their buttons in whichever font the window got.
 TEST_F(StartOkna, ButtonCaptionsFitTheirButtons) {
-    for (const QPushButton* tlacitko : okno.findChildren<QPushButton*>())
+    for (const QPushButton* tlacitko : okno.findChildren<QPushButton*>()) {
         EXPECT_LE(tlacitko->fontMetrics().horizontalAdvance(tlacitko->text()) + 4,
                   tlacitko->width())
             << tlacitko->text().toStdString();
+    }
 }
 
 TEST_F(StartOkna, PanesAreReadOnlyWithAVerticalScrollBar) {

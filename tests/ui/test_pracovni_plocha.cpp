@@ -126,8 +126,9 @@ class Aplikace : public ::testing::Test {
 protected:
     ~Aplikace() override {
         // Leave the other tests Qt's words as they were.
-        for (QTranslator* preklad : qApp->findChildren<QTranslator*>())
+        for (QTranslator* preklad : qApp->findChildren<QTranslator*>()) {
             delete preklad;
+        }
         QLocale::setDefault(QLocale::system());
     }
 };

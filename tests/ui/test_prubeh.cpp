@@ -61,8 +61,9 @@ protected:
     }
 
     void Nacti(const QByteArray& obsah) {
-        if (!okno.lb_umisteni->text().isEmpty())
+        if (!okno.lb_umisteni->text().isEmpty()) {
             dialogy.Odpovedi.push_back(false);
+        }
         dialogy.Soubory.push_back(Zapis("graf.txt", obsah));
         Klikni(okno.Btn_nacti);
     }
@@ -84,15 +85,18 @@ protected:
     // The texts of one row of the table window.
     static QStringList Radek(const OknoPrubehu& prubeh, int r) {
         QStringList bunky;
-        for (int s = 0; s < prubeh.Tabulka->columnCount(); ++s)
+        for (int s = 0; s < prubeh.Tabulka->columnCount(); ++s) {
             bunky << prubeh.Tabulka->item(r, s)->text();
+        }
         return bunky;
     }
 
     static QAction* Akce(QMenu& nabidka, const QString& text) {
-        for (QAction* a : nabidka.actions())
-            if (a->text() == text)
+        for (QAction* a : nabidka.actions()) {
+            if (a->text() == text) {
                 return a;
+            }
+        }
         ADD_FAILURE() << "no entry " << text.toStdString();
         return nullptr;
     }
@@ -136,8 +140,9 @@ protected:
 TEST_F(Prubeh, SurfaceMenuOffersTheThreeCommandsAndF9OpensTheTable) {
     const std::unique_ptr<QMenu> nabidka = okno.NabidkaPlochy(QPoint(10, 10));
     QStringList texty;
-    for (const QAction* a : nabidka->actions())
+    for (const QAction* a : nabidka->actions()) {
         texty << a->text();
+    }
     EXPECT_EQ(texty, QStringList({"Průběh výpočtu…", "Uložit obrázek…", "Pracovní list (PDF)…"}));
     EXPECT_FALSE(Akce(*nabidka, "Uložit obrázek…")->isEnabled()); // nothing drawn yet
     EXPECT_FALSE(Akce(*nabidka, "Pracovní list (PDF)…")->isEnabled());
@@ -179,12 +184,14 @@ TEST_F(Prubeh, TableFollowsAStepRunRowByRow) {
         EXPECT_EQ(Radek(prubeh, k), radky[k - 1]);
         QStringList fronta;
         const QStringList memo2 = okno.Memo2->toPlainText().split(u'\n', Qt::SkipEmptyParts);
-        for (int i = 0; i < memo2.size(); i += 3)
+        for (int i = 0; i < memo2.size(); i += 3) {
             fronta << memo2[i].section(u':', 0, 0);
+        }
         EXPECT_EQ(prubeh.Tabulka->item(k, 4)->text(), fronta.join(", "));
         const QColor konecna = prubeh.Tabulka->item(k, k)->background().color();
-        for (int s = 1; s < k; ++s)
+        for (int s = 1; s < k; ++s) {
             EXPECT_NE(prubeh.Tabulka->item(k, s)->background().color(), konecna) << s;
+        }
         EXPECT_TRUE(prubeh.Tabulka->item(k, k)->font().bold());
         EXPECT_EQ(prubeh.Btn_Zpet->isEnabled(), k < 3);
         EXPECT_TRUE(prubeh.Algoritmus->item(4)->font().bold());
@@ -265,8 +272,9 @@ TEST_F(Prubeh, BackThenForwardEqualsThePlainRun) {
     EXPECT_FALSE(okno.Btn_D_CA->isEnabled());
     EXPECT_TRUE(okno.Btn_D_Dalsi->isEnabled());
     EXPECT_TRUE(dialogy.Zpravy.empty());
-    while (okno.Btn_D_Dalsi->isEnabled())
+    while (okno.Btn_D_Dalsi->isEnabled()) {
         Klikni(okno.Btn_D_Dalsi);
+    }
     EXPECT_EQ(prubeh.Tabulka->rowCount(), 7);
 }
 
@@ -275,10 +283,12 @@ TEST_F(Prubeh, BackThenForwardEqualsThePlainRun) {
 TEST_F(Prubeh, LargeGraphShowsOneLineInsteadOfTheTable) {
     const int n = 100'000;
     QByteArray obsah = QByteArray::number(n) + " " + QByteArray::number(2 * (n - 1)) + "\r\n";
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         obsah += "10 10\r\nV\r\n";
-    for (int i = 1; i < n; ++i)
+    }
+    for (int i = 1; i < n; ++i) {
         obsah += "0 " + QByteArray::number(i) + " 1\r\n";
+    }
     Nacti(obsah);
     OknoPrubehu& prubeh = Tabulka();
     Klikni(okno.Btn_D_CA);
@@ -309,8 +319,9 @@ TEST_F(Prubeh, ClipboardAndCsvHoldTheCellsTheWindowShows) {
     const QStringList tsv = data->text().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(tsv.size(), prubeh.Tabulka->rowCount() + 1);
     EXPECT_EQ(tsv[0], "Krok\t0: A\t1: B\t2: C\tFronta");
-    for (int r = 0; r < prubeh.Tabulka->rowCount(); ++r)
+    for (int r = 0; r < prubeh.Tabulka->rowCount(); ++r) {
         EXPECT_EQ(tsv[r + 1].split(u'\t'), Radek(prubeh, r)) << r;
+    }
     EXPECT_TRUE(data->html().contains("<table"));
 
     const QString cesta = adresar.filePath("tabulka.csv");
@@ -320,8 +331,9 @@ TEST_F(Prubeh, ClipboardAndCsvHoldTheCellsTheWindowShows) {
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList radky = QString::fromUtf8(csv.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), prubeh.Tabulka->rowCount() + 1);
-    for (int r = 0; r < prubeh.Tabulka->rowCount(); ++r)
+    for (int r = 0; r < prubeh.Tabulka->rowCount(); ++r) {
         EXPECT_EQ(radky[r + 1].split(u';'), Radek(prubeh, r)) << r;
+    }
     EXPECT_EQ(dialogy.Exporty, std::vector<DruhExportu>{DruhExportu::Csv});
 }
 
@@ -346,14 +358,16 @@ TEST_F(Prubeh, PictureFilesShowWhatTheSurfaceShows) {
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement) {
             kruhu += xml.name() == u"ellipse" || xml.name() == u"circle";
-            if (xml.name() == u"text")
+            if (xml.name() == u"text") {
                 texty << xml.readElementText();
+            }
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(kruhu, 3);
-    for (const char* t : {"0", "1", "2", "3", "10"})
+    for (const char* t : {"0", "1", "2", "3", "10"}) {
         EXPECT_TRUE(texty.contains(t)) << t;
+    }
 }
 
 // The worksheet: two pages, made on a copy, so the window's step run, panes and drawing go on
@@ -383,8 +397,9 @@ TEST_F(Prubeh, WorksheetReportsABadStartAndATooLargeGraph) {
     okno.Edit_start->setText("9");
     Nabidka("Pracovní list (PDF)…");
     QByteArray velky = "21 0\r\n";
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < 21; ++i) {
         velky += "10 10\r\nV\r\n";
+    }
     Nacti(velky);
     std::erase_if(dialogy.Zpravy, [](const Zprava& z) { return z.Druh == DruhZpravy::Otazka; });
     Nabidka("Pracovní list (PDF)…");
