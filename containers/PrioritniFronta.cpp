@@ -1,3 +1,5 @@
+// The binary heap: inserting, taking the least, sifting up, and the order of removals.
+
 #include "containers/PrioritniFronta.h"
 
 #include <cassert>

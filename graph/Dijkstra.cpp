@@ -1,3 +1,5 @@
+// The Dijkstra engine of THvezda: the start of a run, a step, the target search, the whole run.
+
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
 #include "graph/Radky.h"

@@ -1,3 +1,5 @@
+// A copy of the graph, vertex by vertex and half by half, that writes to another window.
+
 #include "graph/KopieGrafu.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The recorder of drawing calls since the last clear, and their replay on another canvas.
+
 #include "graph/KresbaPlatna.h"
 
 KresbaPlatna::KresbaPlatna(std::int32_t sirka, std::int32_t vyska) : Sirka(sirka), Vyska(vyska) {}

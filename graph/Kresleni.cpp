@@ -1,3 +1,5 @@
+// The drawing: the surface cleared, a vertex with its label, the whole graph, one edge highlighted.
+
 #include "graph/Kresleni.h"
 
 #include "graph/Barvy.h"

@@ -1,3 +1,5 @@
+// The graph's numbering, its notices from the star, and invalidating and activating by number.
+
 #include "graph/THvezda.h"
 
 

@@ -1,3 +1,5 @@
+// The queue of a run: each vertex told its slot, and the queue listed into Memo2.
+
 #include "graph/TPrioritniFronta.h"
 
 #include "graph/Cisla.h"

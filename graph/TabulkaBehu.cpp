@@ -1,3 +1,5 @@
+// The texts of a run's table: its cells, and the whole table as TSV, CSV and HTML.
+
 #include "graph/TabulkaBehu.h"
 
 #include "graph/Cisla.h"

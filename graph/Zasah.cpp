@@ -1,3 +1,5 @@
+// What lies under a point of the drawing surface: a vertex, an edge or nothing.
+
 #include "graph/Zasah.h"
 
 #include "graph/THvezda.h"

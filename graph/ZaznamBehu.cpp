@@ -1,3 +1,5 @@
+// The record of the latest run, filled from the engine's reports row by row.
+
 #include "graph/ZaznamBehu.h"
 
 #include "graph/THvezda.h"

@@ -1,3 +1,5 @@
+// What the program sets up around its window: Czech translation, icon, placement, command line.
+
 #include "ui/Aplikace.h"
 
 #include <QCommandLineParser>

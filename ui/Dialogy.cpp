@@ -1,3 +1,5 @@
+// The message boxes and their captions, the application title, and the real dialogs behind Dialogy.
+
 #include "ui/Dialogy.h"
 
 #include "ui/NovaHrana.h"

@@ -1,3 +1,5 @@
+// The mouse on the drawing surface turned into the window's editing commands.
+
 #include "ui/MysPlochy.h"
 
 #include "graph/Zasah.h"

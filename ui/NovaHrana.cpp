@@ -1,3 +1,5 @@
+// The layout of the edge dialog.
+
 #include "ui/NovaHrana.h"
 
 namespace {

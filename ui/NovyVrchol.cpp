@@ -1,3 +1,5 @@
+// The layout of the vertex dialog.
+
 #include "ui/NovyVrchol.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// Pictures of the graph: the surface as PNG and SVG, and the two-page worksheet as PDF.
+
 #include "ui/Obrazky.h"
 
 #include "graph/Barvy.h"

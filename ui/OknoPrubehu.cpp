@@ -1,3 +1,5 @@
+// The window "Průběh výpočtu": the table of the latest run beside the algorithm's pseudocode.
+
 #include "ui/OknoPrubehu.h"
 
 #include "graph/TabulkaBehu.h"

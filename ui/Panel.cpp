@@ -1,3 +1,5 @@
+// The window's text pane: lines kept in one buffer and only the visible ones laid out.
+
 #include "ui/Panel.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The font of the window and its dialogs: Tahoma, or the nearest sans-serif narrowed to its width.
+
 #include "ui/Pismo.h"
 
 #include <QFontInfo>

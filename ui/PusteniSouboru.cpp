@@ -1,3 +1,5 @@
+// A file dropped on the main window, taken to "Načti".
+
 #include "ui/PusteniSouboru.h"
 
 #include "ui/TDijkstra.h"

@@ -1,3 +1,5 @@
+// The canvas on a QPainter: every drawing call with the raster conventions of the drawing.
+
 #include "ui/QtPlatno.h"
 
 #include <QLineF>

@@ -1,3 +1,5 @@
+// The drawing surface widget: its image, the canvas calls on it, and the pointer it reports.
+
 #include "ui/QtPlocha.h"
 
 #include <QEvent>

@@ -1,3 +1,5 @@
+// The group boxes' look: the frame through the middle of the title.
+
 #include "ui/StylSkupiny.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// The main window: its controls at their places, the button states and the command handlers.
+
 #include "ui/TDijkstra.h"
 
 #include "graph/Barvy.h"

@@ -1,3 +1,5 @@
+// The common part of the two input dialogs: captions, edit boxes, buttons and centring.
+
 #include "ui/VstupniDialog.h"
 
 #include "ui/Pismo.h"

@@ -1,3 +1,5 @@
+// The busy cursor over every window while a long command runs.
+
 #include "ui/Zaneprazdneni.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The program's start: the command line, the main window and its two dialogs, the event loop.
+
 #include "ui/Aplikace.h"
 #include "ui/Dialogy.h"
 #include "ui/NovaHrana.h"

@@ -1,3 +1,5 @@
+// The engine: report lines, drawing calls and queue of a start, a step, a target search, a run.
+
 #include "graph/Barvy.h"
 #include "graph/Radky.h"
 #include "graph/THvezda.h"

@@ -1,3 +1,5 @@
+// The drawing of the graph: circles, numbers, labels, edges, weights, colours and pen widths.
+
 #include "graph/Barvy.h"
 #include "graph/Kresleni.h"
 #include "graph/THvezda.h"

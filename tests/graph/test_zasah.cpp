@@ -1,3 +1,5 @@
+// What the mouse finds under a point of the surface, case by case.
+
 #include "graph/THvezda.h"
 #include "graph/Zasah.h"
 #include "support/StavbaGrafu.h"

@@ -1,3 +1,5 @@
+// The record of a run, its table texts, the copy of the graph and the replay of drawings.
+
 #include "graph/BezOkna.h"
 #include "graph/KopieGrafu.h"
 #include "graph/KresbaPlatna.h"

@@ -1,3 +1,5 @@
+// The widget tests' main: the offscreen platform unless another is set, then one QApplication.
+
 #include <QApplication>
 #include <gtest/gtest.h>
 

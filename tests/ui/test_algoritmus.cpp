@@ -1,3 +1,5 @@
+// The run commands through the window: whole run, step run, shortest path, and their failures.
+
 #include "OknoTest.h"
 
 #include "graph/Radky.h"

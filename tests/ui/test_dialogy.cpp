@@ -1,3 +1,5 @@
+// The vertex and edge dialogs: closing, texts, keys, tab order, layout and centring.
+
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
 

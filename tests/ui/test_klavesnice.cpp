@@ -1,3 +1,5 @@
+// Keyboard shortcuts in every phase, and the accessible names of the window's controls.
+
 #include "OknoTest.h"
 
 #include "ui/NovaHrana.h"

@@ -1,3 +1,5 @@
+// A whole lesson through the real window and dialogs, checked against the engine.
+
 #include "OknoTest.h"
 
 #include "graph/Barvy.h"

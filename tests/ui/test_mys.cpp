@@ -1,3 +1,5 @@
+// The mouse on the surface: vertices by double click, edges by drag, moves, the context menu.
+
 #include "OknoTest.h"
 
 #include "graph/Zasah.h"

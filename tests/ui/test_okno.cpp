@@ -1,3 +1,5 @@
+// The main window at start: its controls, their places and texts, font, size and panes.
+
 #include "OknoTest.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"

@@ -1,3 +1,5 @@
+// The Qt canvas of the surface: the pixels each drawing call paints.
+
 #include "OknoTest.h"
 #include "ui/QtPlocha.h"
 

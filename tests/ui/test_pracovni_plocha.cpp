@@ -1,3 +1,5 @@
+// The program on the desktop: files opened from outside, window placement, command line, cursor.
+
 #include "OknoTest.h"
 
 #include "ui/Aplikace.h"

@@ -1,3 +1,5 @@
+// The step table window, "Zpět o krok", and the exports: clipboard, CSV, pictures, worksheet.
+
 #include "OknoTest.h"
 
 #include "graph/TabulkaBehu.h"

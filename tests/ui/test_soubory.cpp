@@ -1,3 +1,5 @@
+// The file commands through the window: new, load, save, the save question and both exits.
+
 #include "OknoTest.h"
 
 #include "support/SelhaniAlokace.h"

@@ -1,3 +1,5 @@
+// Which buttons are enabled in every phase and after every command.
+
 #include "OknoTest.h"
 
 #include <QLineEdit>

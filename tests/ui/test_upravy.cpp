@@ -1,3 +1,5 @@
+// The editing commands through the window: each command's result, names, edges and numbers.
+
 #include "OknoTest.h"
 
 #include "graph/Barvy.h"

@@ -1,3 +1,5 @@
+// Message boxes and file dialogs: their texts, captions, buttons and icons, the real ones too.
+
 #include "OknoTest.h"
 
 #include <QComboBox>
