@@ -124,7 +124,7 @@ public slots:
     void Btn_konecSUClick();
     void Btn_konecBUClick();
 
-    // What the mouse on the surface asks for (ui/MysPlochy.cpp). Each does nothing while the
+    // What the mouse on the surface asks for (through ui/MysPlochy). Each does nothing while the
     // mouse does not edit, and runs under the guard: a double click on an empty place at (x, y)
     // opens the vertex dialog with x and y filled in, a drag from vertex v1 to vertex v2 the edge
     // dialog with both numbers, and a drag with Ctrl held puts vertex cislo's centre at (x, y).
