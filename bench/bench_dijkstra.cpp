@@ -8,6 +8,7 @@
 #include "graph/Cisla.h"
 #include "graph/Radky.h"
 #include "graph/THvezda.h"
+#include "graph/ZaznamBehu.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/graph/adjacency_list.hpp>
@@ -197,6 +198,21 @@ void DijkstraCely(benchmark::State& state) {
     state.counters["bajtu"] = static_cast<double>(okno.Memo1.Bajtu);
 }
 
+// The same run with the record of the step table attached, as the window attaches it: above 60
+// vertices it counts the steps and nothing more.
+void DijkstraCelySeZaznamem(benchmark::State& state) {
+    Okno okno;
+    const auto graf = PostavGraf(okno.vystup, static_cast<std::int32_t>(state.range(0)));
+    ZaznamBehu zaznam;
+    graf->SetPozorovatel(&zaznam);
+    for (auto _ : state) {
+        okno.Memo1.Bajtu = 0;
+        graf->DijkstraCely(0);
+    }
+    state.counters["bajtu"] = static_cast<double>(okno.Memo1.Bajtu);
+    state.counters["kroku"] = static_cast<double>(zaznam.GetPocetKroku());
+}
+
 void DijkstraBoost(benchmark::State& state) {
     const auto graf = PostavBoost(static_cast<std::int32_t>(state.range(0)));
     PocitadloPanelu memo;
@@ -220,6 +236,7 @@ void Velikosti(benchmark::internal::Benchmark* b) {
 BENCHMARK(StavbaGrafu)->Apply(Velikosti);
 BENCHMARK(StavbaBoost)->Apply(Velikosti);
 BENCHMARK(DijkstraCely)->Apply(Velikosti);
+BENCHMARK(DijkstraCelySeZaznamem)->Apply(Velikosti);
 BENCHMARK(DijkstraBoost)->Apply(Velikosti);
 
 } // namespace

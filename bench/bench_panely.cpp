@@ -32,8 +32,9 @@ void Aplikace() {
     static int argc = 1;
     static char nazev[] = "bench_panely";
     static char* argv[] = {nazev, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     static QApplication aplikace(argc, argv);
 }
 
@@ -61,33 +62,40 @@ void PridejNahodnyGraf(THvezda& graf, std::int32_t vrcholu) {
     auto pred = [&nahoda](std::int32_t n) {
         return std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
     };
-    for (std::int32_t i = 0; i < vrcholu; ++i)
+    for (std::int32_t i = 0; i < vrcholu; ++i) {
         graf.PridejVrchol(
             std::make_unique<Vrcholy>(i % 500, i / 500, "Vrchol " + std::to_string(i)));
+    }
     auto spoj = [&](std::int32_t a, std::int32_t b) {
         const double w = vaha(nahoda);
         graf.Spoj(a, b, std::make_unique<Hrany>(w), std::make_unique<Hrany>(w));
     };
-    for (std::int32_t i = 1; i < vrcholu; ++i)
+    for (std::int32_t i = 1; i < vrcholu; ++i) {
         spoj(i, pred(i));
-    for (std::int32_t i = 0; i < vrcholu; ++i)
+    }
+    for (std::int32_t i = 0; i < vrcholu; ++i) {
         spoj(pred(vrcholu), pred(vrcholu));
+    }
 }
 
 // Vertex 0 joined to every other vertex: its step queues them all.
 void PridejHvezdu(THvezda& graf, std::int32_t vrcholu) {
-    for (std::int32_t i = 0; i < vrcholu; ++i)
+    for (std::int32_t i = 0; i < vrcholu; ++i) {
         graf.PridejVrchol(
             std::make_unique<Vrcholy>(i % 500, i / 500, "Vrchol " + std::to_string(i)));
-    for (std::int32_t i = 1; i < vrcholu; ++i)
+    }
+    for (std::int32_t i = 1; i < vrcholu; ++i) {
         graf.Spoj(0, i, std::make_unique<Hrany>(i), std::make_unique<Hrany>(i));
+    }
 }
 
 void PridejRetez(THvezda& graf, std::int32_t vrcholu) {
-    for (std::int32_t i = 0; i < vrcholu; ++i)
+    for (std::int32_t i = 0; i < vrcholu; ++i) {
         graf.PridejVrchol(std::make_unique<Vrcholy>(i % 500, i / 500, "V" + std::to_string(i)));
-    for (std::int32_t i = 1; i < vrcholu; ++i)
+    }
+    for (std::int32_t i = 1; i < vrcholu; ++i) {
         graf.Spoj(i - 1, i, std::make_unique<Hrany>(1.0), std::make_unique<Hrany>(1.0));
+    }
 }
 
 // A window; the application is made first.
@@ -127,10 +135,11 @@ public:
 
 void Prehraj(const ZaznamPanelu& zaznam, Panel& panel) {
     for (const std::optional<std::string>& radek : zaznam.Zapsano) {
-        if (radek)
+        if (radek) {
             panel.Add(*radek);
-        else
+        } else {
             panel.Clear();
+        }
     }
     panel.Vyprazdni();
     panel.repaint();
@@ -138,8 +147,9 @@ void Prehraj(const ZaznamPanelu& zaznam, Panel& panel) {
 
 void KlikCelyBeh(benchmark::State& state) {
     Okno o([&](THvezda& g) { PridejNahodnyGraf(g, static_cast<std::int32_t>(state.range(0))); });
-    for (auto _ : state)
+    for (auto _ : state) {
         o.Klikni(o.okno.Btn_D_CA);
+    }
     state.counters["radku"] = static_cast<double>(o.okno.Memo1->toPlainText().count(u'\n') + 1);
     state.counters["zprav"] = o.dialogy.Zprav;
 }
@@ -174,8 +184,9 @@ void KlikDalsi(benchmark::State& state) {
     Okno o([](THvezda& g) { PridejHvezdu(g, Fronty + 1); });
     o.Klikni(o.okno.Btn_D_PC);
     o.Klikni(o.okno.Btn_D_Dalsi);
-    for (auto _ : state)
+    for (auto _ : state) {
         o.Klikni(o.okno.Btn_D_Dalsi);
+    }
     state.counters["fronta"] = static_cast<double>(o.okno.GetGraf()->GetFronta()->GetPocet());
 }
 
@@ -218,8 +229,9 @@ void ZobrazeniPoRadcich(benchmark::State& state) {
         panel.Clear();
         for (int i = 0; i < 40'000; ++i) {
             panel.Add("Délka nejkratší cesty: " + std::to_string(i));
-            if (kazdy)
+            if (kazdy) {
                 panel.Vyprazdni();
+            }
         }
         panel.Vyprazdni();
         panel.repaint();
@@ -235,8 +247,9 @@ double SpickaMB() {
 void RetezCely(benchmark::State& state) {
     Okno o([](THvezda& g) { PridejRetez(g, 30'000); });
     const double predtim = SpickaMB();
-    for (auto _ : state)
+    for (auto _ : state) {
         o.Klikni(o.okno.Btn_D_CA);
+    }
     state.counters["spicka_MB"] = SpickaMB();
     state.counters["pred_behem_MB"] = predtim;
     state.counters["znaku_memo1"] = static_cast<double>(o.okno.Memo1->toPlainText().size());

@@ -1,3 +1,5 @@
+// The AVL tree: search, insertion with one rebalancing, removal with rebalancing up the path.
+
 #include "containers/AbstractAVL.h"
 
 Prvek* AVL::Syn(const Vrchol* node, std::int32_t d) {

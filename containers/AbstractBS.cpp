@@ -1,3 +1,5 @@
+// The binary tree: root and child links, the in-order walk and the destruction of subtrees.
+
 #include "containers/AbstractBS.h"
 
 BinStrom::~BinStrom() {

@@ -1,3 +1,5 @@
+// The dynamic star: vertices into and out of the tree, connections made and removed in pairs.
+
 #include "containers/AbstractDynStar.h"
 
 void Hvezda::VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex) {

@@ -1,3 +1,5 @@
+// The singly linked list: pushing and popping at the head, and destroying the chain.
+
 #include "containers/AbstractLS.h"
 
 #include "containers/Predpriprav.h"

@@ -1,3 +1,5 @@
+// The keyed table: unlinking the first item that matches a key.
+
 #include "containers/AbstractTabLS.h"
 
 std::unique_ptr<Polozka> TabLS::Vyjmi(const void* key) {

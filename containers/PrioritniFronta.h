@@ -47,6 +47,11 @@ public:
     // Exchanges slots i and j, then notifies Prohozeno(Pole[i], Pole[j]).
     void Prohod(std::int32_t i, std::int32_t j);
 
+    // The elements in the order in which OdeberMin, called until the heap is empty, would give
+    // them: the same removal run on a copy of the slot array, asking JeMensi and firing no notice,
+    // so ties come out as they would. The heap itself is left exactly as it is.
+    std::vector<const Predek*> PoradiOdebirani() const;
+
 protected:
     // The element of slot 0, the one OdeberMin gives next, or nullptr for an empty heap.
     const Predek* GetVrsek() const { return Pocet > 0 ? Pole[0] : nullptr; }

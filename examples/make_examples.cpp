@@ -90,15 +90,19 @@ Priklad ShodneCesty() {
 Priklad VelkyGraf() {
     constexpr std::int32_t Sloupcu = 6, Radku = 5;
     Priklad p{"velky-graf.txt", {}, {}};
-    for (std::int32_t r = 0; r < Radku; ++r)
-        for (std::int32_t s = 0; s < Sloupcu; ++s)
+    for (std::int32_t r = 0; r < Radku; ++r) {
+        for (std::int32_t s = 0; s < Sloupcu; ++s) {
             p.Vrcholy.push_back(
                 {45 + 83 * s, 50 + 105 * r, std::string(1, char('A' + s)) + std::to_string(r + 1)});
+        }
+    }
     for (std::int32_t k = 0; k < Sloupcu * Radku; ++k) {
-        if (k % Sloupcu + 1 < Sloupcu)
+        if (k % Sloupcu + 1 < Sloupcu) {
             p.Hrany.push_back({k, k + 1, double(1 + k * 7 % 9)});
-        if (k + Sloupcu < Sloupcu * Radku)
+        }
+        if (k + Sloupcu < Sloupcu * Radku) {
             p.Hrany.push_back({k, k + Sloupcu, double(1 + (k * 5 + 3) % 8)});
+        }
     }
     return p;
 }
@@ -112,11 +116,13 @@ std::int32_t PocetPulhran(const THvezda& graf) {
 // Writes the example and loads it back; false (with a message) when the loaded graph differs.
 bool Zapis(const Priklad& p, Vystup& vystup, const std::filesystem::path& slozka) {
     THvezda graf(vystup);
-    for (const Misto& m : p.Vrcholy)
+    for (const Misto& m : p.Vrcholy) {
         graf.PridejVrchol(std::make_unique<Vrcholy>(m.X, m.Y, m.Nazev));
-    for (const Spojnice& s : p.Hrany)
+    }
+    for (const Spojnice& s : p.Hrany) {
         graf.Spoj(s.B, s.A, std::make_unique<Hrany>(s.Ohodnoceni),
                   std::make_unique<Hrany>(s.Ohodnoceni));
+    }
     const std::string cesta = (slozka / p.Soubor).string();
     graf.Uloz(cesta);
 
@@ -141,8 +147,9 @@ int main(int argc, char** argv) {
     Vystup vystup{nic, nic, nic};
     try {
         bool vse = true;
-        for (const Priklad& p : {PrvniLekce(), Mesta(), ShodneCesty(), VelkyGraf()})
+        for (const Priklad& p : {PrvniLekce(), Mesta(), ShodneCesty(), VelkyGraf()}) {
             vse = Zapis(p, vystup, argv[1]) && vse;
+        }
         return vse ? 0 : 1;
     } catch (const ChybaSouboru& chyba) {
         std::fprintf(stderr, "%s: %s\n", argv[1], chyba.what());

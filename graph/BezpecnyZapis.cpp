@@ -1,3 +1,5 @@
+// The safe writer of the graph file: a temporary file beside the target, or the target in place.
+
 #include "graph/BezpecnyZapis.h"
 
 #include "graph/ChybaSouboru.h"

@@ -1,3 +1,5 @@
+// The input/output failure of the graph file and its texts for the operating system's errors.
+
 #include "graph/ChybaSouboru.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+// The number text of distances and weights, and the readings of whole and real typed numbers.
+
 #include "graph/Cisla.h"
 
 #include "graph/DesetinneCislo.h"

@@ -1,3 +1,5 @@
+// Windows-1250 to UTF-8 and back, and whether a vertex name fits a line of the graph file.
+
 #include "graph/Cp1250.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A decimal number's parts to the nearest double, and the pieces both number grammars share.
+
 #include "graph/DesetinneCislo.h"
 
 #include <algorithm>

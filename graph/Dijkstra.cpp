@@ -1,3 +1,5 @@
+// The Dijkstra engine of THvezda: the start of a run, a step, the target search, the whole run.
+
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
 #include "graph/Radky.h"
@@ -9,6 +11,7 @@
 #include <charconv>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,9 @@ void THvezda::DijkstraStart(std::int32_t start) {
         }
     }
     Vystup_.Memo1.Clear();
+    if (Pozorovatel != nullptr) {
+        OznamStart(start);
+    }
 }
 
 // The sum is formed and compared in extended precision and only stored as a double, so a path
@@ -163,9 +169,16 @@ void THvezda::CestaText(const Vrcholy& v, std::string& text) {
         std::reverse(text.begin(), text.end());
     }
     if (TextyCest.size() + text.size() <= NejviceCest) {
+        // A kept text only saves the walk: when memory for it runs out, the walks go on instead
+        // and the run does not fail for it.
+        try {
+            TextyCest.insert(TextyCest.end(), text.begin(), text.end());
+        } catch (const std::bad_alloc&) {
+            return;
+        }
         Cesty[static_cast<std::size_t>(v.GetCislo())] = {
-            static_cast<std::uint32_t>(TextyCest.size()), static_cast<std::uint32_t>(text.size())};
-        TextyCest.insert(TextyCest.end(), text.begin(), text.end());
+            static_cast<std::uint32_t>(TextyCest.size() - text.size()),
+            static_cast<std::uint32_t>(text.size())};
     }
 }
 
@@ -196,6 +209,9 @@ Vrcholy* THvezda::DijkstraKrok() {
     CestaText(v, radek);
     memo.Add(radek);
     memo.Add(cara);
+    if (Pozorovatel != nullptr) {
+        OznamKrok(v, false);
+    }
     return &v;
 }
 
@@ -203,6 +219,9 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     Vrcholy& t = Dokonci(*Fronta, Predchudci);
     if (t.GetCislo() != cil) {
         Uvolni(t, false);
+        if (Pozorovatel != nullptr) {
+            OznamKrok(t, false);
+        }
         return false;
     }
     TMemo& memo = Vystup_.Memo1;
@@ -224,6 +243,9 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     std::string delka = "Délka cesty: ";
     delka += CisloText(t.GetOhodnoceni(), Vystup_.Oddelovac);
     memo.Add(delka);
+    if (Pozorovatel != nullptr) {
+        OznamKrok(t, true);
+    }
     return true;
 }
 

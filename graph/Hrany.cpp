@@ -1,3 +1,5 @@
+// The pool that edge halves come from.
+
 #include "graph/Hrany.h"
 
 #include "containers/Zasoba.h"

@@ -1,3 +1,7 @@
+// The drawing: the surface cleared, a vertex with its label, the whole graph, one edge highlighted.
+
+#include "graph/Kresleni.h"
+
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
 #include "graph/THvezda.h"
@@ -51,6 +55,12 @@ void KresliVahu(Vystup& vystup, const Usecka& u, const Hrany& e) {
 
 } // namespace
 
+void VymazPlochu(Vystup& vystup) {
+    TCanvas& platno = vystup.Plocha;
+    platno.SetPenColor(Barva::Cerna);
+    platno.Rectangle(0, 0, platno.Width(), platno.Height());
+}
+
 void Vrcholy::Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::int32_t sirka,
                        bool popisek) {
     TCanvas& platno = vystup.Plocha;
@@ -79,8 +89,7 @@ void Vrcholy::Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::
 
 void THvezda::Vykresli(TColor aktivni, TColor zneplatneny, bool popisky) {
     TCanvas& platno = Vystup_.Plocha;
-    platno.SetPenColor(Barva::Cerna);
-    platno.Rectangle(0, 0, platno.Width(), platno.Height());
+    VymazPlochu(Vystup_);
     const bool kresli = Kresli();
     // Edges first, so the circles lie on top of the lines; each edge once, from its lower-numbered
     // end, which also leaves out every self-loop. Both colours are set before the line.

@@ -1,3 +1,5 @@
+// The graph text file: the reader of its bytes, the writer of its text, THvezda's Uloz and Nacti.
+
 #include "graph/Soubor.h"
 
 #include "containers/Predpriprav.h"

@@ -3,12 +3,14 @@
 #include "containers/AbstractDynStar.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/Hrany.h"
+#include "graph/PozorovatelBehu.h"
 #include "graph/TCanvas.h"
 #include "graph/TPrioritniFronta.h"
 #include "graph/Vrcholy.h"
 #include "graph/Vystup.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -114,9 +116,21 @@ public:
     Vrcholy* DijkstraKrok();
     bool DijkstraKCili(std::int32_t cil);
     void DijkstraCely(std::int32_t start);
+    // The search of "Nejkratší cesta k": from start until cil is final, or until the queue is
+    // empty when no active path leads there; then the queue is destroyed. True when cil was
+    // reached: the surface shows the path and Memo1 its report. When the queue runs empty first,
+    // nedosazen is called while the run's queue still exists (the window redraws the graph and
+    // says there is no path), and the result is false.
+    bool DijkstraDoCile(std::int32_t start, std::int32_t cil,
+                        const std::function<void()>& nedosazen);
     // The queue of the run in progress, or nullptr; ZrusFrontu destroys it.
     TPrioritniFronta* GetFronta() const { return Fronta.get(); }
     void ZrusFrontu() { Fronta.reset(); }
+
+    // The observer that hears of every run (not owned), or nullptr; it must outlive the graph or
+    // be detached first.
+    void SetPozorovatel(PozorovatelBehu* pozorovatel) { Pozorovatel = pozorovatel; }
+    PozorovatelBehu* GetPozorovatel() const { return Pozorovatel; }
 
 private:
     // The star's notices. Any change discards the run. A vertex from the star's own insertion
@@ -185,4 +199,10 @@ private:
     std::string RadekBehu; // the buffer of the report's lines
     std::vector<Vrcholy*> PodleCisla;
     std::uint64_t ZmenyVIndexu = 0;
+
+
+    // The engine's reports to the observer (graph/PozorovatelBehu.cpp); called only with one.
+    void OznamStart(std::int32_t start);
+    void OznamKrok(const Vrcholy& v, bool cil);
+    PozorovatelBehu* Pozorovatel = nullptr;
 };

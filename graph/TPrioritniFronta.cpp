@@ -1,3 +1,5 @@
+// The queue of a run: each vertex told its slot, and the queue listed into Memo2.
+
 #include "graph/TPrioritniFronta.h"
 
 #include "graph/Cisla.h"
@@ -93,4 +95,14 @@ void TPrioritniFronta::Vypis() {
     for (Vrcholy* v : vybrane) {
         Vloz(v);
     }
+}
+
+std::vector<const Vrcholy*> TPrioritniFronta::PoradiVypisu() const {
+    std::vector<const Vrcholy*> poradi;
+    const std::vector<const Predek*> prvky = PoradiOdebirani();
+    poradi.reserve(prvky.size());
+    for (const Predek* e : prvky) {
+        poradi.push_back(AsVrchol(e));
+    }
+    return poradi;
 }

@@ -4,6 +4,7 @@
 #include "graph/Vrcholy.h"
 
 #include <cstdint>
+#include <vector>
 
 struct Vystup;
 
@@ -33,6 +34,9 @@ public:
     // Lists the queue into Memo2 in the order removals give it, by draining and refilling it:
     // afterwards every vertex's Pozice is its place in the listing.
     void Vypis();
+
+    // The queued vertices in the order Vypis would list them, without touching the queue.
+    std::vector<const Vrcholy*> PoradiVypisu() const;
 
 private:
     struct Primo;

@@ -1,3 +1,5 @@
+// The vertex: its comparison of keys, and the pool it comes from.
+
 #include "graph/Vrcholy.h"
 
 #include "containers/Zasoba.h"

@@ -52,6 +52,11 @@ public:
         x = X;
         y = Y;
     }
+    // Moves the centre; the graph is redrawn by whoever moved it.
+    void SetSouradnice(std::int32_t x, std::int32_t y) {
+        X = x;
+        Y = y;
+    }
     const std::string& GetNazev() const { return Nazev; }
 
     // The newest edge half of the vertex, or nullptr; defined in graph/Hrany.h.

@@ -26,7 +26,7 @@ ensure_packages() {
 # What building the program needs.
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    fonts-dejavu-core)
+    fonts-dejavu-core qt6-svg-dev)
 
 # What the tests and benchmarks need on top of that.
 # shellcheck disable=SC2034

@@ -1,3 +1,5 @@
+// The message boxes and their captions, the application title, and the real dialogs behind Dialogy.
+
 #include "ui/Dialogy.h"
 
 #include "ui/NovaHrana.h"
@@ -53,8 +55,9 @@ namespace {
 // graph file is Windows-1250, which "ANSI" stands for; the choice is shown and never read.
 void PridejKodovani(QFileDialog& dialog) {
     auto* mrizka = qobject_cast<QGridLayout*>(dialog.layout());
-    if (mrizka == nullptr)
+    if (mrizka == nullptr) {
         return;
+    }
     auto* popisek = new QLabel(QStringLiteral("Kódování:"), &dialog);
     popisek->setObjectName(QStringLiteral("lb_kodovani"));
     popisek->setTextFormat(Qt::PlainText);
@@ -114,8 +117,9 @@ public:
                       zprava.Druh == DruhZpravy::Oznameni ? nullptr : okno),
           MusiOdpovedet(zprava.Druh == DruhZpravy::Otazka) {
         setTextFormat(Qt::PlainText);
-        if (MusiOdpovedet)
+        if (MusiOdpovedet) {
             setDefaultButton(QMessageBox::Yes);
+        }
     }
 
 protected:
@@ -124,13 +128,15 @@ protected:
     // centres the frame as far as the platform knows it yet, as the main window does.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        if (parentWidget() == nullptr && screen() != nullptr)
+        if (parentWidget() == nullptr && screen() != nullptr) {
             move(pos() + screen()->availableGeometry().center() - frameGeometry().center());
+        }
     }
 
     void keyPressEvent(QKeyEvent* event) override {
-        if (MusiOdpovedet && event->matches(QKeySequence::Cancel))
+        if (MusiOdpovedet && event->matches(QKeySequence::Cancel)) {
             return;
+        }
         QMessageBox::keyPressEvent(event);
     }
 
@@ -160,41 +166,114 @@ bool QtDialogy::Zobraz(const Zprava& zprava) {
 }
 
 std::optional<QString> QtDialogy::Vyber(QFileDialog& dialog, QString& posledni) {
-    if (!posledni.isEmpty())
+    if (!posledni.isEmpty()) {
         dialog.selectFile(posledni);
+    }
     const int vysledek = dialog.exec();
     // A name confirmed with Enter while the completer lists it leaves that list open after the
     // dialog has closed, over the window, where it would swallow the next click.
-    for (QCompleter* doplnovani : dialog.findChildren<QCompleter*>())
+    for (QCompleter* doplnovani : dialog.findChildren<QCompleter*>()) {
         doplnovani->popup()->hide();
-    if (vysledek != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    }
+    if (vysledek != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+    }
     posledni = dialog.selectedFiles().constFirst();
     return posledni;
 }
 
 std::optional<QString> QtDialogy::Otevri() {
-    if (OpenTXT == nullptr)
+    if (OpenTXT == nullptr) {
         OpenTXT = SouborovyDialog(Okno, "OpenTXT", QFileDialog::AcceptOpen);
+    }
     return Vyber(*OpenTXT, PosledniOtevreny);
 }
 
 std::optional<QString> QtDialogy::Uloz() {
-    if (SaveTXT == nullptr)
+    if (SaveTXT == nullptr) {
         SaveTXT = SouborovyDialog(Okno, "SaveTXT", QFileDialog::AcceptSave);
+    }
     return Vyber(*SaveTXT, PosledniUlozeny);
 }
 
 std::optional<TextyDialogu> QtDialogy::NovyVrchol() {
-    if (Novy_vrchol->exec() != QDialog::Accepted)
+    if (Novy_vrchol->exec() != QDialog::Accepted) {
         return std::nullopt;
+    }
     return TextyDialogu{Novy_vrchol->Edit_x->text(), Novy_vrchol->Edit_y->text(),
                         Novy_vrchol->Edit_nazev->text()};
 }
 
 std::optional<TextyDialogu> QtDialogy::NovaHrana() {
-    if (Nova_Hrana->exec() != QDialog::Accepted)
+    if (Nova_Hrana->exec() != QDialog::Accepted) {
         return std::nullopt;
+    }
     return TextyDialogu{Nova_Hrana->Edit_V1->text(), Nova_Hrana->Edit_V2->text(),
                         Nova_Hrana->Edit_Ohodnoceni->text()};
+}
+
+std::optional<TextyDialogu> QtDialogy::NovyVrchol(const Predvyplneni& predvyplneni) {
+    Novy_vrchol->Predvypln(predvyplneni.Prvni, predvyplneni.Druhy);
+    return NovyVrchol();
+}
+
+std::optional<TextyDialogu> QtDialogy::NovaHrana(const Predvyplneni& predvyplneni) {
+    Nova_Hrana->Predvypln(predvyplneni.Prvni, predvyplneni.Druhy);
+    return NovaHrana();
+}
+
+namespace {
+
+struct PopisExportu {
+    const char* Jmeno;
+    const char* Titulek;
+    QStringList Filtry;
+    QStringList Pripony; // the default suffix of each filter
+};
+
+PopisExportu Popis(DruhExportu druh) {
+    switch (druh) {
+    case DruhExportu::Obrazek:
+        return {"SaveObrazek",
+                "Uložit obrázek",
+                {QStringLiteral("Obrázek PNG (*.png)"), QStringLiteral("Obrázek SVG (*.svg)")},
+                {QStringLiteral("png"), QStringLiteral("svg")}};
+    case DruhExportu::Csv:
+        return {"SaveCSV",
+                "Uložit CSV",
+                {QStringLiteral("Tabulka CSV (*.csv)")},
+                {QStringLiteral("csv")}};
+    case DruhExportu::PracovniList:
+        break;
+    }
+    return {"SavePDF",
+            "Pracovní list (PDF)",
+            {QStringLiteral("Dokument PDF (*.pdf)")},
+            {QStringLiteral("pdf")}};
+}
+
+} // namespace
+
+// Non-native like the graph file's dialogs; a name typed without a suffix gets the chosen type's.
+std::optional<QString> QtDialogy::UlozExport(DruhExportu druh) {
+    const auto i = static_cast<std::size_t>(druh);
+    if (Exporty[i] == nullptr) {
+        const PopisExportu popis = Popis(druh);
+        auto* dialog = new QFileDialog(Okno);
+        dialog->setObjectName(QString::fromLatin1(popis.Jmeno));
+        dialog->setWindowTitle(QString::fromUtf8(popis.Titulek));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setNameFilters(popis.Filtry);
+        dialog->setDefaultSuffix(popis.Pripony.front());
+        QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                         [dialog, popis](const QString& filtr) {
+                             const auto k = popis.Filtry.indexOf(filtr);
+                             if (k >= 0) {
+                                 dialog->setDefaultSuffix(popis.Pripony[k]);
+                             }
+                         });
+        Exporty[i] = dialog;
+    }
+    return Vyber(*Exporty[i], PosledniExporty[i]);
 }

@@ -46,6 +46,22 @@ struct TextyDialogu {
     QString Treti;
 };
 
+// What a vertex or edge dialog opened from the mouse starts with instead of empty boxes: the texts
+// of its first two edit boxes (x and y, or V1 and V2). The focus then starts in the third.
+struct Predvyplneni {
+    QString Prvni;
+    QString Druhy;
+
+    bool operator==(const Predvyplneni&) const = default;
+};
+
+// The files the window exports, each with its own save dialog.
+enum class DruhExportu {
+    Obrazek,     // a picture of the surface: PNG or SVG
+    Csv,         // the run's step table
+    PracovniList // the worksheet with its answer key, PDF
+};
+
 // Everything modal the main window opens: message boxes, the two file dialogs and the two dialogs
 // of the editing commands. The window reaches them only through this interface, so that tests can
 // answer them.
@@ -63,6 +79,17 @@ public:
     // closed by "Vytvoř", nothing otherwise.
     virtual std::optional<TextyDialogu> NovyVrchol() = 0;
     virtual std::optional<TextyDialogu> NovaHrana() = 0;
+    // The same two dialogs opened with their first two boxes filled. Where an implementation
+    // does not fill them, the dialog opens as above.
+    virtual std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& /*predvyplneni*/) {
+        return NovyVrchol();
+    }
+    virtual std::optional<TextyDialogu> NovaHrana(const Predvyplneni& /*predvyplneni*/) {
+        return NovaHrana();
+    }
+    // The save dialog of an export: the chosen full path, or nothing when cancelled (and always
+    // nothing where no dialog is offered).
+    virtual std::optional<QString> UlozExport(DruhExportu /*druh*/) { return std::nullopt; }
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -78,6 +105,9 @@ public:
     std::optional<QString> Uloz() override;
     std::optional<TextyDialogu> NovyVrchol() override;
     std::optional<TextyDialogu> NovaHrana() override;
+    std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& predvyplneni) override;
+    std::optional<TextyDialogu> NovaHrana(const Predvyplneni& predvyplneni) override;
+    std::optional<QString> UlozExport(DruhExportu druh) override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
@@ -89,4 +119,7 @@ private:
     QFileDialog* SaveTXT = nullptr;
     QString PosledniOtevreny; // each dialog opens with the file last chosen in it
     QString PosledniUlozeny;
+    // The export dialogs, made on first use, and the file last chosen in each.
+    QFileDialog* Exporty[3] = {};
+    QString PosledniExporty[3];
 };

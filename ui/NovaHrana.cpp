@@ -1,3 +1,5 @@
+// The layout of the edge dialog.
+
 #include "ui/NovaHrana.h"
 
 namespace {
@@ -20,4 +22,8 @@ const TVstupniDialog::Popis NovaHrana{
 
 TNova_Hrana::TNova_Hrana(QWidget* parent)
     : TVstupniDialog(parent, NovaHrana), Edit_V1(Vstupy[0]), Edit_V2(Vstupy[1]),
-      Edit_Ohodnoceni(Vstupy[2]) {}
+      Edit_Ohodnoceni(Vstupy[2]) {
+    Edit_V1->setAccessibleName(QStringLiteral("Vrchol 1 nové hrany"));
+    Edit_V2->setAccessibleName(QStringLiteral("Vrchol 2 nové hrany"));
+    Edit_Ohodnoceni->setAccessibleName(QStringLiteral("Ohodnocení nové hrany"));
+}

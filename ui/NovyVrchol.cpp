@@ -1,3 +1,5 @@
+// The layout of the vertex dialog.
+
 #include "ui/NovyVrchol.h"
 
 namespace {
@@ -20,4 +22,8 @@ const TVstupniDialog::Popis NovyVrchol{
 
 TNovy_vrchol::TNovy_vrchol(QWidget* parent)
     : TVstupniDialog(parent, NovyVrchol), Edit_x(Vstupy[0]), Edit_y(Vstupy[1]),
-      Edit_nazev(Vstupy[2]) {}
+      Edit_nazev(Vstupy[2]) {
+    Edit_x->setAccessibleName(QStringLiteral("Souřadnice X"));
+    Edit_y->setAccessibleName(QStringLiteral("Souřadnice Y"));
+    Edit_nazev->setAccessibleName(QStringLiteral("Název vrcholu"));
+}

@@ -1,3 +1,5 @@
+// The window's text pane: lines kept in one buffer and only the visible ones laid out.
+
 #include "ui/Panel.h"
 
 #include <QApplication>
@@ -35,22 +37,27 @@ std::size_t DalsiZnak(std::string_view text, std::size_t i) {
     const auto b = static_cast<unsigned char>(text[i]);
     const std::size_t delka = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
     std::size_t j = i + 1;
-    while (j < i + delka && j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80)
+    while (j < i + delka && j < text.size() &&
+           (static_cast<unsigned char>(text[j]) & 0xC0) == 0x80) {
         ++j;
+    }
     return j;
 }
 
 // The code point of the character from i to j, U+FFFD for invalid UTF-8.
 char32_t KodZnaku(std::string_view text, std::size_t i, std::size_t j) {
     const auto b = static_cast<unsigned char>(text[i]);
-    if (b < 0x80)
+    if (b < 0x80) {
         return b;
+    }
     const std::size_t delka = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (delka == 0 || j - i != delka)
+    if (delka == 0 || j - i != delka) {
         return 0xFFFD;
+    }
     char32_t kod = b & (0x7F >> delka);
-    for (std::size_t k = i + 1; k < j; ++k)
+    for (std::size_t k = i + 1; k < j; ++k) {
         kod = (kod << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
+    }
     return kod;
 }
 
@@ -97,8 +104,9 @@ void Panel::Add(const std::string& line) {
     bool zkracen = false;
     if (radek.size() > MaxZnakuRadku) { // a line of no more bytes has no more characters either
         std::size_t konec = 0;
-        for (std::size_t znaku = 0; znaku < MaxZnakuRadku && konec < radek.size(); ++znaku)
+        for (std::size_t znaku = 0; znaku < MaxZnakuRadku && konec < radek.size(); ++znaku) {
             konec = DalsiZnak(radek, konec);
+        }
         zkracen = konec < radek.size();
         radek = radek.substr(0, konec);
     }
@@ -111,8 +119,9 @@ void Panel::Add(const std::string& line) {
     const std::size_t predtim = Text.size();
     try {
         Text.append(radek);
-        if (zkracen)
+        if (zkracen) {
             Text.append(Trojtecka);
+        }
         Konce.push_back(static_cast<std::uint32_t>(Text.size()));
     } catch (const std::bad_alloc&) {
         Text.resize(predtim);
@@ -166,14 +175,16 @@ QString Panel::toPlainText() const {
     std::string vse;
     vse.reserve(Text.size() + Konce.size());
     for (std::size_t i = 0; i < Konce.size(); ++i) {
-        if (i > 0)
+        if (i > 0) {
             vse += '\n';
+        }
         vse += Radek(i);
     }
     QString text = QString::fromStdString(vse);
     if (Vynechano > 0) {
-        if (!Konce.empty())
+        if (!Konce.empty()) {
             text += u'\n';
+        }
         text += RadekVynechanych();
     }
     return text;
@@ -187,8 +198,9 @@ void Panel::Rozloz(QTextLayout& layout) const {
     layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine radek = layout.createLine();
-    if (radek.isValid())
+    if (radek.isValid()) {
         radek.setLineWidth(1e6);
+    }
     layout.endLayout();
 }
 
@@ -219,8 +231,9 @@ void Panel::UpravPosuvniky() {
     svisly->setSingleStep(1);
 
     double sirka = Sirka;
-    if (Vynechano > 0)
+    if (Vynechano > 0) {
         sirka = std::max(sirka, QFontMetricsF(font()).horizontalAdvance(RadekVynechanych()));
+    }
     const int obsah = static_cast<int>(std::ceil(sirka)) + 2 * Okraj;
     QScrollBar* vodorovny = horizontalScrollBar();
     vodorovny->setRange(0, std::max(0, obsah - viewport()->width()));
@@ -235,17 +248,20 @@ double Panel::SirkaTextu(std::string_view text, const QFontMetricsF& metriky) {
     const std::int32_t* ascii = SirkyZnaku.data(); // holds every ASCII character's advance
     std::int64_t sirka = 0;
     for (std::size_t i = 0; i < text.size();) {
-        for (; i < text.size() && static_cast<unsigned char>(text[i]) < 0x80; ++i)
+        for (; i < text.size() && static_cast<unsigned char>(text[i]) < 0x80; ++i) {
             sirka += ascii[static_cast<unsigned char>(text[i])];
-        if (i == text.size())
+        }
+        if (i == text.size()) {
             break;
+        }
         const std::size_t j = DalsiZnak(text, i);
         const char32_t kod = KodZnaku(text, i, j);
         i = j;
         if (kod < ZnakuVTabulce) {
             std::int32_t& zapamatovana = SirkyZnaku[kod];
-            if (zapamatovana < 0)
+            if (zapamatovana < 0) {
                 zapamatovana = SirkaZnaku(metriky, kod);
+            }
             sirka += zapamatovana;
         } else {
             sirka += SirkaZnaku(metriky, kod);
@@ -257,8 +273,9 @@ double Panel::SirkaTextu(std::string_view text, const QFontMetricsF& metriky) {
 void Panel::ZmerZnovu() {
     const QFontMetricsF metriky(font());
     std::fill(SirkyZnaku.begin(), SirkyZnaku.end(), -1);
-    for (char32_t kod = 0; kod < 0x80; ++kod)
+    for (char32_t kod = 0; kod < 0x80; ++kod) {
         SirkyZnaku[kod] = SirkaZnaku(metriky, kod);
+    }
     Zmereno = 0;
     Sirka = 0;
     ZmerRadky();
@@ -266,8 +283,9 @@ void Panel::ZmerZnovu() {
 
 void Panel::ZmerRadky() {
     const QFontMetricsF metriky(font());
-    for (; Zmereno < Konce.size(); ++Zmereno)
+    for (; Zmereno < Konce.size(); ++Zmereno) {
         Sirka = std::max(Sirka, SirkaTextu(Radek(Zmereno), metriky));
+    }
 }
 
 void Panel::resizeEvent(QResizeEvent*) {
@@ -300,8 +318,9 @@ void Panel::paintEvent(QPaintEvent* event) {
     int y = HorniOkraj();
     for (int r = verticalScrollBar()->value(); r < PocetRadku() && y <= oblast.bottom();
          ++r, y += vyska) {
-        if (y + vyska <= oblast.top())
+        if (y + vyska <= oblast.top()) {
             continue;
+        }
         QTextLayout layout(TextRadku(r), font());
         Rozloz(layout);
         QList<QTextLayout::FormatRange> vybrano;
@@ -309,8 +328,9 @@ void Panel::paintEvent(QPaintEvent* event) {
             const int zacatek = r == od.radek ? od.znak : 0;
             // A row selected through its end shows its line end selected too, one space wide.
             const int konec = r == po.radek ? po.znak : static_cast<int>(layout.text().size()) + 1;
-            if (konec > zacatek)
+            if (konec > zacatek) {
                 vybrano.push_back({zacatek, konec - zacatek, vyber});
+            }
         }
         layout.draw(&malir, QPointF(x, y), vybrano);
     }
@@ -320,15 +340,18 @@ void Panel::paintEvent(QPaintEvent* event) {
 
 Panel::Misto Panel::MistoNa(QPoint bod) const {
     const int radku = PocetRadku();
-    if (radku == 0)
+    if (radku == 0) {
         return {};
+    }
     const int y = bod.y() - HorniOkraj();
     const int vyska = VyskaRadku();
     const int r = verticalScrollBar()->value() + (y >= 0 ? y / vyska : -1 - (-y - 1) / vyska);
-    if (r < 0)
+    if (r < 0) {
         return {};
-    if (r >= radku)
+    }
+    if (r >= radku) {
         return {radku - 1, static_cast<int>(TextRadku(radku - 1).size())};
+    }
     QTextLayout layout(TextRadku(r), font());
     Rozloz(layout);
     const qreal x = bod.x() + horizontalScrollBar()->value() - Okraj;
@@ -341,16 +364,18 @@ void Panel::VyberDoMista(QPoint bod) {
 }
 
 QString Panel::selectedText() const {
-    if (!MaVyber())
+    if (!MaVyber()) {
         return QString();
+    }
     const auto [od, po] = std::minmax(Kotva, Kurzor);
     QString text;
     for (int r = od.radek; r <= po.radek; ++r) {
         const QString radek = TextRadku(r);
         const int zacatek = r == od.radek ? od.znak : 0;
         const int konec = r == po.radek ? po.znak : static_cast<int>(radek.size());
-        if (r > od.radek)
+        if (r > od.radek) {
             text += u'\n';
+        }
         text += radek.mid(zacatek, konec - zacatek);
     }
     return text;
@@ -358,8 +383,9 @@ QString Panel::selectedText() const {
 
 void Panel::selectAll() {
     const int radku = PocetRadku();
-    if (radku == 0)
+    if (radku == 0) {
         return;
+    }
     Kotva = Misto{};
     Kurzor = {radku - 1, static_cast<int>(TextRadku(radku - 1).size())};
     viewport()->update();
@@ -367,8 +393,9 @@ void Panel::selectAll() {
 
 void Panel::copy() const {
     const QString text = selectedText();
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
+    }
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {
@@ -378,8 +405,9 @@ void Panel::mousePressEvent(QMouseEvent* event) {
     }
     Mys = event->position().toPoint();
     const Misto misto = MistoNa(Mys);
-    if (!event->modifiers().testFlag(Qt::ShiftModifier))
+    if (!event->modifiers().testFlag(Qt::ShiftModifier)) {
         Kotva = misto;
+    }
     Kurzor = misto;
     Vybira = true;
     viewport()->update();
@@ -392,10 +420,11 @@ void Panel::mouseMoveEvent(QMouseEvent* event) {
     }
     Mys = event->position().toPoint();
     VyberDoMista(Mys);
-    if (viewport()->rect().contains(Mys))
+    if (viewport()->rect().contains(Mys)) {
         Posun.stop();
-    else if (!Posun.isActive())
+    } else if (!Posun.isActive()) {
         Posun.start(50, this);
+    }
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent* event) {
@@ -406,8 +435,9 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     Vybira = false;
     Posun.stop();
     QClipboard* schranka = QGuiApplication::clipboard();
-    if (MaVyber() && schranka->supportsSelection())
+    if (MaVyber() && schranka->supportsSelection()) {
         schranka->setText(selectedText(), QClipboard::Selection);
+    }
 }
 
 // Selects the word under the pointer: letters and digits, or the one character there.
@@ -418,15 +448,18 @@ void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     const Misto misto = MistoNa(event->position().toPoint());
     const QString radek = TextRadku(misto.radek);
-    if (radek.isEmpty())
+    if (radek.isEmpty()) {
         return;
+    }
     int zacatek = std::min(misto.znak, static_cast<int>(radek.size()) - 1);
     int konec = zacatek + 1;
     if (radek[zacatek].isLetterOrNumber()) {
-        while (zacatek > 0 && radek[zacatek - 1].isLetterOrNumber())
+        while (zacatek > 0 && radek[zacatek - 1].isLetterOrNumber()) {
             --zacatek;
-        while (konec < radek.size() && radek[konec].isLetterOrNumber())
+        }
+        while (konec < radek.size() && radek[konec].isLetterOrNumber()) {
             ++konec;
+        }
     }
     Kotva = {misto.radek, zacatek};
     Kurzor = {misto.radek, konec};
@@ -440,14 +473,16 @@ void Panel::timerEvent(QTimerEvent* event) {
         return;
     }
     const QRect pohled = viewport()->rect();
-    if (Mys.y() < pohled.top())
+    if (Mys.y() < pohled.top()) {
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (Mys.y() > pohled.bottom())
+    } else if (Mys.y() > pohled.bottom()) {
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    if (Mys.x() < pohled.left())
+    }
+    if (Mys.x() < pohled.left()) {
         horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (Mys.x() > pohled.right())
+    } else if (Mys.x() > pohled.right()) {
         horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
     VyberDoMista(Mys);
 }
 

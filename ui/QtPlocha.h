@@ -1,36 +1,33 @@
 #pragma once
 
+#include "graph/KresbaPlatna.h"
 #include "graph/TCanvas.h"
+#include "ui/QtPlatno.h"
 
-#include <QFontMetrics>
 #include <QImage>
-#include <QPoint>
 #include <QWidget>
 
-class QPainter;
-
 // The drawing surface of the window: a widget that shows a fixed-size image on which the graph
-// draws through TCanvas. The image is made by the first drawing; until then the surface shows
-// nothing. Shapes and texts follow the raster conventions the drawing's offsets assume: Rectangle
-// and Ellipse cover x1..x2-1 and y1..y2-1 (nothing when x2 <= x1 or y2 <= y1), LineTo leaves out
-// its end point, and the brush, which stays solid white, fills every shape and every text
-// background. Coordinates may lie anywhere in the 32-bit range: an element is drawn only as far as
-// it falls on the image.
+// draws through TCanvas, with the conventions of QtPlatno. The image is made by the first drawing;
+// until then the surface shows nothing. It is made at the screen's device pixel ratio, and the
+// drawing keeps its logical coordinates, so circles and texts are sharp at any scale; at ratio 1
+// it is exactly 506 x 535 pixels. Beside the image the surface keeps the drawing calls since it was
+// last cleared, so that a picture file can show the same drawing in vectors.
 class QtPlocha : public QWidget, public TCanvas {
     Q_OBJECT
 public:
-    static constexpr int Sirka = 506;
-    static constexpr int Vyska = 535;
+    static constexpr int Sirka = QtPlatno::Sirka;
+    static constexpr int Vyska = QtPlatno::Vyska;
 
     explicit QtPlocha(QWidget* parent = nullptr);
 
-    void SetPenColor(TColor color) override { Pero = color; }
-    void SetPenWidth(std::int32_t width) override { SirkaPera = width; }
-    void SetPenStyleSolid() override {} // the pen is always solid
-    void SetFontColor(TColor color) override { BarvaPisma = color; }
+    void SetPenColor(TColor color) override;
+    void SetPenWidth(std::int32_t width) override;
+    void SetPenStyleSolid() override;
+    void SetFontColor(TColor color) override;
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
-    void MoveTo(std::int32_t x, std::int32_t y) override { Pozice = {x, y}; }
+    void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
     void TextOut(std::int32_t x, std::int32_t y, const std::string& text) override;
     std::int32_t TextWidth(const std::string& text) override;
@@ -42,6 +39,8 @@ public:
 
     // What the surface shows; a null image before the first drawing.
     const QImage& GetObraz() const { return Obraz; }
+    // The drawing calls since the surface was last cleared.
+    const KresbaPlatna& GetKresba() const { return Kresba; }
 
 signals:
     // The pointer moved over the surface, to (x, y) from its top-left corner.
@@ -50,17 +49,15 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // Runs kresleni with a painter on the image (made white on first use) that holds the current
-    // pen and the white brush.
+    // Runs kresleni on the canvas with a painter on the image, made white on first use and again,
+    // at the current device pixel ratio, when a clear finds the ratio changed.
     template <typename Kresleni>
-    void Kresli(Kresleni kresleni);
-    QFontMetrics Metrika() const;
+    void Kresli(Kresleni kresleni, bool smaze = false);
 
     QImage Obraz;
-    TColor Pero = 0x000000;
-    std::int32_t SirkaPera = 1;
-    TColor BarvaPisma = 0x000000;
-    QPoint Pozice;
+    QtPlatno Platno;
+    KresbaPlatna Kresba{Sirka, Vyska};
 };

@@ -1,3 +1,5 @@
+// The group boxes' look: the frame through the middle of the title.
+
 #include "ui/StylSkupiny.h"
 
 #include <QPainter>
@@ -7,8 +9,9 @@
 QRect StylSkupiny::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                                   SubControl part, const QWidget* widget) const {
     const auto* skupina = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || skupina == nullptr)
+    if (control != CC_GroupBox || skupina == nullptr) {
         return QProxyStyle::subControlRect(control, option, part, widget);
+    }
     const int vyska = option->fontMetrics.height();
     switch (part) {
     case SC_GroupBoxFrame:

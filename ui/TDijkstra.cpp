@@ -1,26 +1,37 @@
+// The main window: its controls at their places, the button states and the command handlers.
+
 #include "ui/TDijkstra.h"
 
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
 #include "graph/Cp1250.h"
+#include "graph/Kresleni.h"
+#include "graph/Zasah.h"
+#include "ui/Aplikace.h"
+#include "ui/MysPlochy.h"
+#include "ui/Pismo.h"
+#include "ui/PusteniSouboru.h"
 #include "ui/StylSkupiny.h"
+#include "ui/Zaneprazdneni.h"
 
 #include <QFile>
-#include <QFontInfo>
-#include <QFontMetrics>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRect>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -49,50 +60,101 @@ std::string CestaSouboru(const QString& cesta) {
     return QFile::encodeName(cesta).toStdString();
 }
 
+// A member of the window that holds a control of kind T.
 template <typename T>
-T* Ovladac(T* ovladac, const char* jmeno, int x, int y, int w, int h) {
-    ovladac->setObjectName(QString::fromLatin1(jmeno));
-    ovladac->setGeometry(x, y, w, h);
-    return ovladac;
+using ClenOkna = T* TDijkstra::*;
+
+// One control of the main window.
+struct Ovladac {
+    // The member that holds it; its type is the kind of control made for it.
+    std::variant<ClenOkna<QtPlocha>, ClenOkna<Panel>, ClenOkna<QLabel>, ClenOkna<QLineEdit>,
+                 ClenOkna<QPushButton>, ClenOkna<QGroupBox>>
+        Clen;
+    const char* Jmeno;           // its objectName, the member's name
+    ClenOkna<QGroupBox> Skupina; // the group box it lies in; nullptr for the window itself
+    QRect Misto;                 // left, top, width, height within its parent
+    const char* Text = "";       // caption, title or first text
+};
+
+using Okno = TDijkstra; // short, so that a row of the table fits a line
+
+// Every control in the order it is made, which is also the order of the focus chain; a group box
+// comes before the controls in it.
+constexpr Ovladac OvladaceOkna[] = {
+    {&Okno::Plocha, "Plocha", nullptr, {358, 20, QtPlocha::Sirka, QtPlocha::Vyska}},
+    {&Okno::Memo1, "Memo1", nullptr, {0, 32, 177, 538}},
+    {&Okno::Memo2, "Memo2", nullptr, {177, 32, 177, 538}},
+    {&Okno::souradnice, "souradnice", nullptr, {366, 557, 0, 0}},
+    {&Okno::lb_umisteni, "lb_umisteni", nullptr, {358, 1, 0, 0}},
+    {&Okno::Label5, "Label5", nullptr, {8, 0, 147, 13}, "Množina finálně ohodnocených"},
+    {&Okno::Label6, "Label6", nullptr, {8, 13, 108, 13}, "vrcholů / Vypis vrcholů"},
+    {&Okno::Label7, "Label7", nullptr, {183, 0, 82, 13}, "Množina dočasně"},
+    {&Okno::Label8, "Label8", nullptr, {183, 13, 108, 13}, "ohodnocených vrcholů"},
+
+    {&Okno::GB_Hrany, "GB_Hrany", nullptr, {865, 1, 146, 118}, "Hrany"},
+    {&Okno::Label3, "Label3", &Okno::GB_Hrany, {16, 16, 19, 13}, "V1: "},
+    {&Okno::Edit_V1, "Edit_V1", &Okno::GB_Hrany, {33, 13, 33, 21}, "0"},
+    {&Okno::Label4, "Label4", &Okno::GB_Hrany, {80, 16, 19, 13}, "V2: "},
+    {&Okno::Edit_V2, "Edit_V2", &Okno::GB_Hrany, {97, 13, 33, 21}, "1"},
+    {&Okno::Btn_ZH, "Btn_ZH", &Okno::GB_Hrany, {5, 48, 65, 25}, "Zneplatni"},
+    {&Okno::Btn_OH, "Btn_OH", &Okno::GB_Hrany, {75, 48, 65, 25}, "Odeber"},
+    {&Okno::Btn_AH, "Btn_AH", &Okno::GB_Hrany, {5, 79, 65, 25}, "Aktivuj"},
+    {&Okno::Btn_VH, "Btn_VH", &Okno::GB_Hrany, {75, 79, 65, 25}, "Vytvoř"},
+
+    {&Okno::GB_Vrcholy, "GB_Vrcholy", nullptr, {865, 119, 146, 110}, "Vrcholy"},
+    {&Okno::Label2, "Label2", &Okno::GB_Vrcholy, {38, 16, 36, 13}, "Vrchol: "},
+    {&Okno::Edit_V, "Edit_V", &Okno::GB_Vrcholy, {74, 13, 31, 21}, "0"},
+    {&Okno::Btn_ZV, "Btn_ZV", &Okno::GB_Vrcholy, {5, 40, 65, 25}, "Zneplatni"},
+    {&Okno::Btn_OV, "Btn_OV", &Okno::GB_Vrcholy, {75, 40, 64, 25}, "Odeber"},
+    {&Okno::Btn_AV, "Btn_AV", &Okno::GB_Vrcholy, {5, 71, 65, 25}, "Aktivuj"},
+    {&Okno::Btn_VV, "Btn_VV", &Okno::GB_Vrcholy, {75, 71, 65, 25}, "Vytvoř"},
+
+    {&Okno::GB_Dijkstra, "GB_Dijkstra", nullptr, {865, 230, 146, 164}, "Dijkstra"},
+    {&Okno::Label1, "Label1", &Okno::GB_Dijkstra, {10, 16, 85, 13}, "Počáteční Vrchol: "},
+    {&Okno::Edit_start, "Edit_start", &Okno::GB_Dijkstra, {93, 13, 33, 21}, "0"},
+    {&Okno::Btn_D_CA, "Btn_D_CA", &Okno::GB_Dijkstra, {24, 40, 97, 25}, "Celý Algoritmus"},
+    {&Okno::Btn_D_PC, "Btn_D_PC", &Okno::GB_Dijkstra, {24, 70, 97, 25}, "Po Krocích"},
+    {&Okno::Btn_D_Dalsi, "Btn_D_Dalsi", &Okno::GB_Dijkstra, {40, 100, 65, 25}, ">>"},
+    {&Okno::Btn_NCK, "Btn_NCK", &Okno::GB_Dijkstra, {10, 131, 89, 25}, "Nejkratší cesta k"},
+    {&Okno::Edit_v_Koncovy, "Edit_v_Koncovy", &Okno::GB_Dijkstra, {105, 131, 33, 21}, "1"},
+
+    {&Okno::GroupBox1, "GroupBox1", nullptr, {865, 395, 146, 108}, "Graf"},
+    {&Okno::Btn_novy, "Btn_novy", &Okno::GroupBox1, {40, 15, 65, 25}, "Nový"},
+    {&Okno::Btn_nacti, "Btn_nacti", &Okno::GroupBox1, {40, 46, 65, 25}, "Načti"},
+    {&Okno::Btn_uloz, "Btn_uloz", &Okno::GroupBox1, {40, 77, 65, 25}, "Ulož"},
+
+    {&Okno::GroupBox2, "GroupBox2", nullptr, {865, 504, 146, 84}, "Ukončení"},
+    {&Okno::Btn_konecSU, "Btn_konecSU", &Okno::GroupBox2, {24, 15, 97, 25}, "Konec s uložením"},
+    {&Okno::Btn_konecBU, "Btn_konecBU", &Okno::GroupBox2, {24, 45, 97, 25}, "Konec bez uložení"},
+};
+
+void Umisti(QWidget* ovladac, const Ovladac& o) {
+    ovladac->setObjectName(QString::fromLatin1(o.Jmeno));
+    ovladac->setGeometry(o.Misto);
 }
 
-// The window's font: Tahoma 8 pt, or where it is missing the nearest sans-serif face, narrowed to
-// Tahoma's width so that every caption fits the fixed layout. The widest label, Label5, measures
-// 147 pixels in Tahoma.
-QFont PismoOkna() {
-    QFont pismo(QStringLiteral("Tahoma"), 8);
-    pismo.setStyleHint(QFont::SansSerif);
-    if (QFontInfo(pismo).family() != QStringLiteral("Tahoma")) {
-        const int sirka =
-            QFontMetrics(pismo).horizontalAdvance(QStringLiteral("Množina finálně ohodnocených"));
-        if (sirka > 147)
-            pismo.setStretch(std::max(50, 147 * 100 / sirka));
-    }
-    return pismo;
+// The surface and the panes are made with the window, since the graph's output refers to them;
+// the table only names and places them.
+void Vytvor(QtPlocha*& plocha, QWidget* /*rodic*/, const Ovladac& o) {
+    Umisti(plocha, o);
+}
+void Vytvor(Panel*& panel, QWidget* /*rodic*/, const Ovladac& o) {
+    Umisti(panel, o);
 }
 
-// A label at its place, at least of the given size and as large as its text needs.
-QLabel* Popisek(QWidget* rodic, const char* jmeno, int x, int y, int w = 0, int h = 0,
-                const QString& text = QString()) {
-    auto* popisek = Ovladac(new QLabel(text, rodic), jmeno, x, y, w, h);
+// A label is at least of its size in the table and as large as its text needs.
+void Vytvor(QLabel*& popisek, QWidget* rodic, const Ovladac& o) {
+    popisek = new QLabel(QString::fromUtf8(o.Text), rodic);
+    Umisti(popisek, o);
     popisek->setTextFormat(Qt::PlainText);
     popisek->resize(popisek->size().expandedTo(popisek->sizeHint()));
-    return popisek;
 }
 
-QLineEdit* Pole(QWidget* rodic, const char* jmeno, int x, int y, int w, int h,
-                const QString& text) {
-    return Ovladac(new QLineEdit(text, rodic), jmeno, x, y, w, h);
-}
-
-QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, int x, int y, int w, int h,
-                      const QString& text) {
-    return Ovladac(new QPushButton(text, rodic), jmeno, x, y, w, h);
-}
-
-QGroupBox* Skupina(QWidget* rodic, const char* jmeno, int x, int y, int w, int h,
-                   const QString& text) {
-    return Ovladac(new QGroupBox(text, rodic), jmeno, x, y, w, h);
+// An edit box, a button or a group box, with its text.
+template <typename T>
+void Vytvor(T*& ovladac, QWidget* rodic, const Ovladac& o) {
+    ovladac = new T(QString::fromUtf8(o.Text), rodic);
+    Umisti(ovladac, o);
 }
 
 } // namespace
@@ -107,71 +169,34 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     setWindowTitle(QStringLiteral("Dijkstruv algoritmus"));
     setFont(PismoOkna());
     setFixedSize(1011, 588);
-    if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
-        move(obrazovka->availableGeometry().center() - rect().center());
+    if (const QScreen* obrazovka = QGuiApplication::primaryScreen()) {
+        move(MistoOkna(obrazovka->availableGeometry(), size()));
+    }
 
     VytvorOvladace();
     PripojTlacitka();
+    NastavZkratky();
+    NastavPristupnost();
+    new MysPlochy(*this);
+    new PusteniSouboru(*this);
+    PripojPrubeh();
     FormCreate();
 }
 
 TDijkstra::~TDijkstra() = default;
 
 void TDijkstra::VytvorOvladace() {
-    Ovladac(Plocha, "Plocha", 358, 20, QtPlocha::Sirka, QtPlocha::Vyska);
-    souradnice = Popisek(this, "souradnice", 366, 557);
-    lb_umisteni = Popisek(this, "lb_umisteni", 358, 1);
-    Label5 = Popisek(this, "Label5", 8, 0, 147, 13, QStringLiteral("Množina finálně ohodnocených"));
-    Label6 = Popisek(this, "Label6", 8, 13, 108, 13, QStringLiteral("vrcholů / Vypis vrcholů"));
-    Label7 = Popisek(this, "Label7", 183, 0, 82, 13, QStringLiteral("Množina dočasně"));
-    Label8 = Popisek(this, "Label8", 183, 13, 108, 13, QStringLiteral("ohodnocených vrcholů"));
-    Ovladac(Memo1, "Memo1", 0, 32, 177, 538);
-    Ovladac(Memo2, "Memo2", 177, 32, 177, 538);
-
-    GB_Hrany = Skupina(this, "GB_Hrany", 865, 1, 146, 118, QStringLiteral("Hrany"));
-    Label3 = Popisek(GB_Hrany, "Label3", 16, 16, 19, 13, QStringLiteral("V1: "));
-    Edit_V1 = Pole(GB_Hrany, "Edit_V1", 33, 13, 33, 21, QStringLiteral("0"));
-    Label4 = Popisek(GB_Hrany, "Label4", 80, 16, 19, 13, QStringLiteral("V2: "));
-    Edit_V2 = Pole(GB_Hrany, "Edit_V2", 97, 13, 33, 21, QStringLiteral("1"));
-    Btn_ZH = Tlacitko(GB_Hrany, "Btn_ZH", 5, 48, 65, 25, QStringLiteral("Zneplatni"));
-    Btn_OH = Tlacitko(GB_Hrany, "Btn_OH", 75, 48, 65, 25, QStringLiteral("Odeber"));
-    Btn_AH = Tlacitko(GB_Hrany, "Btn_AH", 5, 79, 65, 25, QStringLiteral("Aktivuj"));
-    Btn_VH = Tlacitko(GB_Hrany, "Btn_VH", 75, 79, 65, 25, QStringLiteral("Vytvoř"));
-
-    GB_Vrcholy = Skupina(this, "GB_Vrcholy", 865, 119, 146, 110, QStringLiteral("Vrcholy"));
-    Label2 = Popisek(GB_Vrcholy, "Label2", 38, 16, 36, 13, QStringLiteral("Vrchol: "));
-    Edit_V = Pole(GB_Vrcholy, "Edit_V", 74, 13, 31, 21, QStringLiteral("0"));
-    Btn_ZV = Tlacitko(GB_Vrcholy, "Btn_ZV", 5, 40, 65, 25, QStringLiteral("Zneplatni"));
-    Btn_OV = Tlacitko(GB_Vrcholy, "Btn_OV", 75, 40, 64, 25, QStringLiteral("Odeber"));
-    Btn_AV = Tlacitko(GB_Vrcholy, "Btn_AV", 5, 71, 65, 25, QStringLiteral("Aktivuj"));
-    Btn_VV = Tlacitko(GB_Vrcholy, "Btn_VV", 75, 71, 65, 25, QStringLiteral("Vytvoř"));
-
-    GB_Dijkstra = Skupina(this, "GB_Dijkstra", 865, 230, 146, 164, QStringLiteral("Dijkstra"));
-    Label1 = Popisek(GB_Dijkstra, "Label1", 10, 16, 85, 13, QStringLiteral("Počáteční Vrchol: "));
-    Edit_start = Pole(GB_Dijkstra, "Edit_start", 93, 13, 33, 21, QStringLiteral("0"));
-    Btn_D_CA = Tlacitko(GB_Dijkstra, "Btn_D_CA", 24, 40, 97, 25, QStringLiteral("Celý Algoritmus"));
-    Btn_D_PC = Tlacitko(GB_Dijkstra, "Btn_D_PC", 24, 70, 97, 25, QStringLiteral("Po Krocích"));
-    Btn_D_Dalsi = Tlacitko(GB_Dijkstra, "Btn_D_Dalsi", 40, 100, 65, 25, QStringLiteral(">>"));
-    Btn_NCK =
-        Tlacitko(GB_Dijkstra, "Btn_NCK", 10, 131, 89, 25, QStringLiteral("Nejkratší cesta k"));
-    Edit_v_Koncovy = Pole(GB_Dijkstra, "Edit_v_Koncovy", 105, 131, 33, 21, QStringLiteral("1"));
-
-    GroupBox1 = Skupina(this, "GroupBox1", 865, 395, 146, 108, QStringLiteral("Graf"));
-    Btn_novy = Tlacitko(GroupBox1, "Btn_novy", 40, 15, 65, 25, QStringLiteral("Nový"));
-    Btn_nacti = Tlacitko(GroupBox1, "Btn_nacti", 40, 46, 65, 25, QStringLiteral("Načti"));
-    Btn_uloz = Tlacitko(GroupBox1, "Btn_uloz", 40, 77, 65, 25, QStringLiteral("Ulož"));
-
-    GroupBox2 = Skupina(this, "GroupBox2", 865, 504, 146, 84, QStringLiteral("Ukončení"));
-    Btn_konecSU =
-        Tlacitko(GroupBox2, "Btn_konecSU", 24, 15, 97, 25, QStringLiteral("Konec s uložením"));
-    Btn_konecBU =
-        Tlacitko(GroupBox2, "Btn_konecBU", 24, 45, 97, 25, QStringLiteral("Konec bez uložení"));
+    for (const Ovladac& o : OvladaceOkna) {
+        QWidget* rodic = o.Skupina != nullptr ? static_cast<QWidget*>(this->*o.Skupina) : this;
+        std::visit([&](auto clen) { Vytvor(this->*clen, rodic, o); }, o.Clen);
+    }
 
     // Made last, so that the window destroys it after the group boxes that use it.
     auto* styl = new StylSkupiny;
     styl->setParent(this);
-    for (QGroupBox* skupina : {GB_Hrany, GB_Vrcholy, GB_Dijkstra, GroupBox1, GroupBox2})
+    for (QGroupBox* skupina : {GB_Hrany, GB_Vrcholy, GB_Dijkstra, GroupBox1, GroupBox2}) {
         skupina->setStyle(styl);
+    }
 }
 
 void TDijkstra::PripojTlacitka() {
@@ -186,16 +211,21 @@ void TDijkstra::PripojTlacitka() {
         {Btn_uloz, &TDijkstra::Btn_ulozClick},       {Btn_konecSU, &TDijkstra::Btn_konecSUClick},
         {Btn_konecBU, &TDijkstra::Btn_konecBUClick},
     };
-    for (const auto& [tlacitko, handler] : tlacitka)
+    for (const auto& [tlacitko, handler] : tlacitka) {
         connect(tlacitko, &QPushButton::clicked, this, [this, handler] { Chran(handler); });
+    }
     connect(Plocha, &QtPlocha::PohybMysi, this, &TDijkstra::PlochaMouseMove);
     Plocha->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Plocha, &QWidget::customContextMenuRequested, this, &TDijkstra::UkazNabidkuPlochy);
 }
 
 void TDijkstra::Chran(void (TDijkstra::*handler)()) {
+    ChranPrikaz([this, handler] { (this->*handler)(); });
+}
+
+void TDijkstra::ChranPrikaz(const std::function<void()>& prikaz) {
     try {
-        (this->*handler)();
+        prikaz();
     } catch (const std::exception& chyba) {
         ZahodNedokoncenyBeh();
         Zobraz(ChybovaZprava(QString::fromUtf8(chyba.what())));
@@ -207,12 +237,14 @@ void TDijkstra::Chran(void (TDijkstra::*handler)()) {
 // or a step run's start that failed half-way leaves one behind, with the buttons still those of
 // editing; it goes, so that the queue exists exactly while ">>" is enabled.
 void TDijkstra::ZahodNedokoncenyBeh() {
-    if (Graf && Graf->GetFronta() && !Btn_D_Dalsi->isEnabled())
+    if (Graf && Graf->GetFronta() && !Btn_D_Dalsi->isEnabled()) {
         Graf->ZrusFrontu();
+    }
 }
 
 bool TDijkstra::Zobraz(const Zprava& zprava) {
     Vyprazdni();
+    const Zaneprazdneni::Prestavka prestavka; // a box waits for the user with the normal pointer
     return Dialogy_.Zobraz(zprava);
 }
 
@@ -240,8 +272,9 @@ void TDijkstra::NastavTlacitka() {
     const bool graf = Graf != nullptr;
     const bool beh = graf && Graf->GetFronta() != nullptr;
     for (QPushButton* tlacitko : {Btn_ZH, Btn_AH, Btn_OH, Btn_VH, Btn_ZV, Btn_AV, Btn_OV, Btn_VV,
-                                  Btn_D_CA, Btn_D_PC, Btn_NCK})
+                                  Btn_D_CA, Btn_D_PC, Btn_NCK}) {
         tlacitko->setEnabled(graf && !beh);
+    }
     Btn_D_Dalsi->setEnabled(beh);
     Btn_uloz->setEnabled(graf);
     Btn_konecSU->setEnabled(graf && !lb_umisteni->text().isEmpty());
@@ -253,6 +286,7 @@ void TDijkstra::NastavUmisteni(const QString& cesta) {
 }
 
 void TDijkstra::PrekresliGraf() {
+    Zaznam.Vyprazdni(); // the plain drawing shows no run
     Graf->Vykresli(Barva::Zelena, Barva::Cervena, false);
 }
 
@@ -261,8 +295,9 @@ std::optional<std::int32_t> TDijkstra::CtiCislo(const QString& text) {
 }
 
 void TDijkstra::OverVrchol(std::int32_t cislo, const QString& text) const {
-    if (Graf->NajdiVrchol(cislo) == nullptr)
+    if (Graf->NajdiVrchol(cislo) == nullptr) {
         throw std::runtime_error("Vrchol " + text.toStdString() + " neexistuje");
+    }
 }
 
 std::optional<std::vector<std::int32_t>>
@@ -277,8 +312,9 @@ TDijkstra::CtiVrcholy(std::initializer_list<const QLineEdit*> pole, const QStrin
         cisla.push_back(*cislo);
     }
     std::size_t i = 0;
-    for (const QLineEdit* edit : pole)
+    for (const QLineEdit* edit : pole) {
         OverVrchol(cisla[i++], edit->text());
+    }
     return cisla;
 }
 
@@ -290,8 +326,9 @@ std::optional<std::int32_t> TDijkstra::CtiVrchol(const QLineEdit* edit,
 
 void TDijkstra::OtazkaUlozeni() {
     if (Graf && !lb_umisteni->text().isEmpty() &&
-        Zobraz(Otazka(QStringLiteral("Chcete uložit změny?"))))
+        Zobraz(Otazka(QStringLiteral("Chcete uložit změny?")))) {
         Graf->Uloz(CestaSouboru(lb_umisteni->text()));
+    }
 }
 
 void TDijkstra::ZahodBeh() {
@@ -309,59 +346,64 @@ std::optional<std::int32_t> TDijkstra::CtiUpravovanyVrchol() {
 
 std::optional<std::pair<std::int32_t, std::int32_t>> TDijkstra::CtiUpravovanouHranu() {
     const auto konce = CtiVrcholy({Edit_V1, Edit_V2}, QString::fromUtf8(ChybaHrany));
-    if (!konce)
+    if (!konce) {
         return std::nullopt;
+    }
     return std::pair((*konce)[0], (*konce)[1]);
 }
 
 void TDijkstra::Btn_ZVClick() {
-    if (const auto n = CtiUpravovanyVrchol())
+    if (const auto n = CtiUpravovanyVrchol()) {
         Graf->ZneplatniVrchol(*n);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_AVClick() {
-    if (const auto n = CtiUpravovanyVrchol())
+    if (const auto n = CtiUpravovanyVrchol()) {
         Graf->AktivujVrchol(*n);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_OVClick() {
-    if (const auto n = CtiUpravovanyVrchol())
-        OdeberVrchol(*n);
+    if (const auto n = CtiUpravovanyVrchol()) {
+        Graf->OdeberVrchol(*n);
+    }
     PrekresliGraf();
 }
 
-void TDijkstra::OdeberVrchol(std::int32_t cislo) {
-    if (Graf->GetPosledni() == Graf->NajdiVrchol(cislo))
-        Graf->SetPosledni(nullptr);
-    Graf->OdeberVrchol(cislo);
-}
-
 void TDijkstra::Btn_ZHClick() {
-    if (const auto h = CtiUpravovanouHranu())
+    if (const auto h = CtiUpravovanouHranu()) {
         Graf->ZneplatniHranu(h->first, h->second);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Button2Click() {
-    if (const auto h = CtiUpravovanouHranu())
+    if (const auto h = CtiUpravovanouHranu()) {
         Graf->AktivujHranu(h->first, h->second);
+    }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_OHClick() {
-    if (const auto h = CtiUpravovanouHranu())
+    if (const auto h = CtiUpravovanouHranu()) {
         Graf->OdeberSpoj(h->first, h->second);
+    }
     PrekresliGraf();
 }
 
 // A format error or a name the graph file cannot hold makes no vertex and redraws nothing.
 void TDijkstra::Btn_VVClick() {
     Vyprazdni();
-    const std::optional<TextyDialogu> texty = Dialogy_.NovyVrchol();
-    if (!texty)
+    VytvorVrchol(Dialogy_.NovyVrchol());
+}
+
+void TDijkstra::VytvorVrchol(const std::optional<TextyDialogu>& texty) {
+    if (!texty) {
         return;
+    }
     const std::optional<std::int32_t> x = CtiCislo(texty->Prvni);
     const std::optional<std::int32_t> y = CtiCislo(texty->Druhy);
     if (!x || !y) {
@@ -382,9 +424,13 @@ void TDijkstra::Btn_VVClick() {
 // in the order they were made.
 void TDijkstra::Btn_VHClick() {
     Vyprazdni();
-    const std::optional<TextyDialogu> texty = Dialogy_.NovaHrana();
-    if (!texty)
+    VytvorHranu(Dialogy_.NovaHrana());
+}
+
+void TDijkstra::VytvorHranu(const std::optional<TextyDialogu>& texty) {
+    if (!texty) {
         return;
+    }
     const std::optional<std::int32_t> v1 = CtiCislo(texty->Prvni);
     const std::optional<std::int32_t> v2 = CtiCislo(texty->Druhy);
     const std::optional<double> ohodnoceni =
@@ -405,20 +451,31 @@ void TDijkstra::Btn_VHClick() {
 // ---- The algorithm commands
 
 void TDijkstra::Btn_D_CAClick() {
+    const Zaneprazdneni prace;
     PrekresliGraf();
     const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
-    if (!start)
+    if (!start) {
         return;
+    }
     Graf->DijkstraCely(*start);
 }
 
 void TDijkstra::Btn_D_PCClick() {
+    PripravKrokovani();
+    const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
+    if (!start) {
+        return;
+    }
+    ZacniKrokovani(*start);
+}
+
+void TDijkstra::PripravKrokovani() {
     Graf->SetPosledni(nullptr);
     PrekresliGraf();
-    const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
-    if (!start)
-        return;
-    Graf->DijkstraStart(*start);
+}
+
+void TDijkstra::ZacniKrokovani(std::int32_t start) {
+    Graf->DijkstraStart(start);
     Graf->GetFronta()->Vypis();
     NastavTlacitka();
 }
@@ -429,18 +486,22 @@ void TDijkstra::ZvyrazniPosledni(TColor barva) {
 
 void TDijkstra::Btn_D_DalsiClick() {
     TPrioritniFronta* fronta = Graf ? Graf->GetFronta() : nullptr;
-    if (fronta == nullptr || fronta->JePrazdna())
+    if (fronta == nullptr || fronta->JePrazdna()) {
         return;
+    }
     const bool kresli = Graf->GetPocetVrcholu() <= THvezda::KresliNejvyse;
-    if (kresli && Graf->GetPosledni() != nullptr)
+    if (kresli && Graf->GetPosledni() != nullptr) {
         ZvyrazniPosledni(Barva::Zelena);
+    }
     Graf->SetPosledni(Graf->DijkstraKrok());
-    if (kresli)
+    if (kresli) {
         ZvyrazniPosledni(Barva::Limetova);
+    }
     fronta->Vypis();
     if (fronta->JePrazdna()) {
-        if (kresli)
+        if (kresli) {
             ZvyrazniPosledni(Barva::Zelena);
+        }
         Graf->ZrusFrontu();
         NastavTlacitka();
     }
@@ -448,27 +509,24 @@ void TDijkstra::Btn_D_DalsiClick() {
 
 void TDijkstra::Btn_NCKClick() {
     const QString chyba = QStringLiteral("Počáteční i koncový vrchol musí být celé číslo");
+    const Zaneprazdneni prace;
     PrekresliGraf();
     const auto start = CtiVrchol(Edit_start, chyba);
-    if (!start)
+    if (!start) {
         return;
+    }
     const auto cil = CtiVrchol(Edit_v_Koncovy, chyba);
-    if (!cil)
+    if (!cil) {
         return;
+    }
     if (*cil == *start) {
         Zobraz(Oznameni(QStringLiteral("Počáteční a koncový bod je stejný")));
         return;
     }
-    Graf->DijkstraStart(*start);
-    bool dosazen = false;
-    do {
-        dosazen = Graf->DijkstraKCili(*cil);
-        if (!dosazen && Graf->GetFronta()->JePrazdna()) {
-            PrekresliGraf();
-            Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
-        }
-    } while (!dosazen && !Graf->GetFronta()->JePrazdna());
-    Graf->ZrusFrontu();
+    Graf->DijkstraDoCile(*start, *cil, [this] {
+        PrekresliGraf();
+        Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
+    });
 }
 
 // ---- The file commands and exit
@@ -477,6 +535,7 @@ void TDijkstra::NovyGraf() {
     ZahodBeh();
     Graf.reset(); // the old graph goes before the new one is made
     Graf = std::make_unique<THvezda>(Vystup_);
+    PripojZaznam();
 }
 
 void TDijkstra::Btn_novyClick() {
@@ -491,11 +550,17 @@ void TDijkstra::Btn_nactiClick() {
     OtazkaUlozeni();
     Vyprazdni();
     const std::optional<QString> cesta = Dialogy_.Otevri();
-    if (!cesta)
+    if (!cesta) {
         return;
+    }
+    NactiSoubor(*cesta);
+}
+
+void TDijkstra::NactiSoubor(const QString& cesta) {
     try {
         NovyGraf();
-        Graf->Nacti(CestaSouboru(*cesta));
+        const Zaneprazdneni prace;
+        Graf->Nacti(CestaSouboru(cesta));
     } catch (const ChybaSouboru&) {
         NacteniSelhalo();
         Zobraz(ChybaNacitani());
@@ -506,7 +571,7 @@ void TDijkstra::Btn_nactiClick() {
         NacteniSelhalo();
         throw;
     }
-    NastavUmisteni(*cesta);
+    NastavUmisteni(cesta);
     PrekresliGraf();
     NastavTlacitka();
 }
@@ -517,24 +582,25 @@ void TDijkstra::NacteniSelhalo() {
     Graf.reset();
     NastavUmisteni(QString());
     NastavTlacitka();
-    Plocha->SetPenColor(Barva::Cerna);
-    Plocha->Rectangle(0, 0, Plocha->Width(), Plocha->Height());
+    VymazPlochu(Vystup_);
     Memo1->Clear();
 }
 
 void TDijkstra::Btn_ulozClick() {
     Vyprazdni();
     const std::optional<QString> cesta = Dialogy_.Uloz();
-    if (!cesta)
+    if (!cesta) {
         return;
+    }
     Graf->Uloz(CestaSouboru(*cesta));
     NastavUmisteni(*cesta);
     NastavTlacitka();
 }
 
 void TDijkstra::Btn_konecSUClick() {
-    if (Zobraz(Otazka(QStringLiteral("Opravdu chcete uložit změny?"))))
+    if (Zobraz(Otazka(QStringLiteral("Opravdu chcete uložit změny?")))) {
         Graf->Uloz(CestaSouboru(lb_umisteni->text()));
+    }
     Graf.reset();
     close();
 }
@@ -542,4 +608,96 @@ void TDijkstra::Btn_konecSUClick() {
 void TDijkstra::Btn_konecBUClick() {
     Graf.reset();
     close();
+}
+
+// ---- Beyond the buttons: shortcuts, accessible names, the mouse, files from outside
+
+void TDijkstra::NastavZkratky() {
+    const std::pair<QKeySequence, QPushButton*> zkratky[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), Btn_novy},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), Btn_nacti},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), Btn_uloz},
+        {QKeySequence(Qt::Key_F5), Btn_D_CA},
+        {QKeySequence(Qt::Key_F6), Btn_D_PC},
+        {QKeySequence(Qt::Key_F8), Btn_D_Dalsi},
+    };
+    for (const auto& [klavesy, tlacitko] : zkratky) {
+        // A click does nothing while the button is disabled, and runs its handler under the guard
+        // while it is enabled.
+        auto* zkratka = new QShortcut(klavesy, this);
+        connect(zkratka, &QShortcut::activated, tlacitko, &QPushButton::click);
+        tlacitko->setToolTip(klavesy.toString(QKeySequence::NativeText));
+    }
+}
+
+void TDijkstra::NastavPristupnost() {
+    const std::pair<QWidget*, const char*> nazvy[] = {
+        {Edit_V1, "V1 hrany"},
+        {Edit_V2, "V2 hrany"},
+        {Edit_V, "Číslo vrcholu"},
+        {Edit_start, "Počáteční vrchol"},
+        {Edit_v_Koncovy, "Cílový vrchol"},
+        {Memo1, "Množina finálně ohodnocených vrcholů"},
+        {Memo2, "Množina dočasně ohodnocených vrcholů"},
+        {Plocha, "Kreslicí plocha grafu"},
+    };
+    for (const auto& [ovladac, nazev] : nazvy) {
+        ovladac->setAccessibleName(QString::fromUtf8(nazev));
+    }
+    Label3->setBuddy(Edit_V1);
+    Label4->setBuddy(Edit_V2);
+    Label2->setBuddy(Edit_V);
+    Label1->setBuddy(Edit_start);
+}
+
+void TDijkstra::Otevri(const QString& cesta) {
+    const QString plna = QFileInfo(cesta).absoluteFilePath();
+    ChranPrikaz([this, &plna] {
+        OtazkaUlozeni();
+        NactiSoubor(plna);
+    });
+}
+
+bool TDijkstra::UpravujeMys() const {
+    return Graf && !Graf->GetFronta() && Graf->GetPocetVrcholu() <= THvezda::KresliNejvyse;
+}
+
+void TDijkstra::PlochaDvojklik(int x, int y) {
+    if (!UpravujeMys() || NaMiste(*Graf, x, y).Co != Zasah::Druh::Nic) {
+        return;
+    }
+    ChranPrikaz([this, x, y] {
+        Vyprazdni();
+        VytvorVrchol(Dialogy_.NovyVrchol(Predvyplneni{QString::number(x), QString::number(y)}));
+    });
+}
+
+void TDijkstra::PlochaSpoj(std::int32_t v1, std::int32_t v2) {
+    if (!UpravujeMys()) {
+        return;
+    }
+    ChranPrikaz([this, v1, v2] {
+        Vyprazdni();
+        VytvorHranu(Dialogy_.NovaHrana(Predvyplneni{QString::number(v1), QString::number(v2)}));
+    });
+}
+
+// The centre stays on the surface, where the mouse can take it again.
+void TDijkstra::PlochaPresun(std::int32_t cislo, int x, int y) {
+    Vrcholy* vrchol = UpravujeMys() ? Graf->NajdiVrchol(cislo) : nullptr;
+    if (vrchol == nullptr) {
+        return;
+    }
+    x = std::clamp(x, 0, Plocha->Width() - 1);
+    y = std::clamp(y, 0, Plocha->Height() - 1);
+    std::int32_t staryX = 0;
+    std::int32_t staryY = 0;
+    vrchol->GetSouradnice(staryX, staryY);
+    if (x == staryX && y == staryY) {
+        return;
+    }
+    ChranPrikaz([this, vrchol, x, y] {
+        vrchol->SetSouradnice(x, y);
+        PrekresliGraf();
+    });
 }

@@ -2,17 +2,21 @@
 
 #include "graph/THvezda.h"
 #include "graph/Vystup.h"
+#include "graph/ZaznamBehu.h"
 #include "ui/Dialogy.h"
 #include "ui/Panel.h"
 #include "ui/QtPlocha.h"
 
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class OknoPrubehu;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +42,14 @@ public:
     // the caller: first the entries for the vertex or edge there, then those for the whole graph.
     // Empty when there is nothing to offer.
     std::unique_ptr<QMenu> NabidkaPlochy(QPoint misto);
+
+    // "Načti" without its file dialog, for a file named on the command line or dropped on the
+    // window: the save question, then the file at cesta (made absolute) is loaded as the one
+    // chosen in the dialog would be. Runs under the program-wide guard.
+    void Otevri(const QString& cesta);
+    // Whether the mouse edits the graph now: while the editing buttons are enabled and the graph
+    // is drawn (up to THvezda::KresliNejvyse vertices).
+    bool UpravujeMys() const;
 
     // The controls, under the names the commands use.
     QtPlocha* Plocha;
@@ -112,7 +124,46 @@ public slots:
     void Btn_konecSUClick();
     void Btn_konecBUClick();
 
+    // What the mouse on the surface asks for (through ui/MysPlochy). Each does nothing while the
+    // mouse does not edit, and runs under the guard: a double click on an empty place at (x, y)
+    // opens the vertex dialog with x and y filled in, a drag from vertex v1 to vertex v2 the edge
+    // dialog with both numbers, and a drag with Ctrl held puts vertex cislo's centre at (x, y).
+    void PlochaDvojklik(int x, int y);
+    void PlochaSpoj(std::int32_t v1, std::int32_t v2);
+    void PlochaPresun(std::int32_t cislo, int x, int y);
+
+    // ---- The run's step table, its exports and the pictures of the graph (ui/PrubehVypoctu.cpp)
+public:
+    // The record of the latest run on Graf, and the table window (nullptr until first shown).
+    const ZaznamBehu& GetZaznam() const { return Zaznam; }
+    OknoPrubehu* GetPrubeh() const { return Prubeh; }
+    // The commands of the surface's context menu: "Průběh výpočtu…" (also F9), "Uložit
+    // obrázek…", "Pracovní list (PDF)…".
+    QAction* Akce_Prubeh = nullptr;
+    QAction* Akce_Obrazek = nullptr;
+    QAction* Akce_PracovniList = nullptr;
+
+public slots:
+    void PrubehVypoctuClick();
+    void ZpetOKrokClick();
+    void UlozCsvClick();
+    void UlozObrazekClick();
+    void PracovniListClick();
+
 private:
+    void PripojPrubeh();
+    void PripojZaznam();
+    void ObnovPrubeh();
+    // A step run is in progress and has made at least one step.
+    bool LzeZpet() const;
+    // Writes the bytes through the safe writer; a failure leaves any earlier file and is shown.
+    void UlozExport(const QString& cesta, const QByteArray& obsah);
+    ZaznamBehu Zaznam;
+    OknoPrubehu* Prubeh = nullptr;
+    // ----
+
+private:
+    // Makes the controls of the window's layout table (OvladaceOkna), in its order.
     void VytvorOvladace();
     void PripojTlacitka();
     // The two parts of the surface's context menu (ui/NabidkaPlochy.cpp).
@@ -123,7 +174,13 @@ private:
     // as the error report. The panes are brought up to date in any case; that allocates nothing
     // that grows with their text, so it works after memory ran out too.
     void Chran(void (TDijkstra::*handler)());
+    void ChranPrikaz(const std::function<void()>& prikaz);
     void ZahodNedokoncenyBeh();
+
+    // Beside the buttons: the keyboard shortcuts of six of them, and the accessible names of the
+    // edit boxes, panes and surface with the labels as buddies of their boxes.
+    void NastavZkratky();
+    void NastavPristupnost();
 
     // The enabled flags of the fourteen managed buttons, from Graf, the run and the file path.
     void NastavTlacitka();
@@ -132,6 +189,8 @@ private:
     void ZahodBeh();
     // Discards the run and the graph and makes an empty graph.
     void NovyGraf();
+    // "Načti" once it has its path: the load, and the states of a loaded graph or a failed load.
+    void NactiSoubor(const QString& cesta);
     void NacteniSelhalo();
     // The whole number typed into an edit box; nothing for a format error.
     static std::optional<std::int32_t> CtiCislo(const QString& text);
@@ -145,8 +204,14 @@ private:
     // The inputs of the commands on an existing vertex (Edit_V) and edge (Edit_V1, Edit_V2).
     std::optional<std::int32_t> CtiUpravovanyVrchol();
     std::optional<std::pair<std::int32_t, std::int32_t>> CtiUpravovanouHranu();
-    // Removes the vertex; the last highlighted vertex of a step run is forgotten with it.
-    void OdeberVrchol(std::int32_t cislo);
+    // "Vytvoř" once its dialog has closed: the checks, the new vertex or edge and the redraw, the
+    // same whether the dialog was opened by the button or by the mouse.
+    void VytvorVrchol(const std::optional<TextyDialogu>& texty);
+    void VytvorHranu(const std::optional<TextyDialogu>& texty);
+    // The two halves of "Po Krocích" around reading the start vertex: no vertex highlighted and
+    // the plain redraw; then the run's start, the queue listed and the buttons of a step run.
+    void PripravKrokovani();
+    void ZacniKrokovani(std::int32_t start);
     // Redraws the vertex made final by the latest step with a 3-pixel outline of this colour.
     void ZvyrazniPosledni(TColor barva);
     void NastavUmisteni(const QString& cesta);

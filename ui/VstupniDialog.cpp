@@ -1,4 +1,8 @@
+// The common part of the two input dialogs: captions, edit boxes, buttons and centring.
+
 #include "ui/VstupniDialog.h"
+
+#include "ui/Pismo.h"
 
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -38,12 +42,6 @@ QPushButton* Tlacitko(QWidget* dialog, const char* jmeno, const char* text, cons
     return button;
 }
 
-QFont Pismo() {
-    QFont pismo(QStringLiteral("Tahoma"), 8);
-    pismo.setStyleHint(QFont::SansSerif);
-    return pismo;
-}
-
 } // namespace
 
 TVstupniDialog::TVstupniDialog(QWidget* parent, const Popis& popis)
@@ -51,18 +49,24 @@ TVstupniDialog::TVstupniDialog(QWidget* parent, const Popis& popis)
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromLatin1(popis.Jmeno));
     setWindowTitle(QString::fromUtf8(popis.Titulek));
-    setFont(Pismo());
+    setFont(PismoOkna());
     resize(popis.Velikost);
 
     Label1 = Popisek(this, popis.Popisky[0]);
     Label2 = Popisek(this, popis.Popisky[1]);
     Label3 = Popisek(this, popis.Popisky[2]);
-    for (std::size_t i = 0; i < Vstupy.size(); ++i)
+    for (std::size_t i = 0; i < Vstupy.size(); ++i) {
         Vstupy[i] = Vstup(this, popis.Vstupy[i]);
+    }
     Button1 = Tlacitko(this, "Button1", "Vytvoř", popis.Vytvor);
     Button2 = Tlacitko(this, "Button2", "Storno", popis.Storno);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The labels name their boxes, also to a screen reader.
+    Label1->setBuddy(Vstupy[0]);
+    Label2->setBuddy(Vstupy[1]);
+    Label3->setBuddy(Vstupy[2]);
 
     setTabOrder(Vstupy[0], Vstupy[1]);
     setTabOrder(Vstupy[1], Vstupy[2]);
@@ -70,12 +74,24 @@ TVstupniDialog::TVstupniDialog(QWidget* parent, const Popis& popis)
     setTabOrder(Button1, Button2);
 }
 
+void TVstupniDialog::Predvypln(const QString& prvni, const QString& druhy) {
+    Predvyplneni = {prvni, druhy};
+}
+
 void TVstupniDialog::showEvent(QShowEvent* event) {
     // A show by the window system (restoring from minimized) is not a new use of the dialog.
     if (!event->spontaneous()) {
-        for (QLineEdit* edit : Vstupy)
+        for (QLineEdit* edit : Vstupy) {
             edit->clear();
-        Vstupy[0]->setFocus();
+        }
+        if (Predvyplneni) {
+            Vstupy[0]->setText((*Predvyplneni)[0]);
+            Vstupy[1]->setText((*Predvyplneni)[1]);
+            Predvyplneni.reset();
+            Vstupy[2]->setFocus();
+        } else {
+            Vstupy[0]->setFocus();
+        }
         Vycentruj();
     }
     QDialog::showEvent(event);

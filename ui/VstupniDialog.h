@@ -8,11 +8,13 @@
 #include <QSize>
 
 #include <array>
+#include <optional>
 
 // What the two input dialogs have in common: three captioned edit boxes and the buttons
 // "Vytvoř" (closes with Accepted) and "Storno" (closes with Rejected) at fixed pixel positions.
-// Every show empties the boxes and centres the dialog over its parent's window; Enter and Esc close
-// nothing, so only "Vytvoř" accepts and everything else (Storno, the close box) rejects.
+// Every show empties the boxes (or fills the first two, once asked to) and centres the dialog over
+// its parent's window; Enter and Esc close nothing, so only "Vytvoř" accepts and everything else
+// (Storno, the close box) rejects.
 class TVstupniDialog : public QDialog {
     Q_OBJECT
 
@@ -34,6 +36,10 @@ public:
     QLabel *Label1, *Label2, *Label3;
     QPushButton *Button1, *Button2;
 
+    // The next show fills the first two boxes with these texts and puts the focus in the third,
+    // instead of opening empty; the shows after it open empty again.
+    void Predvypln(const QString& prvni, const QString& druhy);
+
 protected:
     TVstupniDialog(QWidget* parent, const Popis& popis);
 
@@ -45,4 +51,6 @@ protected:
 
 private:
     void Vycentruj();
+
+    std::optional<std::array<QString, 2>> Predvyplneni;
 };

@@ -1,21 +1,32 @@
+// The program's start: the command line, the main window and its two dialogs, the event loop.
+
+#include "ui/Aplikace.h"
 #include "ui/Dialogy.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
 #include "ui/TDijkstra.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QTimer>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(DIJKSTRA_VERSION));
+    OdpovezBezOkna(argc, argv); // --help and --version end here
+
     QApplication aplikace(argc, argv);
-    // The toolkit's own words (Yes and No, the file dialogs) in the user's language, where Qt's
-    // translations are installed; the program's own texts are Czech in any case.
-    QTranslator slovaQt;
-    if (slovaQt.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&slovaQt);
+    // Qt's own words (Yes and No, the file dialogs) in Czech like the program's texts, whatever
+    // the user's locale; the decimal separator still follows the regional settings.
+    MluvCesky(aplikace);
+    QApplication::setWindowIcon(IkonaAplikace());
+    QGuiApplication::setDesktopFileName(IdAplikace());
+    const Volby volby = CtiVolby(QApplication::arguments());
+    if (!volby.Chyba.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(volby.Chyba));
+        return 1;
+    }
+
     QtDialogy dialogy;
     // The main window first (its creation runs FormCreate), then the two dialogs, hidden.
     TDijkstra Dijkstra(dialogy);
@@ -23,5 +34,10 @@ int main(int argc, char** argv) {
     TNovy_vrchol Novy_vrchol(&Dijkstra);
     dialogy.Pripoj(&Dijkstra, &Nova_Hrana, &Novy_vrchol);
     Dijkstra.show();
+    // A file named on the command line opens once the window is up, as "Načti" would open it.
+    if (volby.Soubor) {
+        QTimer::singleShot(0, &Dijkstra,
+                           [&Dijkstra, soubor = *volby.Soubor] { Dijkstra.Otevri(soubor); });
+    }
     return QApplication::exec();
 }

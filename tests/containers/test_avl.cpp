@@ -1,3 +1,5 @@
+// The AVL tree: exact shapes after insertions and removals, ownership, random runs against a set.
+
 #include "support/Invarianty.h"
 #include "support/TestovaciPrvky.h"
 

@@ -1,3 +1,5 @@
+// The heap: the exact notices of each operation, growth, ownership, and random runs.
+
 #include "containers/PrioritniFronta.h"
 
 #include <gtest/gtest.h>

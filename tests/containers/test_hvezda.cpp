@@ -1,3 +1,5 @@
+// The dynamic star: connections and their removal, ownership, notices, and random runs.
+
 #include "support/Invarianty.h"
 #include "support/TestovaciPrvky.h"
 

@@ -1,3 +1,5 @@
+// The in-order walk of the tree along its parent links.
+
 #include "support/TestovaciPrvky.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The linked list and the keyed table: head operations, destruction order and key matching.
+
 #include "support/TestovaciPrvky.h"
 
 #include <gtest/gtest.h>

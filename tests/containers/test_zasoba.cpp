@@ -1,3 +1,5 @@
+// The pool of equal blocks: placement, reuse, release, and the watch of its own blocks.
+
 #include "containers/Zasoba.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The number text and the readings of typed whole and real numbers.
+
 #include "graph/Cisla.h"
 #include "graph/TextCisla.h"
 

@@ -1,3 +1,5 @@
+// The engine: report lines, drawing calls and queue of a start, a step, a target search, a run.
+
 #include "graph/Barvy.h"
 #include "graph/Radky.h"
 #include "graph/THvezda.h"
@@ -252,6 +254,94 @@ TEST_F(Dijkstra, TargetSearchForTheStartItself) {
     graf.DijkstraStart(1);
     EXPECT_TRUE(graf.DijkstraKCili(1));
     EXPECT_EQ(memo1, (Radky{"1(B) - 1(B)", "Cesta:", "  1: B", "Délka cesty: 0"}));
+}
+
+// "Nejkratší cesta k" in one call: steps until the target is final, or until the queue is empty,
+// and then no queue. Reached, even by the very last step, the path and its report stay; not
+// reached, the caller is told after every step, while the run's queue still exists, and its plain
+// redraw is what the notice stands over.
+TEST(DijkstraDoCile, StopsAtTheTargetOrEndsInThePlainRedraw) {
+    struct Pripad {
+        const char* nazev;
+        std::function<void(THvezda&)> postav; // the graph; the search starts at vertex 0
+        std::int32_t cil;
+        bool dosazen;
+        std::vector<std::int32_t> konecne; // the vertices made final
+        Radky memo1;
+    };
+    const Pripad pripady[] = {
+        {"TargetFoundWithVerticesLeftInTheQueue",
+         [](THvezda& g) {
+             PostavGraf(g, 3, {{0, 1, 2.0}, {1, 2, 3.0}, {0, 2, 10.0}});
+         },
+         1,
+         true,
+         {0, 1},
+         {"0(V0) - 1(V1)", "Cesta:", "  0: V0", "  1: V1", "Délka cesty: 2"}},
+        {"TargetIsTheLastVertexMadeFinal",
+         [](THvezda& g) {
+             PostavGraf(g, 3, {{0, 1}, {1, 2}});
+         },
+         2,
+         true,
+         {0, 1, 2},
+         {"0(V0) - 2(V2)", "Cesta:", "  0: V0", "  1: V1", "  2: V2", "Délka cesty: 2"}},
+        {"TargetInAnotherComponent",
+         [](THvezda& g) {
+             PostavGraf(g, 4, {{0, 1}, {2, 3}});
+         },
+         3,
+         false,
+         {0, 1},
+         {"0 : V0", "1 : V1", "2 : V2", "3 : V3"}},
+        {"TargetJoinedOnlyByAnInvalidatedEdge",
+         [](THvezda& g) {
+             PostavGraf(g, 3, {{0, 1}, {1, 2}});
+             g.ZneplatniHranu(1, 2);
+         },
+         2,
+         false,
+         {0, 1},
+         {"0 : V0", "1 : V1", "2 : V2"}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        ZaznamOkna okno;
+        THvezda graf(okno.vystup);
+        p.postav(graf);
+
+        int nedosazeno = 0;
+        EXPECT_EQ(graf.DijkstraDoCile(0, p.cil,
+                                      [&] {
+                                          ++nedosazeno;
+                                          EXPECT_NE(graf.GetFronta(), nullptr);
+                                          EXPECT_TRUE(graf.GetFronta()->JePrazdna());
+                                          graf.Vykresli(Barva::Zelena, Barva::Cervena, false);
+                                      }),
+                  p.dosazen);
+        EXPECT_EQ(nedosazeno, p.dosazen ? 0 : 1);
+        EXPECT_EQ(graf.GetFronta(), nullptr);
+        EXPECT_EQ(okno.Memo1.Radky, p.memo1);
+        EXPECT_TRUE(okno.Memo2.Radky.empty());
+        EXPECT_EQ(okno.Memo2.Vyprazdneni, 0);
+        std::vector<std::int32_t> konecne;
+        graf.ProKazdyVrchol([&konecne](const Vrcholy& v) {
+            if (v.GetKonecny()) {
+                konecne.push_back(v.GetCislo());
+            }
+        });
+        EXPECT_EQ(konecne, p.konecne);
+
+        // A plain redraw of the graph as it is now makes the very calls the search ended with
+        // when the target was not reached; before them the run drew more.
+        const std::vector<std::string> hledani = okno.Plocha.Sled;
+        okno.Plocha.Sled.clear();
+        graf.Vykresli(Barva::Zelena, Barva::Cervena, false);
+        const std::vector<std::string>& prekresleni = okno.Plocha.Sled;
+        ASSERT_GT(hledani.size(), prekresleni.size());
+        EXPECT_EQ(std::equal(prekresleni.rbegin(), prekresleni.rend(), hledani.rbegin()),
+                  !p.dosazen);
+    }
 }
 
 TEST_F(Dijkstra, InactiveEdgesAreNeverFollowed) {

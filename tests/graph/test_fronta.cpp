@@ -1,3 +1,5 @@
+// The queue of a run: its listing into the pane and the slots its vertices record.
+
 #include "graph/TPrioritniFronta.h"
 #include "support/ZaznamPlatna.h"
 

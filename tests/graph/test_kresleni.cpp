@@ -1,4 +1,7 @@
+// The drawing of the graph: circles, numbers, labels, edges, weights, colours and pen widths.
+
 #include "graph/Barvy.h"
+#include "graph/Kresleni.h"
 #include "graph/THvezda.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
@@ -428,6 +431,30 @@ TEST_F(Kresleni, HighlightedEdgeThatStopsEarlyTouchesNeitherPenNorFont) {
         g.VykresliHranu(p.a, p.b, 3, Barva::Zelena, Barva::Cervena, true);
         EXPECT_EQ(okno2.Plocha.Sled, std::vector<std::string>{});
     }
+}
+
+// A surface of any size is cleared as a whole, with the very calls a redraw starts with: after a
+// failed load it looks as after "Nový".
+TEST(VymazaniPlochy, DrawsTheFrameEveryRedrawBeginsWithAndNothingElse) {
+    struct MalaPlocha : ZaznamPlatna {
+        std::int32_t Width() const override { return 200; }
+        std::int32_t Height() const override { return 100; }
+    };
+    ZaznamOkna okno;
+    MalaPlocha mala;
+    Vystup malyVystup{mala, okno.Memo1, okno.Memo2};
+    mala.SetPenColor(Barva::Zelena);
+    mala.Sled.clear();
+    VymazPlochu(malyVystup);
+    EXPECT_EQ(mala.Sled, (std::vector<std::string>{"SetPenColor 000000", "Rectangle 0 0 200 100"}));
+
+    VymazPlochu(okno.vystup);
+    const std::vector<std::string> vymazani = okno.Plocha.Sled;
+    okno.Plocha.Sled.clear();
+    THvezda prazdny(okno.vystup);
+    prazdny.Vykresli(Barva::Zelena, Barva::Cervena, false);
+    EXPECT_EQ(okno.Plocha.Sled, vymazani);
+    EXPECT_EQ(vymazani, (std::vector<std::string>{"SetPenColor 000000", "Rectangle 0 0 506 535"}));
 }
 
 } // namespace

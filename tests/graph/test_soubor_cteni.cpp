@@ -1,3 +1,5 @@
+// Reading the graph file: hand-made good files, a table of bad ones, and the bound of the header.
+
 #include "graph/ChybaSouboru.h"
 #include "graph/Soubor.h"
 #include "graph/THvezda.h"

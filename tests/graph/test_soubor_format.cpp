@@ -1,3 +1,5 @@
+// Writing the graph file byte for byte, and what comes back when it is read again.
+
 #include "graph/ChybaSouboru.h"
 #include "graph/Cp1250.h"
 #include "graph/Soubor.h"

@@ -1,3 +1,5 @@
+// The graph file on disk: failures of the system, full disks, links, permissions, temporary files.
+
 #include "graph/ChybaSouboru.h"
 #include "graph/Soubor.h"
 #include "graph/THvezda.h"

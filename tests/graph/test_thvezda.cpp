@@ -1,3 +1,5 @@
+// The graph: numbering, and invalidating and activating edges and vertices.
+
 #include "graph/THvezda.h"
 #include "support/Invarianty.h"
 #include "support/StavbaGrafu.h"

@@ -1,3 +1,5 @@
+// Editing the graph during a run discards the run first; the counter keeps every number valid.
+
 #include "graph/Barvy.h"
 #include "graph/Radky.h"
 #include "graph/Soubor.h"

@@ -1,3 +1,5 @@
+// The vertex and edge-half records: initial values, key comparison and destruction.
+
 #include "graph/Hrany.h"
 #include "graph/Vrcholy.h"
 #include "support/NazevPripadu.h"

@@ -1,3 +1,5 @@
+// The invariant checkers of the AVL tree and of the star.
+
 #include "support/Invarianty.h"
 
 #include "containers/AbstractDynStar.h"

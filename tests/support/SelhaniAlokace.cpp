@@ -1,3 +1,5 @@
+// The switch that makes large allocations fail: a global operator new that throws while on.
+
 #include "support/SelhaniAlokace.h"
 
 #include <cstdlib>

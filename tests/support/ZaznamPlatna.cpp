@@ -1,3 +1,5 @@
+// The recording canvas: every drawing call logged with the pen and font in force.
+
 #include "support/ZaznamPlatna.h"
 
 #include <algorithm>

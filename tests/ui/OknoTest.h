@@ -24,6 +24,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
+inline void PrintTo(const Predvyplneni& p, std::ostream* out) {
+    *out << "{\"" << p.Prvni.toStdString() << "\", \"" << p.Druhy.toStdString() << "\"}";
+}
+
 inline void PrintTo(const Zprava& zprava, std::ostream* out) {
     *out << "{kind " << static_cast<int>(zprava.Druh) << ", \"" << zprava.Text.toStdString()
          << "\", caption \"" << zprava.Titulek.toStdString() << "\"}";
@@ -35,8 +39,9 @@ class ZaznamDialogu : public Dialogy {
 public:
     bool Zobraz(const Zprava& zprava) override {
         Zpravy.push_back(zprava);
-        if (PriZprave)
+        if (PriZprave) {
             PriZprave(zprava);
+        }
         return zprava.Druh == DruhZpravy::Otazka && Odpovez(Odpovedi);
     }
     std::optional<QString> Otevri() override {
@@ -49,6 +54,15 @@ public:
     }
     std::optional<TextyDialogu> NovyVrchol() override { return Dalsi(NoveVrcholy); }
     std::optional<TextyDialogu> NovaHrana() override { return Dalsi(NoveHrany); }
+    // The dialogs opened from the mouse record what they were to start with.
+    std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& p) override {
+        PredvyplneneVrcholy.push_back(p);
+        return Dalsi(NoveVrcholy);
+    }
+    std::optional<TextyDialogu> NovaHrana(const Predvyplneni& p) override {
+        PredvyplneneHrany.push_back(p);
+        return Dalsi(NoveHrany);
+    }
 
     std::vector<Zprava> Zpravy;                   // every box shown, in order
     std::deque<bool> Odpovedi;                    // Yes or No for the next questions
@@ -57,6 +71,8 @@ public:
     // The next vertex and edge dialogs: the texts they close with by "Vytvoř", or cancel.
     std::deque<std::optional<TextyDialogu>> NoveVrcholy;
     std::deque<std::optional<TextyDialogu>> NoveHrany;
+    std::vector<Predvyplneni> PredvyplneneVrcholy; // what each dialog opened from the mouse held
+    std::vector<Predvyplneni> PredvyplneneHrany;
     int Otevreni = 0;
     int Ulozeni = 0;
 
@@ -67,8 +83,9 @@ private:
     }
 
     bool Odpovez(std::deque<bool>& odpovedi) {
-        if (odpovedi.empty())
+        if (odpovedi.empty()) {
             return Neocekavany();
+        }
         const bool odpoved = odpovedi.front();
         odpovedi.pop_front();
         return odpoved;
@@ -76,8 +93,9 @@ private:
 
     template <typename T>
     static std::optional<T> Dalsi(std::deque<std::optional<T>>& odpovedi) {
-        if (odpovedi.empty())
+        if (odpovedi.empty()) {
             return Neocekavany(), std::nullopt;
+        }
         const std::optional<T> odpoved = odpovedi.front();
         odpovedi.pop_front();
         return odpoved;

@@ -1,3 +1,5 @@
+// The run commands through the window: whole run, step run, shortest path, and their failures.
+
 #include "OknoTest.h"
 
 #include "graph/Radky.h"
@@ -12,10 +14,12 @@ const QStringList SeznamVrcholu = {"0 : A", "1 : B", "2 : C"};
 // A chain of n vertices 0-1-...-(n-1), each edge of weight 1, named V0, V1, ...
 QByteArray Retez(int n) {
     QByteArray obsah = QByteArray::number(n) + " " + QByteArray::number(2 * (n - 1)) + "\r\n";
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         obsah += QByteArray::number(20 + 20 * i) + " 100\r\nV" + QByteArray::number(i) + "\r\n";
-    for (int i = 0; i + 1 < n; ++i)
+    }
+    for (int i = 0; i + 1 < n; ++i) {
         obsah += QByteArray::number(i) + " " + QByteArray::number(i + 1) + " 1\r\n";
+    }
     return obsah;
 }
 
@@ -25,10 +29,13 @@ protected:
 
     bool NekdeLimetova() const {
         const QImage& obraz = okno.Plocha->GetObraz();
-        for (int y = 0; y < obraz.height(); ++y)
-            for (int x = 0; x < obraz.width(); ++x)
-                if (obraz.pixelColor(x, y) == QColor(0, 255, 0))
+        for (int y = 0; y < obraz.height(); ++y) {
+            for (int x = 0; x < obraz.width(); ++x) {
+                if (obraz.pixelColor(x, y) == QColor(0, 255, 0)) {
                     return true;
+                }
+            }
+        }
         return false;
     }
 };
@@ -67,8 +74,9 @@ TEST_F(Algoritmus, StepRunListsTheQueueAndMovesTheHighlight) {
     for (const Krok& krok : kroky) {
         Klikni(okno.Btn_D_Dalsi);
         EXPECT_EQ(Radky(okno.Memo2), krok.memo2);
-        for (std::int32_t n = 0; n < 3; ++n)
+        for (std::int32_t n = 0; n < 3; ++n) {
             EXPECT_EQ(Obrys(n), krok.obrys[n]) << "vertex " << n;
+        }
     }
     EXPECT_FALSE(NekdeLimetova());
     EXPECT_EQ(Radky(okno.Memo1).size(), 12);
@@ -99,8 +107,9 @@ TEST_F(Algoritmus, ShortestPathIsReportedAndDrawnGreen) {
     EXPECT_TRUE(dialogy.Zpravy.empty());
     EXPECT_EQ(Radky(okno.Memo1), QStringList({"0(A) - 2(C)", "Cesta:", "  0: A", "  1: B", "  2: C",
                                               "Délka cesty: 5"}));
-    for (std::int32_t n = 0; n < 3; ++n)
+    for (std::int32_t n = 0; n < 3; ++n) {
         EXPECT_EQ(Obrys(n), 0x008000);
+    }
     EXPECT_EQ(okno.GetGraf()->GetFronta(), nullptr);
     EXPECT_FALSE(okno.Btn_D_Dalsi->isEnabled());
     EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());

@@ -1,3 +1,5 @@
+// The vertex and edge dialogs: closing, texts, keys, tab order, layout and centring.
+
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
 
@@ -48,8 +50,9 @@ int Spust(QDialog& dialog, const std::function<void()>& akce) {
 
 // Types text one character at a time, as a keyboard would (keyClicks refuses non-ASCII).
 void Napis(QWidget* widget, const QString& text) {
-    for (QChar znak : text)
+    for (QChar znak : text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
 }
 
 template <class D>
@@ -99,16 +102,19 @@ TYPED_TEST(DialogTest, KeepsTypedCzechTextAfterClosingAndStartsEmptyNextTime) {
     for (const ZpusobZavreni& zpusob : ZpusobyZavreni()) {
         SCOPED_TRACE(zpusob.Nazev);
         Spust(this->Dialog, [&] {
-            for (std::size_t i = 0; i < texty.size(); ++i)
+            for (std::size_t i = 0; i < texty.size(); ++i) {
                 Napis(this->Edit[i], texty[i]);
+            }
             zpusob.Zavri(this->Dialog);
         });
-        for (std::size_t i = 0; i < texty.size(); ++i)
+        for (std::size_t i = 0; i < texty.size(); ++i) {
             EXPECT_EQ(this->Edit[i]->text(), texty[i]);
+        }
 
         Spust(this->Dialog, [&] {
-            for (QLineEdit* edit : this->Edit)
+            for (QLineEdit* edit : this->Edit) {
                 EXPECT_EQ(edit->text(), QString());
+            }
             EXPECT_EQ(this->Dialog.focusWidget(), this->Edit[0]);
             this->Dialog.reject();
         });
@@ -166,10 +172,11 @@ TYPED_TEST(DialogTest, EveryControlFitsTheClientAreaWithoutOverlapping) {
     const QRect plocha = d.rect();
     for (std::size_t i = 0; i < prvky.size(); ++i) {
         EXPECT_TRUE(plocha.contains(prvky[i]->geometry())) << prvky[i]->objectName().toStdString();
-        for (std::size_t j = i + 1; j < prvky.size(); ++j)
+        for (std::size_t j = i + 1; j < prvky.size(); ++j) {
             EXPECT_FALSE(prvky[i]->geometry().intersects(prvky[j]->geometry()))
                 << prvky[i]->objectName().toStdString() << " "
                 << prvky[j]->objectName().toStdString();
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+// A whole lesson through the real window and dialogs, checked against the engine.
+
 #include "OknoTest.h"
 
 #include "graph/Barvy.h"
@@ -18,14 +20,16 @@ namespace {
 
 // Types text one character at a time, as a keyboard would (keyClicks refuses non-ASCII).
 void Napis(QWidget* widget, const QString& text) {
-    for (QChar znak : text)
+    for (QChar znak : text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+    }
 }
 
 QStringList Radky(const std::vector<std::string>& radky) {
     QStringList vysledek;
-    for (const std::string& radek : radky)
+    for (const std::string& radek : radky) {
         vysledek << QString::fromStdString(radek);
+    }
     return vysledek;
 }
 
@@ -142,10 +146,12 @@ protected:
 
     // The lesson's graph built in the core as the dialogs build it: V2 first to Spoj.
     void PostavJadro(THvezda& graf) const {
-        for (const NovyVrchol& v : Mesta)
+        for (const NovyVrchol& v : Mesta) {
             graf.PridejVrchol(std::make_unique<Vrcholy>(std::stoi(v.x), std::stoi(v.y), v.nazev));
-        for (const NovaHrana& h : Silnice)
+        }
+        for (const NovaHrana& h : Silnice) {
             PridejHranu(graf, h.v2, h.v1, h.ohodnoceni);
+        }
     }
 
     void PlainRedraw(THvezda& graf) { graf.Vykresli(Barva::Zelena, Barva::Cervena, false); }
@@ -163,10 +169,12 @@ TEST_F(Lekce, AWholeLessonThroughTheWindowShowsWhatTheEngineGives) {
     jadro.vystup.Oddelovac = Oddelovac();
     THvezda graf(jadro.vystup);
 
-    for (const NovyVrchol& v : Mesta)
+    for (const NovyVrchol& v : Mesta) {
         VytvorVrchol(v);
-    for (const NovaHrana& h : Silnice)
+    }
+    for (const NovaHrana& h : Silnice) {
         VytvorHranu(h);
+    }
     Nastav(okno.Edit_V1, "1");
     Nastav(okno.Edit_V2, "2");
     Klikni(okno.Btn_ZH);

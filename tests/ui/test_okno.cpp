@@ -1,4 +1,8 @@
+// The main window at start: its controls, their places and texts, font, size and panes.
+
 #include "OknoTest.h"
+#include "ui/NovaHrana.h"
+#include "ui/NovyVrchol.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -54,6 +58,15 @@ TEST_F(StartOkna, FontIsTahomaOrTheNearestSansSerif) {
     EXPECT_EQ(QFontInfo(okno.Btn_novy->font()).family(), rodina);
 }
 
+// The dialogs' captions were measured in the window's font too: where Tahoma is missing they get
+// the same narrowed face, not a wider one of their own.
+TEST_F(StartOkna, DialogsHaveTheWindowsFont) {
+    const TNova_Hrana hrana(&okno);
+    const TNovy_vrchol vrchol(&okno);
+    EXPECT_EQ(hrana.font().toString(), okno.font().toString());
+    EXPECT_EQ(vrchol.font().toString(), okno.font().toString());
+}
+
 struct MistoOvladace {
     const char* jmeno;
     const char* rodic;
@@ -62,14 +75,18 @@ struct MistoOvladace {
 };
 
 QString TextOvladace(const QWidget* ovladac) {
-    if (auto* b = qobject_cast<const QAbstractButton*>(ovladac))
+    if (auto* b = qobject_cast<const QAbstractButton*>(ovladac)) {
         return b->text();
-    if (auto* l = qobject_cast<const QLabel*>(ovladac))
+    }
+    if (auto* l = qobject_cast<const QLabel*>(ovladac)) {
         return l->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(ovladac))
+    }
+    if (auto* e = qobject_cast<const QLineEdit*>(ovladac)) {
         return e->text();
-    if (auto* g = qobject_cast<const QGroupBox*>(ovladac))
+    }
+    if (auto* g = qobject_cast<const QGroupBox*>(ovladac)) {
         return g->title();
+    }
     return QString();
 }
 
@@ -111,10 +128,11 @@ TEST_F(StartOkna, ControlsSitAtTheirPlacesWithTheirTexts) {
 
 // Captions fit their buttons in whichever font the window got.
 TEST_F(StartOkna, ButtonCaptionsFitTheirButtons) {
-    for (const QPushButton* tlacitko : okno.findChildren<QPushButton*>())
+    for (const QPushButton* tlacitko : okno.findChildren<QPushButton*>()) {
         EXPECT_LE(tlacitko->fontMetrics().horizontalAdvance(tlacitko->text()) + 4,
                   tlacitko->width())
             << tlacitko->text().toStdString();
+    }
 }
 
 TEST_F(StartOkna, PanesAreReadOnlyWithAVerticalScrollBar) {

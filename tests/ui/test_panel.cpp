@@ -30,12 +30,13 @@ struct Krok {
 
 void Proved(Panel& panel, const std::vector<Krok>& kroky) {
     for (const Krok& k : kroky) {
-        if (k.co == 'C')
+        if (k.co == 'C') {
             panel.Clear();
-        else if (k.co == 'A')
+        } else if (k.co == 'A') {
             panel.Add(k.radek);
-        else
+        } else {
             panel.Vyprazdni();
+        }
     }
 }
 
@@ -51,10 +52,11 @@ void Proved(QPlainTextEdit& edit, const std::vector<Krok>& kroky) {
         } else if (k.co == 'A') {
             cekajici << QString::fromStdString(k.radek);
         } else {
-            if (vyprazdnen)
+            if (vyprazdnen) {
                 edit.setPlainText(cekajici.join(u'\n'));
-            else if (!cekajici.isEmpty())
+            } else if (!cekajici.isEmpty()) {
                 edit.appendPlainText(cekajici.join(u'\n'));
+            }
             cekajici.clear();
             vyprazdnen = false;
         }
@@ -63,8 +65,9 @@ void Proved(QPlainTextEdit& edit, const std::vector<Krok>& kroky) {
 
 std::vector<Krok> Radky(const char* predpona, int pocet) {
     std::vector<Krok> kroky;
-    for (int i = 0; i < pocet; ++i)
+    for (int i = 0; i < pocet; ++i) {
         kroky.push_back({'A', predpona + std::to_string(i)});
+    }
     return kroky;
 }
 
@@ -186,9 +189,11 @@ TEST_F(Panely, PaintsTheRowsAsATextEditDoes) {
     const QImage obraz = panel.viewport()->grab().toImage();
     EXPECT_EQ(obraz, edit.viewport()->grab().toImage());
     int tmavych = 0; // and something was painted at all
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < obraz.width(); ++x)
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < obraz.width(); ++x) {
             tmavych += qGray(obraz.pixel(x, y)) < 128;
+        }
+    }
     EXPECT_GT(tmavych, 50);
 }
 
@@ -276,8 +281,9 @@ class MezPanelu : public MalyPanel, public ::testing::WithParamInterface<Mez> {}
 TEST_P(MezPanelu, LeavesOutWhatDoesNotFitAndCountsIt) {
     const Mez& m = GetParam();
     panel.Clear();
-    for (const std::string& radek : m.radky)
+    for (const std::string& radek : m.radky) {
         panel.Add(radek);
+    }
     panel.Vyprazdni();
     EXPECT_EQ(panel.toPlainText(), QString::fromUtf8(m.text));
     EXPECT_EQ(panel.GetVynechano(), m.vynechano);
@@ -322,8 +328,9 @@ void PrintTo(const DlouhyRadek& d, std::ostream* out) {
 
 std::string Kolikrat(const std::string& text, std::size_t n) {
     std::string vysledek;
-    for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i) {
         vysledek += text;
+    }
     return vysledek;
 }
 
@@ -361,8 +368,9 @@ protected:
         Klikni(okno.Btn_novy);
         for (THvezda* graf : {okno.GetGraf(), &jadro}) {
             PridejVrcholy(*graf, vrcholu);
-            for (std::int32_t i = 1; i < vrcholu; ++i)
+            for (std::int32_t i = 1; i < vrcholu; ++i) {
                 PridejHranu(*graf, i - 1, i, 1.0);
+            }
         }
         jadro.DijkstraCely(0);
     }
@@ -370,8 +378,9 @@ protected:
     // The core's report of the same run.
     QStringList Hlaseni() const {
         QStringList radky;
-        for (const std::string& radek : zaznam.Memo1.Radky)
+        for (const std::string& radek : zaznam.Memo1.Radky) {
             radky << QString::fromStdString(radek);
+        }
         return radky;
     }
 

@@ -1,3 +1,5 @@
+// The Qt canvas of the surface: the pixels each drawing call paints.
+
 #include "OknoTest.h"
 #include "ui/QtPlocha.h"
 
@@ -45,10 +47,12 @@ TEST_F(Platno, RectangleOfTheWholeSurfaceIsAOnePixelFrameAroundWhite) {
     plocha.SetPenColor(Cerna);
     plocha.Rectangle(0, 0, 506, 535);
     for (const QPoint p : {QPoint(0, 0), QPoint(505, 0), QPoint(0, 534), QPoint(505, 534),
-                           QPoint(250, 0), QPoint(0, 300)})
+                           QPoint(250, 0), QPoint(0, 300)}) {
         EXPECT_EQ(Bod(p.x(), p.y()), Cerna) << p.x() << ", " << p.y();
-    for (const QPoint p : {QPoint(1, 1), QPoint(504, 533), QPoint(250, 300)})
+    }
+    for (const QPoint p : {QPoint(1, 1), QPoint(504, 533), QPoint(250, 300)}) {
         EXPECT_EQ(Bod(p.x(), p.y()), Bila) << p.x() << ", " << p.y();
+    }
 }
 
 TEST_F(Platno, EllipseCoversItsBoxWithoutTheRightAndBottomEdgesAndIsFilledWhite) {
@@ -68,8 +72,9 @@ TEST_F(Platno, WidePenOutlinesAVertexCircleAroundItsEdge) {
     plocha.SetPenColor(Cervena);
     plocha.SetPenWidth(3);
     plocha.Ellipse(88, 88, 112, 112);
-    for (int x : {87, 88, 89})
+    for (int x : {87, 88, 89}) {
         EXPECT_EQ(Bod(x, 100), Cervena) << x;
+    }
     EXPECT_EQ(Bod(91, 100), Bila);
 }
 
@@ -93,13 +98,14 @@ TEST_F(Platno, TextOutPaintsWhiteBehindTheTextInTheFontColour) {
     const int w = plocha.TextWidth("12,5");
     const int h = plocha.TextHeight("12,5");
     int cervenych = 0;
-    for (int y = 105; y < 105 + h; ++y)
+    for (int y = 105; y < 105 + h; ++y) {
         for (int x = 50; x < 50 + w; ++x) {
             const QColor c = plocha.GetObraz().pixelColor(x, y);
             EXPECT_TRUE((c.red() > c.green() && c.red() > c.blue()) || c == Qt::white)
                 << x << ", " << y;
             cervenych += c.red() == 255 && c.green() < 100;
         }
+    }
     EXPECT_GT(cervenych, 0);
     EXPECT_EQ(Bod(49, 110), Cerna);
     EXPECT_EQ(Bod(50 + w, 110), Cerna);
@@ -110,9 +116,11 @@ TEST_F(Platno, TextRectFillsItsBoxAndClipsTheText) {
     plocha.SetFontColor(Cervena);
     plocha.TextRect(110, 205, 118, 205 + plocha.TextHeight("X"), 110, 205, "WWWWW");
     EXPECT_EQ(Bod(110, 205), Bila);
-    for (int x = 118; x < 110 + plocha.TextWidth("WWWWW") + 2; ++x)
-        for (int y = 205; y < 205 + plocha.TextHeight("X"); ++y)
+    for (int x = 118; x < 110 + plocha.TextWidth("WWWWW") + 2; ++x) {
+        for (int y = 205; y < 205 + plocha.TextHeight("X"); ++y) {
             ASSERT_EQ(Bod(x, y), Cerna) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Platno, TextIsMeasuredInTheSurfacesFont) {
@@ -182,9 +190,11 @@ std::vector<DalekyPrvek> DalekePrvky() {
         {"at -40000, 100", -Daleko, 100}, {"at 100, 40000", 100, Daleko},
         {"at 100, -40000", 100, -Daleko}, {"at -40000, -40000", -Daleko, -Daleko},
     };
-    for (const auto& m : mista)
-        for (DalekyPrvek& p : CastiVrcholu(m.nazev, m.x, m.y))
+    for (const auto& m : mista) {
+        for (DalekyPrvek& p : CastiVrcholu(m.nazev, m.x, m.y)) {
             prvky.push_back(std::move(p));
+        }
+    }
 
     const std::vector<DalekyPrvek> dalsi = {
         // Lines that pass the image by.
@@ -279,14 +289,17 @@ TEST(DalekePlatno, FarElementsPaintOnlyWhatFallsOnTheImage) {
                 p->SetPenWidth(sirka);
             }
             prvek.Kresli(daleko);
-            if (prvek.Vzor)
+            if (prvek.Vzor) {
                 prvek.Vzor(vzor);
+            }
             const QImage& a = daleko.GetObraz();
             const QImage& b = vzor.GetObraz();
             int jinych = 0;
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x)
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
                     jinych += a.pixel(x, y) != b.pixel(x, y);
+                }
+            }
             EXPECT_EQ(jinych, 0);
         }
     }

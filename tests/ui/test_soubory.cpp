@@ -1,3 +1,5 @@
+// The file commands through the window: new, load, save, the save question and both exits.
+
 #include "OknoTest.h"
 
 #include "support/SelhaniAlokace.h"
@@ -123,9 +125,10 @@ TEST_P(NezdarNacteni, EndsInTheLoadErrorBoxAndTheNoGraphPhase) {
     EXPECT_TRUE(okno.Memo1->toPlainText().isEmpty());
     EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
     OverPrazdnouPlochu();
-    for (QPushButton* b : okno.findChildren<QPushButton*>())
+    for (QPushButton* b : okno.findChildren<QPushButton*>()) {
         EXPECT_EQ(b->isEnabled(),
                   b == okno.Btn_novy || b == okno.Btn_nacti || b == okno.Btn_konecBU);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,10 +163,11 @@ TEST_F(Soubory, LoadThatRunsOutOfMemoryLeavesNoGraphAndReportsTheFailure) {
     EXPECT_TRUE(okno.Memo1->toPlainText().isEmpty());
     EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
     OverPrazdnouPlochu();
-    for (QPushButton* b : okno.findChildren<QPushButton*>())
+    for (QPushButton* b : okno.findChildren<QPushButton*>()) {
         EXPECT_EQ(b->isEnabled(),
                   b == okno.Btn_novy || b == okno.Btn_nacti || b == okno.Btn_konecBU)
             << b->objectName().toStdString();
+    }
     Klikni(okno.Btn_konecSU);
     EXPECT_TRUE(okno.isVisible());
     EXPECT_EQ(Obsah(puvodni), TriVrcholy);

@@ -1,3 +1,5 @@
+// Which buttons are enabled in every phase and after every command.
+
 #include "OknoTest.h"
 
 #include <QLineEdit>
@@ -29,13 +31,15 @@ protected:
     Stav Tlacitka() const {
         const bool upravy = okno.Btn_ZH->isEnabled();
         for (QPushButton* b : {okno.Btn_AH, okno.Btn_OH, okno.Btn_VH, okno.Btn_ZV, okno.Btn_AV,
-                               okno.Btn_OV, okno.Btn_VV})
+                               okno.Btn_OV, okno.Btn_VV}) {
             EXPECT_EQ(b->isEnabled(), upravy) << b->objectName().toStdString();
+        }
         const bool spusteni = okno.Btn_D_CA->isEnabled();
         EXPECT_EQ(okno.Btn_D_PC->isEnabled(), spusteni);
         EXPECT_EQ(okno.Btn_NCK->isEnabled(), spusteni);
-        for (QPushButton* b : {okno.Btn_novy, okno.Btn_nacti, okno.Btn_konecBU})
+        for (QPushButton* b : {okno.Btn_novy, okno.Btn_nacti, okno.Btn_konecBU}) {
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        }
         return {upravy, spusteni, okno.Btn_D_Dalsi->isEnabled(), okno.Btn_uloz->isEnabled(),
                 okno.Btn_konecSU->isEnabled()};
     }
@@ -101,10 +105,11 @@ TEST_F(StavyTlacitek, NewOrLoadEndsAStepRun) {
         SCOPED_TRACE(nacti ? "Načti" : "Nový");
         ZacniKroky();
         dialogy.Odpovedi.push_back(false);
-        if (nacti)
+        if (nacti) {
             Nacti(Zapis("tri.txt", TriVrcholy));
-        else
+        } else {
             Klikni(okno.Btn_novy);
+        }
         EXPECT_EQ(Tlacitka(), nacti ? NactenyGraf : NovyGraf);
         EXPECT_EQ(okno.GetGraf()->GetFronta(), nullptr);
         EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());

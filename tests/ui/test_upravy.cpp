@@ -1,3 +1,5 @@
+// The editing commands through the window: each command's result, names, edges and numbers.
+
 #include "OknoTest.h"
 
 #include "graph/Barvy.h"
@@ -28,8 +30,9 @@ std::string Popis(const THvezda& graf) {
         v->GetSouradnice(x, y);
         out << n << " [" << v->GetNazev() << "] " << x << "," << y
             << (v->GetAktivni() ? " on" : " off") << ":";
-        for (const Polovina& p : Poloviny(graf, n))
+        for (const Polovina& p : Poloviny(graf, n)) {
             out << " " << p;
+        }
         out << "\n";
     }
     return out.str();
@@ -37,8 +40,9 @@ std::string Popis(const THvezda& graf) {
 
 QStringList RadkyZaznamu(const std::vector<std::string>& radky) {
     QStringList vysledek;
-    for (const std::string& radek : radky)
+    for (const std::string& radek : radky) {
         vysledek << QString::fromStdString(radek);
+    }
     return vysledek;
 }
 
@@ -88,8 +92,9 @@ protected:
 
     std::vector<bool> Tlacitka() const {
         std::vector<bool> stav;
-        for (const QPushButton* b : okno.findChildren<QPushButton*>())
+        for (const QPushButton* b : okno.findChildren<QPushButton*>()) {
             stav.push_back(b->isEnabled());
+        }
         return stav;
     }
 
@@ -149,15 +154,17 @@ TEST_P(VysledekPrikazu, ShowsRedrawsAndChangesWhatTheTableSays) {
     okno.Edit_V2->setText(QString::fromUtf8(p.v2));
     if (p.dialog != nullptr) {
         std::optional<TextyDialogu> odpoved = p.odpoved;
-        if (odpoved && p.tlacitko == &TDijkstra::Btn_VH)
+        if (odpoved && p.tlacitko == &TDijkstra::Btn_VH) {
             odpoved->Treti = Realne(odpoved->Treti); // the weight
+        }
         (dialogy.*p.dialog).push_back(odpoved);
     }
     const std::vector<bool> tlacitka = Tlacitka();
     QStringList memo1PriZprave;
     dialogy.PriZprave = [&](const Zprava&) { memo1PriZprave = Radky(okno.Memo1); };
-    if (p.zmena)
+    if (p.zmena) {
         p.zmena(model);
+    }
 
     Klikni(okno.*p.tlacitko);
 
@@ -392,8 +399,9 @@ TEST_F(Upravy, ARemovedVertexNumberIsNeverHandedOutAgain) {
 
 TEST_F(Upravy, RemovingTheLastHighlightedVertexForgetsIt) {
     Klikni(okno.Btn_D_PC);
-    while (okno.Btn_D_Dalsi->isEnabled())
+    while (okno.Btn_D_Dalsi->isEnabled()) {
         Klikni(okno.Btn_D_Dalsi);
+    }
     Vrcholy* posledni = Graf().GetPosledni();
     ASSERT_NE(posledni, nullptr);
     const std::int32_t cislo = posledni->GetCislo();

@@ -1,3 +1,5 @@
+// Message boxes and file dialogs: their texts, captions, buttons and icons, the real ones too.
+
 #include "OknoTest.h"
 
 #include <QComboBox>
@@ -44,8 +46,9 @@ TEST(NazevAplikace, IsTheProgramNameUpToItsFirstFullStopWithTheRestInLowerCase) 
         {"/opt/v1.2/dijkstra.bin.old", "dijkstra"},
         {"/tmp/ÚLOHA", "Úloha"},
     };
-    for (const auto& p : pripady)
+    for (const auto& p : pripady) {
         EXPECT_EQ(NazevAplikace(QString::fromUtf8(p.cesta)), QString::fromUtf8(p.nazev)) << p.cesta;
+    }
     EXPECT_EQ(NazevAplikace(), NazevAplikace(QCoreApplication::applicationFilePath()));
 }
 
@@ -218,8 +221,9 @@ void VyberSoubor(const QString& cesta, QString* predvyplneno = nullptr) {
     PriDialogu<QFileDialog>([cesta, predvyplneno](QFileDialog* dialog) {
         auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(jmeno, nullptr);
-        if (predvyplneno)
+        if (predvyplneno) {
             *predvyplneno = jmeno->text();
+        }
         jmeno->setText(cesta);
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -267,18 +271,22 @@ VidenaVolba VolbaKodovani(QFileDialog* dialog) {
     auto* mrizka = qobject_cast<QGridLayout*>(dialog->layout());
     auto* volba = dialog->findChild<QComboBox*>(QStringLiteral("Kodovani"));
     auto* typ = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-    if (mrizka == nullptr || volba == nullptr || typ == nullptr)
+    if (mrizka == nullptr || volba == nullptr || typ == nullptr) {
         return videno;
-    for (int i = 0; i < volba->count(); ++i)
+    }
+    for (int i = 0; i < volba->count(); ++i) {
         videno.polozky << volba->itemText(i);
+    }
     videno.vybrana = volba->currentText();
     int radek = 0, sloupec = 0, typRadek = 0, typSloupec = 0, roztazeni = 0;
     mrizka->getItemPosition(mrizka->indexOf(volba), &radek, &sloupec, &roztazeni, &roztazeni);
     mrizka->getItemPosition(mrizka->indexOf(typ), &typRadek, &typSloupec, &roztazeni, &roztazeni);
     videno.podTypem = radek == typRadek + 1 && sloupec == typSloupec;
-    if (QLayoutItem* vlevo = mrizka->itemAtPosition(radek, sloupec - 1))
-        if (auto* popisek = qobject_cast<QLabel*>(vlevo->widget()))
+    if (QLayoutItem* vlevo = mrizka->itemAtPosition(radek, sloupec - 1)) {
+        if (auto* popisek = qobject_cast<QLabel*>(vlevo->widget())) {
             videno.popisek = popisek->text();
+        }
+    }
     return videno;
 }
 
@@ -303,8 +311,9 @@ TEST_F(SkutecneDialogy, FileDialogsOfferAnEncodingThatChangesNothingReadOrWritte
         VidenaVolba videno;
         PriDialogu<QFileDialog>([&videno, &d](QFileDialog* dialog) {
             videno = VolbaKodovani(dialog);
-            if (auto* volba = dialog->findChild<QComboBox*>(QStringLiteral("Kodovani")))
+            if (auto* volba = dialog->findChild<QComboBox*>(QStringLiteral("Kodovani"))) {
                 volba->setCurrentText(QString::fromLatin1(d.jina));
+            }
             dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(d.cesta);
             static_cast<QDialog*>(dialog)->accept();
         });

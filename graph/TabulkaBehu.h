@@ -1,0 +1,34 @@
+#pragma once
+
+#include "graph/ZaznamBehu.h"
+
+#include <string>
+#include <vector>
+
+// The texts of a run's table as the table window, the clipboard, the CSV file and the worksheet
+// show it. Numbers are written as the panes write them, with the decimal separator oddelovac.
+
+// A vertex's cell: "distance / predecessor" ("7 / 2"), "0 / –" for the start vertex, "∞" for a
+// vertex not reached yet.
+std::string TextBunky(const BunkaBehu& bunka, const std::string& oddelovac);
+// The first cell of row k: the step and the vertex it made final, "k: Název"; row 0 names the
+// start vertex.
+std::string TextKroku(std::size_t k, const RadekBehu& radek);
+// The queue after the step: the vertex numbers as the middle pane lists them, "1, 2".
+std::string TextFronty(const RadekBehu& radek);
+// The heading of a vertex's column: "0: Praha".
+std::string TextSloupce(const ZaznamBehu::Sloupec& sloupec);
+
+// The whole table: the heading row ("Krok", one cell per vertex, "Fronta") and one row per step.
+std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
+                                                   const std::string& oddelovac);
+
+// Tab-separated lines, each ended by a line feed, as spreadsheets and word processors paste a
+// table; a tab or line break inside a cell becomes a space.
+std::string TabulkaTsv(const std::vector<std::vector<std::string>>& tabulka);
+// UTF-8 CSV with a byte order mark, semicolons and CR LF, as Czech spreadsheets open it; a cell
+// holding a semicolon, a quote or a line break is quoted, its quotes doubled.
+std::string TabulkaCsv(const std::vector<std::vector<std::string>>& tabulka);
+// An HTML table of plain cells (every character that HTML reads as markup escaped), for pasting
+// into a word processor as a table.
+std::string TabulkaHtml(const std::vector<std::vector<std::string>>& tabulka);

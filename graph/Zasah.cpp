@@ -1,0 +1,82 @@
+// What lies under a point of the drawing surface: a vertex, an edge or nothing.
+
+#include "graph/Zasah.h"
+
+#include "graph/THvezda.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Whether the centre of pixel (x, y), half a pixel in from its corner, lies in the circle of
+// radius 12 about (cx, cy). In doubled coordinates everything stays whole: (2x + 1 - 2cx)^2 +
+// (2y + 1 - 2cy)^2 <= 24^2. Coordinates come from files unchecked, so the differences are taken
+// in 64 bits and a far point is refused before anything is squared.
+bool VKruhu(std::int32_t cx, std::int32_t cy, std::int32_t x, std::int32_t y) {
+    const std::int64_t dx = 2 * (std::int64_t{x} - cx) + 1;
+    const std::int64_t dy = 2 * (std::int64_t{y} - cy) + 1;
+    if (dx < -24 || dx > 24 || dy < -24 || dy > 24) {
+        return false;
+    }
+    return dx * dx + dy * dy <= 24 * 24;
+}
+
+// The distance from (x, y) to the segment from a to b. A line is painted through the pixels of
+// its end points, so pixels count at their corners here. Differences of 32-bit coordinates are
+// exact in a double.
+double Vzdalenost(std::int32_t x, std::int32_t y, const Vrcholy& a, const Vrcholy& b) {
+    std::int32_t ax = 0;
+    std::int32_t ay = 0;
+    std::int32_t bx = 0;
+    std::int32_t by = 0;
+    a.GetSouradnice(ax, ay);
+    b.GetSouradnice(bx, by);
+    const double px = static_cast<double>(x) - ax;
+    const double py = static_cast<double>(y) - ay;
+    const double vx = static_cast<double>(bx) - ax;
+    const double vy = static_cast<double>(by) - ay;
+    const double delka2 = vx * vx + vy * vy;
+    const double t = delka2 > 0 ? std::clamp((px * vx + py * vy) / delka2, 0.0, 1.0) : 0.0;
+    return std::hypot(px - t * vx, py - t * vy);
+}
+
+} // namespace
+
+Zasah NaMiste(const THvezda& graf, std::int32_t x, std::int32_t y) {
+    const TCanvas& plocha = graf.GetVystup().Plocha;
+    if (graf.GetPocetVrcholu() > THvezda::KresliNejvyse || x < 0 || y < 0 || x >= plocha.Width() ||
+        y >= plocha.Height()) {
+        return {};
+    }
+    Zasah vrchol;
+    graf.ProKazdyVrchol([&](const Vrcholy& v) {
+        std::int32_t cx = 0;
+        std::int32_t cy = 0;
+        v.GetSouradnice(cx, cy);
+        if (VKruhu(cx, cy, x, y)) {
+            vrchol = {Zasah::Druh::Vrchol, v.GetCislo()};
+        }
+    });
+    if (vrchol.Co != Zasah::Druh::Nic) {
+        return vrchol;
+    }
+    // The edges in the order the drawing draws them: by lower end, each end's halves newest first.
+    Zasah hrana;
+    double nejblizsi = std::numeric_limits<double>::infinity();
+    graf.ProKazdyVrchol([&](const Vrcholy& v) {
+        for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
+            const Vrcholy& w = *e->GetCilVrchol();
+            if (w.GetCislo() <= v.GetCislo()) {
+                continue;
+            }
+            const double d = Vzdalenost(x, y, v, w);
+            if (d <= DosahHrany && d <= nejblizsi) {
+                nejblizsi = d;
+                hrana = {Zasah::Druh::Hrana, v.GetCislo(), w.GetCislo()};
+            }
+        }
+    });
+    return hrana;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "graph/PozorovatelBehu.h"
+#include "graph/Vrcholy.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// One cell of the table of a run: a vertex's state after a step.
+struct BunkaBehu {
+    bool Dosazen = false; // it has a distance: queued or final
+    double Vzdalenost = NEKONECNO;
+    std::int32_t Predchudce = -1; // -1 for the start vertex and for one not reached
+    bool Konecny = false;         // final in this row or earlier
+    bool Zmenen = false;          // the row's step set or lowered its distance
+
+    bool operator==(const BunkaBehu&) const = default;
+};
+
+// One row of the table: row 0 after the start, row k after step k.
+struct RadekBehu {
+    // The vertex made final by the step; in row 0 the start vertex (-1 and "" for none).
+    std::int32_t Vrchol = -1;
+    std::string Nazev;
+    bool Cil = false;                 // the step found the target of a search
+    std::vector<BunkaBehu> Bunky;     // one per column
+    std::vector<std::int32_t> Fronta; // the queue after the step, in the order it is listed
+
+    bool operator==(const RadekBehu&) const = default;
+};
+
+// The record of the latest run on the graph it observes: the whole classic table, one column per
+// active vertex in number order, one row per step. For a graph of more than
+// PozorovatelBehu::PodrobneNejvyse vertices it keeps only that it is too large, the start vertex
+// and the count of steps. Emptied by Vyprazdni; a new run replaces the old one.
+class ZaznamBehu : public PozorovatelBehu {
+public:
+    struct Sloupec {
+        std::int32_t Cislo;
+        std::string Nazev;
+
+        bool operator==(const Sloupec&) const = default;
+    };
+
+    void Vyprazdni();
+
+    // No run recorded.
+    bool JePrazdny() const { return !Beh; }
+    // A run was recorded, but only its start and its count of steps.
+    bool JePrilisVelky() const { return Beh && !Podrobny; }
+    std::int32_t GetStart() const { return Start; }
+    // Steps since the start: the rows less row 0.
+    std::int32_t GetPocetKroku() const { return Kroku; }
+    const std::vector<Sloupec>& GetSloupce() const { return Sloupce; }
+    const std::vector<RadekBehu>& GetRadky() const { return Radky; }
+    // Grows with every start and every emptying: a view that showed the rows of one run can tell
+    // a new run from more rows of the same.
+    std::uint64_t GetCisloBehu() const { return CisloBehu; }
+
+    // Called after every change of the record: a row added, the record emptied.
+    std::function<void()> PoZmene;
+
+    void PoStartu(const THvezda& graf, const Vrcholy* start, bool podrobne) override;
+    void PoKroku(const THvezda& graf, const KrokBehu& krok) override;
+
+private:
+    // The column of vertex n, or -1 for a vertex without one (invalidated).
+    std::int32_t SloupecVrcholu(std::int32_t n) const;
+    void Oznam();
+
+    std::uint64_t CisloBehu = 0;
+    bool Beh = false;
+    bool Podrobny = false;
+    std::int32_t Start = -1;
+    std::int32_t Kroku = 0;
+    std::vector<Sloupec> Sloupce;
+    std::vector<RadekBehu> Radky;
+};

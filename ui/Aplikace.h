@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QIcon>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCommandLineParser;
+class QCoreApplication;
+
+// What the program sets up around its window: Qt's own words in Czech, the icon, the id of its
+// desktop entry, the command line and where the window opens.
+
+// The id of the desktop entry, the AppStream file and the icons (reverse DNS).
+QString IdAplikace();
+
+// Installs Qt's Czech translation (qtbase_cs) in the application, whatever the user's locale, so
+// that no box mixes languages: the copy built into the program, or else Qt's installed one. The
+// translator belongs to the application. False when neither could be loaded.
+bool MluvCesky(QCoreApplication& aplikace);
+
+// The program's icon in its sizes, built into the program.
+QIcon IkonaAplikace();
+
+// Where the window's top-left corner goes: centred in the available area of the screen, but never
+// above or left of it, so that a window larger than the screen keeps its title bar on it.
+QPoint MistoOkna(const QRect& dostupne, const QSize& okno);
+
+// The command line "Dijkstra [SOUBOR]" with --help and --version.
+void PopisVoleb(QCommandLineParser& parser);
+
+// What the command line asks for once it has been read.
+struct Volby {
+    std::optional<QString> Soubor; // the graph file to open at start
+    QString Chyba;                 // why the command line cannot be followed; empty when it can
+};
+Volby CtiVolby(const QStringList& argumenty);
+
+// What the command line asks to be printed before any window: the help, the version, or neither.
+// The options of Qt's window system (-platform, -reverse, -style x, ...) are still in it here and
+// ask for neither.
+enum class Vypis { Nic, Napoveda, Verze };
+Vypis CoVypsat(const QStringList& argumenty);
+
+// Answers --help and --version, then ends the program with exit code 0, before the window system
+// is reached: they need no display. Does nothing for any other command line.
+void OdpovezBezOkna(int argc, char** argv);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+
+class TDijkstra;
+
+// Turns the mouse on the drawing surface into the window's editing commands: a double click on an
+// empty place asks for a vertex there, a drag with the left button from one vertex to another for
+// an edge between them, and a drag of a vertex with Ctrl held moves it. It only watches: the
+// surface still gets every event, so the pointer-position label keeps working. Whether the mouse
+// may edit at all is the window's to say (TDijkstra::UpravujeMys).
+class MysPlochy : public QObject {
+    Q_OBJECT
+public:
+    // Watches okno.Plocha from now on.
+    explicit MysPlochy(TDijkstra& okno);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    enum class Tah { Zadny, Hrana, Presun };
+
+    void Stisk(QPoint misto, Qt::KeyboardModifiers klavesy);
+    void Pohyb(QPoint misto);
+    void Pusteni(QPoint misto);
+    // Asks the window to put the vertex being moved where the pointer has taken it.
+    void Presun(QPoint misto);
+    void Konec();
+
+    TDijkstra& Okno;
+    QWidget* const Plocha; // the window's surface, watched
+    Tah Tah_ = Tah::Zadny;
+    std::int32_t Vrchol = -1; // the vertex the drag started on
+    QPoint Odstup;            // from the pointer at the press to that vertex's centre
+};

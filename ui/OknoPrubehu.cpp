@@ -1,0 +1,254 @@
+// The window "Průběh výpočtu": the table of the latest run beside the algorithm's pseudocode.
+
+#include "ui/OknoPrubehu.h"
+
+#include "graph/TabulkaBehu.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QClipboard>
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The phases of a step, as the pseudocode's lines belong to them.
+enum class Faze { Start, Vyber, Uvolni, Konec };
+
+struct RadekKodu {
+    const char* Text;
+    Faze Faze_;
+};
+
+constexpr RadekKodu Kod[] = {
+    {"začátek:", Faze::Start},
+    {"  d(s) = 0; d(v) = ∞ pro ostatní v", Faze::Start},
+    {"  fronta Q = { s }", Faze::Start},
+    {"dokud Q není prázdná:", Faze::Vyber},
+    {"  u = vrchol z Q s nejmenším d(u)", Faze::Vyber},
+    {"  odeber u z Q: d(u) je finální", Faze::Vyber},
+    {"  pro každou aktivní hranu u–w délky c:", Faze::Uvolni},
+    {"    když d(u) + c < d(w):", Faze::Uvolni},
+    {"      d(w) = d(u) + c; předchůdce(w) = u", Faze::Uvolni},
+    {"      vlož w do Q, nebo ho v ní posuň", Faze::Uvolni},
+    {"Q je prázdná, nebo je cíl finální: konec", Faze::Konec},
+};
+
+const QColor Konecna(200, 240, 200);  // the cell of the vertex made final in the row
+const QColor Drivejsi(236, 236, 236); // cells of vertices final earlier
+const QColor SedyText(128, 128, 128);
+const QColor ModryText(0, 0, 192); // a distance the step set or lowered
+const QColor Faze_(255, 240, 170); // the pseudocode's highlighted lines
+
+QTableWidgetItem* Bunka(const QString& text) {
+    auto* polozka = new QTableWidgetItem(text);
+    polozka->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return polozka;
+}
+
+} // namespace
+
+OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidget* parent)
+    : QWidget(parent, Qt::Window), Tabulka(new QTableWidget(this)),
+      Algoritmus(new QListWidget(this)), Poznamka(new QLabel(this)),
+      Btn_Zpet(new QPushButton(QStringLiteral("Zpět o krok"), this)),
+      Btn_Kopirovat(new QPushButton(QStringLiteral("Kopírovat"), this)),
+      Btn_UlozCsv(new QPushButton(QStringLiteral("Uložit CSV…"), this)), Zaznam(zaznam),
+      Oddelovac(std::move(oddelovac)) {
+    setObjectName(QStringLiteral("PrubehVypoctu"));
+    setWindowTitle(QStringLiteral("Průběh výpočtu"));
+    Tabulka->setObjectName(QStringLiteral("Tabulka"));
+    Algoritmus->setObjectName(QStringLiteral("Algoritmus"));
+    Btn_Zpet->setObjectName(QStringLiteral("Btn_Zpet"));
+    Btn_Kopirovat->setObjectName(QStringLiteral("Btn_Kopirovat"));
+    Btn_UlozCsv->setObjectName(QStringLiteral("Btn_UlozCsv"));
+
+    Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
+    Tabulka->verticalHeader()->hide();
+    Tabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Tabulka->setWordWrap(false);
+
+    Poznamka->setTextFormat(Qt::PlainText);
+    Poznamka->setWordWrap(true);
+
+    QFont pevne = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Algoritmus->setFont(pevne);
+    Algoritmus->setSelectionMode(QAbstractItemView::NoSelection);
+    Algoritmus->setFocusPolicy(Qt::NoFocus);
+    for (const RadekKodu& radek : Kod) {
+        Algoritmus->addItem(QString::fromUtf8(radek.Text));
+    }
+    // Wide enough for the longest line in bold, as a highlighted line is drawn.
+    QFont tucne = pevne;
+    tucne.setBold(true);
+    int sirka = 0;
+    for (const RadekKodu& radek : Kod) {
+        sirka =
+            std::max(sirka, QFontMetrics(tucne).horizontalAdvance(QString::fromUtf8(radek.Text)));
+    }
+    Algoritmus->setFixedWidth(sirka + 2 * Algoritmus->frameWidth() + 24);
+
+    auto* obsah = new QHBoxLayout;
+    auto* vlevo = new QVBoxLayout;
+    vlevo->addWidget(Poznamka);
+    vlevo->addWidget(Tabulka, 1);
+    obsah->addLayout(vlevo, 1);
+    obsah->addWidget(Algoritmus);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(Btn_Zpet);
+    tlacitka->addStretch(1);
+    tlacitka->addWidget(Btn_Kopirovat);
+    tlacitka->addWidget(Btn_UlozCsv);
+    auto* okno = new QVBoxLayout(this);
+    okno->addLayout(obsah, 1);
+    okno->addLayout(tlacitka);
+
+    connect(Btn_Zpet, &QPushButton::clicked, this, &OknoPrubehu::ZpetOKrok);
+    connect(Btn_Kopirovat, &QPushButton::clicked, this, &OknoPrubehu::Kopiruj);
+    connect(Btn_UlozCsv, &QPushButton::clicked, this, &OknoPrubehu::UlozitCsv);
+    connect(Tabulka, &QTableWidget::itemSelectionChanged, this, &OknoPrubehu::ZvyrazniAlgoritmus);
+
+    resize(960, 460);
+    Btn_Zpet->setEnabled(false);
+    ZobrazenyBeh = Zaznam.GetCisloBehu() + 1; // whatever the record holds, build it all
+    Obnov();
+}
+
+void OknoPrubehu::Obnov() {
+    const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
+    if (ZobrazenyBeh != Zaznam.GetCisloBehu() ||
+        static_cast<std::size_t>(Tabulka->rowCount()) > radky.size()) {
+        ZobrazenyBeh = Zaznam.GetCisloBehu();
+        Tabulka->clear();
+        Tabulka->setRowCount(0);
+        const auto& sloupce = Zaznam.GetSloupce();
+        const bool tabulka = !Zaznam.JePrazdny() && !Zaznam.JePrilisVelky();
+        Tabulka->setColumnCount(tabulka ? static_cast<int>(sloupce.size()) + 2 : 0);
+        if (tabulka) {
+            Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
+            for (std::size_t s = 0; s < sloupce.size(); ++s) {
+                Tabulka->setHorizontalHeaderItem(
+                    static_cast<int>(s) + 1, Bunka(QString::number(sloupce[s].Cislo) + u'\n' +
+                                                   Text(sloupce[s].Nazev).replace(u' ', u'\n')));
+            }
+            Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
+                                             Bunka(QStringLiteral("Fronta")));
+        }
+        if (Zaznam.JePrilisVelky()) {
+            Poznamka->setText(QStringLiteral("Tabulka průběhu se vede jen pro grafy do %1 vrcholů.")
+                                  .arg(PozorovatelBehu::PodrobneNejvyse));
+        } else if (Zaznam.JePrazdny()) {
+            Poznamka->setText(QStringLiteral("Tabulka se vyplní při výpočtu: „Celý Algoritmus“, "
+                                             "„Po Krocích“ a „>>“ nebo „Nejkratší cesta k“."));
+        }
+        Poznamka->setVisible(!tabulka);
+        Tabulka->setVisible(tabulka);
+    }
+    for (std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()); k < radky.size(); ++k) {
+        PridejRadek(k);
+    }
+    if (Tabulka->rowCount() > 0) {
+        Tabulka->scrollToBottom();
+    }
+    Btn_Kopirovat->setEnabled(!Tabulka->isHidden());
+    Btn_UlozCsv->setEnabled(!Tabulka->isHidden());
+    ZvyrazniAlgoritmus();
+}
+
+void OknoPrubehu::PridejRadek(std::size_t k) {
+    const RadekBehu& radek = Zaznam.GetRadky()[k];
+    const int r = Tabulka->rowCount();
+    Tabulka->insertRow(r);
+    auto* krok = Bunka(Text(TextKroku(k, radek)));
+    QFont tucne = Tabulka->font();
+    tucne.setBold(true);
+    krok->setFont(tucne);
+    Tabulka->setItem(r, 0, krok);
+    for (std::size_t s = 0; s < radek.Bunky.size(); ++s) {
+        const BunkaBehu& bunka = radek.Bunky[s];
+        auto* polozka = Bunka(Text(TextBunky(bunka, Oddelovac)));
+        polozka->setTextAlignment(Qt::AlignCenter);
+        const bool praveKonecna = k > 0 && Zaznam.GetSloupce()[s].Cislo == radek.Vrchol;
+        if (praveKonecna) {
+            polozka->setBackground(Konecna);
+            polozka->setFont(tucne);
+        } else if (bunka.Konecny) {
+            polozka->setBackground(Drivejsi);
+            polozka->setForeground(SedyText);
+        } else if (bunka.Zmenen) {
+            polozka->setForeground(ModryText);
+        }
+        Tabulka->setItem(r, static_cast<int>(s) + 1, polozka);
+    }
+    Tabulka->setItem(r, static_cast<int>(radek.Bunky.size()) + 1, Bunka(Text(TextFronty(radek))));
+}
+
+void OknoPrubehu::ZvyrazniAlgoritmus() {
+    const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
+    bool faze[4] = {};
+    if (!Tabulka->isHidden() && !radky.empty()) {
+        const QList<QTableWidgetItem*> vybrane = Tabulka->selectedItems();
+        std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()) - 1;
+        if (!vybrane.isEmpty()) {
+            k = static_cast<std::size_t>(vybrane.front()->row());
+        }
+        if (k < radky.size()) {
+            const RadekBehu& radek = radky[k];
+            if (k == 0) {
+                faze[static_cast<int>(Faze::Start)] = true;
+            } else {
+                faze[static_cast<int>(Faze::Vyber)] = true;
+                faze[static_cast<int>(Faze::Uvolni)] =
+                    std::any_of(radek.Bunky.begin(), radek.Bunky.end(),
+                                [](const BunkaBehu& b) { return b.Zmenen; });
+            }
+            faze[static_cast<int>(Faze::Konec)] = radek.Cil || radek.Fronta.empty();
+        }
+    }
+    for (int i = 0; i < Algoritmus->count(); ++i) {
+        const bool zvyrazneny = faze[static_cast<int>(Kod[i].Faze_)];
+        QListWidgetItem* polozka = Algoritmus->item(i);
+        polozka->setBackground(zvyrazneny ? QBrush(Faze_) : QBrush());
+        QFont pismo = Algoritmus->font();
+        pismo.setBold(zvyrazneny);
+        polozka->setFont(pismo);
+    }
+}
+
+int OknoPrubehu::SirkaObsahu() const {
+    int sirka = Algoritmus->width() + 2 * Tabulka->frameWidth() + 40;
+    for (int s = 0; s < Tabulka->columnCount(); ++s) {
+        sirka += Tabulka->columnWidth(s);
+    }
+    return sirka;
+}
+
+void OknoPrubehu::SetLzeZpet(bool lze) {
+    Btn_Zpet->setEnabled(lze);
+}
+
+void OknoPrubehu::Kopiruj() const {
+    const auto tabulka = TextyTabulky(Zaznam, Oddelovac);
+    auto* data = new QMimeData;
+    data->setText(Text(TabulkaTsv(tabulka)));
+    data->setHtml(Text(TabulkaHtml(tabulka)));
+    QApplication::clipboard()->setMimeData(data);
+}
