@@ -200,7 +200,6 @@ private:
     std::vector<Vrcholy*> PodleCisla;
     std::uint64_t ZmenyVIndexu = 0;
 
-
     // The engine's reports to the observer (graph/PozorovatelBehu.cpp); called only with one.
     void OznamStart(std::int32_t start);
     void OznamKrok(const Vrcholy& v, bool cil);
