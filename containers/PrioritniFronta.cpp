@@ -20,45 +20,22 @@ void L_Halda::Prohod(std::int32_t i, std::int32_t j) {
     ProhodPodle(i, j, Virtualne{*this});
 }
 
-// OdeberMin's removal, step for step, on a copy: the last element moves to the root and sifts down,
-// the left child winning only when it strictly precedes the right one.
+// OdeberMin's removal, step for step, on a copy: the last element moves to the root and sifts down.
 std::vector<const Predek*> L_Halda::PoradiOdebirani() const {
-    std::vector<const Predek*> kopie(Pole.begin(), Pole.begin() + Pocet);
+    struct BezOznameni {
+        const L_Halda& Halda;
+        bool JeMensi(const Predek* a, const Predek* b) const { return Halda.JeMensi(a, b); }
+        static void Prohozeno(Predek* /*x*/, Predek* /*y*/) {}
+        static void Predpriprav(const Predek* /*e*/) {}
+    };
+    std::vector<Predek*> kopie(Pole.begin(), Pole.begin() + Pocet);
     std::vector<const Predek*> poradi;
     poradi.reserve(kopie.size());
-    auto at = [&kopie](std::int32_t k) { return kopie[static_cast<std::size_t>(k)]; };
-    auto prohod = [&kopie](std::int32_t i, std::int32_t j) {
-        std::swap(kopie[static_cast<std::size_t>(i)], kopie[static_cast<std::size_t>(j)]);
-    };
     for (std::int32_t pocet = Pocet; pocet > 0;) {
         poradi.push_back(kopie[0]);
         --pocet;
         kopie[0] = kopie[static_cast<std::size_t>(pocet)];
-        std::int32_t i = 0;
-        while (true) {
-            const std::int32_t l = 2 * i + 1;
-            const std::int32_t q = 2 * i + 2;
-            if (q < pocet) {
-                if (JeMensi(at(l), at(q)) && JeMensi(at(l), at(i))) {
-                    prohod(i, l);
-                    i = l;
-                } else if (JeMensi(at(q), at(i))) {
-                    prohod(i, q);
-                    i = q;
-                } else {
-                    break;
-                }
-            } else if (l < pocet) {
-                if (JeMensi(at(l), at(i))) {
-                    prohod(i, l);
-                    i = l;
-                } else {
-                    break;
-                }
-            } else {
-                break;
-            }
-        }
+        ProsejDolu(kopie.data(), pocet, BezOznameni{*this});
     }
     return poradi;
 }

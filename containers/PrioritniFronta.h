@@ -97,19 +97,25 @@ private:
         c.Prohozeno(a, b);
     }
 
+    // Sifts the element of slot 0 down among the first `pocet` slots of `pole`: of two children
+    // the left one wins only when it strictly precedes the right. OdeberMin runs it on the heap's
+    // own slots, PoradiOdebirani on a copy with callbacks that give no notice.
+    template <class C>
+    static void ProsejDolu(Predek** pole, std::int32_t pocet, C c);
+
     // While the children of slot i are compared, the next level is fetched: the elements of its
     // grandchildren, and the slots of its great-grandchildren, whose elements the level after
     // that fetches. In a large heap each level would otherwise wait for its own misses.
     template <class C>
-    void PredpripravPod(std::int32_t i, C c) const {
+    static void PredpripravPod(Predek* const* pole, std::int32_t pocet, std::int32_t i, C c) {
         const std::int64_t vnuk = 4 * std::int64_t{i} + 3;
-        for (std::int64_t k = vnuk; k < vnuk + 4 && k < Pocet; ++k) {
-            c.Predpriprav(Pole[static_cast<std::size_t>(k)]);
+        for (std::int64_t k = vnuk; k < vnuk + 4 && k < pocet; ++k) {
+            c.Predpriprav(pole[k]);
         }
         const std::int64_t pravnuk = 2 * vnuk + 1; // eight slots from here, on one or two lines
-        if (pravnuk < Pocet) {
-            Predpriprav(Pole.data() + pravnuk);
-            Predpriprav(Pole.data() + std::min<std::int64_t>(pravnuk + 7, Pocet - 1));
+        if (pravnuk < pocet) {
+            Predpriprav(pole + pravnuk);
+            Predpriprav(pole + std::min<std::int64_t>(pravnuk + 7, pocet - 1));
         }
     }
 
@@ -162,25 +168,34 @@ Predek* L_Halda::OdeberMinPodle(C c) {
     if (Pocet == 1) {
         return r;
     }
-    // Sift down. Of two children the left one wins only when it strictly precedes the right.
+    ProsejDolu(Pole.data(), Pocet, c);
+    return r;
+}
+
+template <class C>
+void L_Halda::ProsejDolu(Predek** pole, std::int32_t pocet, C c) {
+    auto prohod = [pole, &c](std::int32_t i, std::int32_t j) {
+        std::swap(pole[i], pole[j]);
+        c.Prohozeno(pole[i], pole[j]);
+    };
     std::int32_t i = 0;
     while (true) {
         const std::int32_t l = 2 * i + 1;
         const std::int32_t q = 2 * i + 2;
-        PredpripravPod(i, c);
-        if (q < Pocet) {
-            if (c.JeMensi(Slot(l), Slot(q)) && c.JeMensi(Slot(l), Slot(i))) {
-                ProhodPodle(i, l, c);
+        PredpripravPod(pole, pocet, i, c);
+        if (q < pocet) {
+            if (c.JeMensi(pole[l], pole[q]) && c.JeMensi(pole[l], pole[i])) {
+                prohod(i, l);
                 i = l;
-            } else if (c.JeMensi(Slot(q), Slot(i))) {
-                ProhodPodle(i, q, c);
+            } else if (c.JeMensi(pole[q], pole[i])) {
+                prohod(i, q);
                 i = q;
             } else {
                 break;
             }
-        } else if (l < Pocet) {
-            if (c.JeMensi(Slot(l), Slot(i))) {
-                ProhodPodle(i, l, c);
+        } else if (l < pocet) {
+            if (c.JeMensi(pole[l], pole[i])) {
+                prohod(i, l);
                 i = l;
             } else {
                 break;
@@ -189,5 +204,4 @@ Predek* L_Halda::OdeberMinPodle(C c) {
             break;
         }
     }
-    return r;
 }
