@@ -3,6 +3,7 @@
 // notices do nothing), every search gives what the tree gives.
 
 #include "graph/THvezda.h"
+#include "support/GrafBezOznameni.h"
 #include "support/Invarianty.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
@@ -33,18 +34,6 @@ void VlozPresHvezdu(Hvezda& hvezda, std::int32_t cislo) {
 void OdeberPresHvezdu(Hvezda& hvezda, std::int32_t cislo) {
     hvezda.OdeberVrchol(&cislo);
 }
-
-// A graph whose notices do nothing: it hears of no change the star makes.
-class GrafBezOznameni : public THvezda {
-public:
-    using THvezda::THvezda;
-
-private:
-    bool PredVlozenimVrcholu(const PrvotniPrvek&) override { return true; }
-    void PoVlozeniVrcholu(const PrvotniPrvek&) override {}
-    void PredOdebranimVrcholu(const PrvotniPrvek&) override {}
-    void PredZmenouSpoju(const PrvotniPrvek&, const PrvotniPrvek&) override {}
-};
 
 std::unique_ptr<THvezda> NovyGraf(bool bezOznameni, Vystup& vystup) {
     if (bezOznameni) {

@@ -4,6 +4,7 @@
 #include "graph/Radky.h"
 #include "graph/Soubor.h"
 #include "graph/THvezda.h"
+#include "support/GrafBezOznameni.h"
 #include "support/Invarianty.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
@@ -256,18 +257,6 @@ TEST(CitacGrafu, NumbersNoTableCanHoldAreRefused) {
     EXPECT_EQ(graf.GetPocetVrcholu(), 1);
     EXPECT_EQ(graf.GetCitac(), Nejvetsi);
 }
-
-// The graph as it was before it heard of the star's changes: its notices do nothing.
-class GrafBezOznameni : public THvezda {
-public:
-    using THvezda::THvezda;
-
-private:
-    bool PredVlozenimVrcholu(const PrvotniPrvek&) override { return true; }
-    void PoVlozeniVrcholu(const PrvotniPrvek&) override {}
-    void PredOdebranimVrcholu(const PrvotniPrvek&) override {}
-    void PredZmenouSpoju(const PrvotniPrvek&, const PrvotniPrvek&) override {}
-};
 
 // The graph driven as the window's commands drive it: every edit between runs, each followed by
 // the plain redraw.
