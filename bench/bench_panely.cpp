@@ -145,6 +145,20 @@ void Prehraj(const ZaznamPanelu& zaznam, Panel& panel) {
     panel.repaint();
 }
 
+// Hands the recorded lines to the panes of a shown window, over and over: the panes' share of a
+// click, without the engine.
+void PrehrajVOkne(benchmark::State& state, const ZaznamPanelu& memo1, const ZaznamPanelu& memo2) {
+    Aplikace();
+    BezDialogu dialogy;
+    TDijkstra okno(dialogy);
+    okno.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        Prehraj(memo1, *okno.Memo1);
+        Prehraj(memo2, *okno.Memo2);
+    }
+}
+
 void KlikCelyBeh(benchmark::State& state) {
     Okno o([&](THvezda& g) { PridejNahodnyGraf(g, static_cast<std::int32_t>(state.range(0))); });
     for (auto _ : state) {
@@ -165,15 +179,7 @@ void PanelyCelyBeh(benchmark::State& state) {
     graf.Vykresli(0x008000, 0x0000FF, false);
     graf.DijkstraCely(0);
 
-    Aplikace();
-    BezDialogu dialogy;
-    TDijkstra okno(dialogy);
-    okno.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        Prehraj(memo1, *okno.Memo1);
-        Prehraj(memo2, *okno.Memo2);
-    }
+    PrehrajVOkne(state, memo1, memo2);
 }
 
 constexpr std::int32_t Fronty = 50'000;
@@ -204,15 +210,7 @@ void PanelyDalsi(benchmark::State& state) {
     graf.DijkstraKrok();
     graf.GetFronta()->Vypis();
 
-    Aplikace();
-    BezDialogu dialogy;
-    TDijkstra okno(dialogy);
-    okno.show();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        Prehraj(memo1, *okno.Memo1);
-        Prehraj(memo2, *okno.Memo2);
-    }
+    PrehrajVOkne(state, memo1, memo2);
 }
 
 // Whether the view must still wait for the end of a command: 40,000 lines, the view brought up to

@@ -144,6 +144,18 @@ RadekBehu Ocekavany(const THvezda& graf, const Vrcholy* konecny, const RadekBehu
     return radek;
 }
 
+// A whole run, then a step run to its end with the queue listed after the start and after every
+// step, as the window makes them; the step run's empty queue is left in place.
+void CelyAPoKrocich(THvezda& g, std::int32_t start) {
+    g.DijkstraCely(start);
+    g.DijkstraStart(start);
+    g.GetFronta()->Vypis();
+    while (!g.GetFronta()->JePrazdna()) {
+        g.DijkstraKrok();
+        g.GetFronta()->Vypis();
+    }
+}
+
 // Shortest distances over the active edges by a plain Dijkstra of its own.
 std::vector<double> Vzdalenosti(const THvezda& graf, std::int32_t start) {
     std::vector<double> d(static_cast<std::size_t>(graf.GetCitac()), NEKONECNO);
@@ -271,13 +283,7 @@ TEST_P(NahodnyZaznam, AnObserverChangesNoPaneLineAndNoDrawingCall) {
     okno.Plocha.Sled.clear();
     const std::int32_t start = Prvni(graf);
     for (THvezda* g : {&graf, &bez}) {
-        g->DijkstraCely(start);
-        g->DijkstraStart(start);
-        g->GetFronta()->Vypis();
-        while (!g->GetFronta()->JePrazdna()) {
-            g->DijkstraKrok();
-            g->GetFronta()->Vypis();
-        }
+        CelyAPoKrocich(*g, start);
         g->DijkstraStart(start);
         const std::int32_t cil = g->GetCitac() - 1;
         while (!g->GetFronta()->JePrazdna() && !g->DijkstraKCili(cil)) {
@@ -431,13 +437,7 @@ TEST(KopieGrafu, HoldsTheSameGraphAndRunsOnItGoAsOnTheOriginal) {
         okno.Plocha.Sled.clear();
         const std::int32_t start = Prvni(graf);
         for (THvezda* g : {&graf, kopie.get()}) {
-            g->DijkstraCely(start);
-            g->DijkstraStart(start);
-            g->GetFronta()->Vypis();
-            while (!g->GetFronta()->JePrazdna()) {
-                g->DijkstraKrok();
-                g->GetFronta()->Vypis();
-            }
+            CelyAPoKrocich(*g, start);
             g->ZrusFrontu();
         }
         EXPECT_EQ(okno2.Memo1.Radky, okno.Memo1.Radky);

@@ -33,6 +33,21 @@ inline void PrintTo(const Zprava& zprava, std::ostream* out) {
          << "\", caption \"" << zprava.Titulek.toStdString() << "\"}";
 }
 
+// Writes a file of the given bytes into a test's folder and gives its path.
+inline QString ZapisSoubor(const QTemporaryDir& adresar, const QString& jmeno,
+                           const QByteArray& obsah) {
+    QFile soubor(adresar.filePath(jmeno));
+    EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(obsah);
+    return soubor.fileName();
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray ObsahSouboru(const QString& cesta) {
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
 // The window's dialogs answered by a script: every box is recorded; questions and file dialogs take
 // their answers from the queues, and a missing answer fails the test.
 class ZaznamDialogu : public Dialogy {
@@ -112,16 +127,10 @@ protected:
     QString Cesta(const QString& jmeno) const { return adresar.filePath(jmeno); }
 
     QString Zapis(const QString& jmeno, const QByteArray& obsah) const {
-        QFile soubor(Cesta(jmeno));
-        EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(obsah);
-        return soubor.fileName();
+        return ZapisSoubor(adresar, jmeno, obsah);
     }
 
-    static QByteArray Obsah(const QString& cesta) {
-        QFile soubor(cesta);
-        return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
-    }
+    static QByteArray Obsah(const QString& cesta) { return ObsahSouboru(cesta); }
 
     void Nacti(const QString& cesta) {
         dialogy.Soubory.push_back(cesta);

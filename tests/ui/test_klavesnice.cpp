@@ -21,12 +21,7 @@ struct Scena {
     explicit Scena(Faze faze) {
         okno.show();
         if (faze != BezGrafu) {
-            const QString cesta = adresar.filePath(QStringLiteral("tri.txt"));
-            QFile soubor(cesta);
-            EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
-            soubor.write(TriVrcholy);
-            soubor.close();
-            okno.Otevri(cesta);
+            okno.Otevri(ZapisSoubor(adresar, QStringLiteral("tri.txt"), TriVrcholy));
         }
         if (faze == Beh) {
             QTest::mouseClick(okno.Btn_D_PC, Qt::LeftButton);

@@ -397,12 +397,7 @@ protected:
     MysSeSkutecnymiDialogy() {
         dialogy.Pripoj(&okno, &nova_Hrana, &novy_vrchol);
         okno.show();
-        const QString cesta = adresar.filePath(QStringLiteral("tri.txt"));
-        QFile soubor(cesta);
-        EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(TriVrcholy);
-        soubor.close();
-        okno.Otevri(cesta);
+        okno.Otevri(ZapisSoubor(adresar, QStringLiteral("tri.txt"), TriVrcholy));
     }
 
     static void Napis(QWidget* widget, const QString& text) {

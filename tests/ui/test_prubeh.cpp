@@ -50,23 +50,11 @@ protected:
 
     static void Klikni(QPushButton* tlacitko) { QTest::mouseClick(tlacitko, Qt::LeftButton); }
 
-    QString Zapis(const QString& jmeno, const QByteArray& obsah) const {
-        QFile soubor(adresar.filePath(jmeno));
-        EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
-        soubor.write(obsah);
-        return soubor.fileName();
-    }
-
-    static QByteArray Obsah(const QString& cesta) {
-        QFile soubor(cesta);
-        return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
-    }
-
     void Nacti(const QByteArray& obsah) {
         if (!okno.lb_umisteni->text().isEmpty()) {
             dialogy.Odpovedi.push_back(false);
         }
-        dialogy.Soubory.push_back(Zapis("graf.txt", obsah));
+        dialogy.Soubory.push_back(ZapisSoubor(adresar, "graf.txt", obsah));
         Klikni(okno.Btn_nacti);
     }
 
@@ -329,7 +317,7 @@ TEST_F(Prubeh, ClipboardAndCsvHoldTheCellsTheWindowShows) {
     const QString cesta = adresar.filePath("tabulka.csv");
     dialogy.CestyExportu.push_back(cesta);
     Klikni(prubeh.Btn_UlozCsv);
-    const QByteArray csv = Obsah(cesta);
+    const QByteArray csv = ObsahSouboru(cesta);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF"));
     const QStringList radky = QString::fromUtf8(csv.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(radky.size(), prubeh.Tabulka->rowCount() + 1);
@@ -352,7 +340,7 @@ TEST_F(Prubeh, PictureFilesShowWhatTheSurfaceShows) {
     const QString svg = adresar.filePath("graf.svg");
     dialogy.CestyExportu.push_back(svg);
     Nabidka("Uložit obrázek…");
-    const QByteArray vektory = Obsah(svg);
+    const QByteArray vektory = ObsahSouboru(svg);
     EXPECT_TRUE(QSvgRenderer(vektory).isValid());
     QXmlStreamReader xml(vektory);
     int kruhu = 0;
@@ -382,7 +370,7 @@ TEST_F(Prubeh, WorksheetHasTwoPagesAndLeavesTheWindowsRunAlone) {
     const QString cesta = adresar.filePath("list.pdf");
     dialogy.CestyExportu.push_back(cesta);
     Nabidka("Pracovní list (PDF)…");
-    const QByteArray pdf = Obsah(cesta);
+    const QByteArray pdf = ObsahSouboru(cesta);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page(?!s)")), 2);
     EXPECT_TRUE(Zachyt() == pred);

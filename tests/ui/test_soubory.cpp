@@ -46,6 +46,21 @@ protected:
         EXPECT_EQ(Bod(88, 100), 0xFFFFFF); // where vertex A's outline was
     }
 
+    // The state a failed load leaves: no graph, no path, empty panes and surface, and only the
+    // buttons that need no graph enabled.
+    void OverStavPoNezdaruNacteni() const {
+        EXPECT_EQ(okno.GetGraf(), nullptr);
+        EXPECT_TRUE(okno.lb_umisteni->text().isEmpty());
+        EXPECT_TRUE(okno.Memo1->toPlainText().isEmpty());
+        EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
+        OverPrazdnouPlochu();
+        for (QPushButton* b : okno.findChildren<QPushButton*>()) {
+            EXPECT_EQ(b->isEnabled(),
+                      b == okno.Btn_novy || b == okno.Btn_nacti || b == okno.Btn_konecBU)
+                << b->objectName().toStdString();
+        }
+    }
+
     const Zprava OtazkaNovy = Otazka(QStringLiteral("Chcete uložit změny?"));
 };
 
@@ -120,15 +135,7 @@ TEST_P(NezdarNacteni, EndsInTheLoadErrorBoxAndTheNoGraphPhase) {
     ASSERT_EQ(dialogy.Zpravy.size(), 2u);
     EXPECT_EQ(dialogy.Zpravy[1],
               (Zprava{DruhZpravy::ChybaNacitani, "Chyba při načítání souboru", "Chyba"}));
-    EXPECT_EQ(okno.GetGraf(), nullptr);
-    EXPECT_TRUE(okno.lb_umisteni->text().isEmpty());
-    EXPECT_TRUE(okno.Memo1->toPlainText().isEmpty());
-    EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
-    OverPrazdnouPlochu();
-    for (QPushButton* b : okno.findChildren<QPushButton*>()) {
-        EXPECT_EQ(b->isEnabled(),
-                  b == okno.Btn_novy || b == okno.Btn_nacti || b == okno.Btn_konecBU);
-    }
+    OverStavPoNezdaruNacteni();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,16 +165,7 @@ TEST_F(Soubory, LoadThatRunsOutOfMemoryLeavesNoGraphAndReportsTheFailure) {
 
     EXPECT_EQ(dialogy.Zpravy, (std::vector<Zprava>{OtazkaNovy, ChybovaZprava("std::bad_alloc")}));
     EXPECT_EQ(dialogy.Zpravy.back().Text, "std::bad_alloc.");
-    EXPECT_EQ(okno.GetGraf(), nullptr);
-    EXPECT_TRUE(okno.lb_umisteni->text().isEmpty());
-    EXPECT_TRUE(okno.Memo1->toPlainText().isEmpty());
-    EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
-    OverPrazdnouPlochu();
-    for (QPushButton* b : okno.findChildren<QPushButton*>()) {
-        EXPECT_EQ(b->isEnabled(),
-                  b == okno.Btn_novy || b == okno.Btn_nacti || b == okno.Btn_konecBU)
-            << b->objectName().toStdString();
-    }
+    OverStavPoNezdaruNacteni();
     Klikni(okno.Btn_konecSU);
     EXPECT_TRUE(okno.isVisible());
     EXPECT_EQ(Obsah(puvodni), TriVrcholy);
