@@ -15,6 +15,9 @@
 #if defined(MADV_HUGEPAGE) && !defined(DIJKSTRA_BEZ_VELKYCH_STRANEK)
 #define DIJKSTRA_VELKE_STRANKY 1
 #endif
+#if defined(MADV_FREE)
+#define DIJKSTRA_VRACENE_STRANKY 1
+#endif
 #endif
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,7 +35,14 @@
 // a large graph: taking or returning a block is a pointer swap, and nodes made one after another
 // lie side by side in memory. Every block starts Posun bytes after a multiple of Zarovnani, so
 // that with Zarovnani 64 a class can place the fields it reads together within one cache line.
-// The chunks are freed whenever no block is in use. Single-threaded, like the rest of the core.
+// Single-threaded, like the rest of the core.
+//
+// When no block is in use (a graph has been destroyed), the pool keeps its chunks and hands them
+// out again from the first, block after block, as if they were new: the next graph's nodes lie in
+// order again, and the system need not clear the pages a second time, which for a large graph is
+// a fifth of loading it. The large chunks are offered back to the system meanwhile (madvise
+// MADV_FREE, where Linux has it): under memory pressure it takes their pages, and a page it took
+// comes back cleared on its next use, as a new one would.
 //
 // Chunks grow from a few blocks (a small graph stays small) to several mebibytes. A chunk of
 // 2 MiB or more is a whole number of 2 MiB pages at a 2 MiB boundary and is offered to the system
@@ -85,7 +95,7 @@ public:
             Predpriprav(hlava); // given out Retezu takings from now
         } else {
             if (s.Dalsi == s.Konec) {
-                Pridej(s);
+                DalsiKus(s);
             }
             blok = s.Dalsi + Posun;
             s.Dalsi += Krok;
@@ -112,7 +122,7 @@ public:
         ++s.Volnych;
         Otrav(blok, Velikost);
         if (--s.Pouzitych == 0) {
-            Uvolni(s);
+            ZacniZnovu(s);
         }
     }
 
@@ -165,16 +175,17 @@ private:
     // next block can be fetched that far ahead.
     static constexpr std::size_t Retezu = 8;
 
-    // The blocks given back wait in Volne; the rest of the newest chunk, from Dalsi to Konec, has
-    // never been handed out.
+    // The blocks given back wait in Volne; the rest of chunk Kusy[VKusu - 1], from Dalsi to Konec,
+    // and the chunks after it have not been handed out since the pool last started again.
     struct Stav {
         Blok* Volne[Retezu] = {};
         std::size_t Volnych = 0;
         std::byte* Dalsi = nullptr;
         std::byte* Konec = nullptr;
         std::size_t Pouzitych = 0;
-        std::size_t DalsiKus = 16 * Krok; // bytes; chunks grow, so that small graphs stay small
+        std::size_t NovyKus = 16 * Krok; // bytes; chunks grow, so that small graphs stay small
         std::vector<Kus> Kusy;
+        std::size_t VKusu = 0; // the chunks handed out from so far
     };
 
     // Never destroyed: nodes may outlive every static object.
@@ -183,9 +194,19 @@ private:
         return *stav;
     }
 
+    // Moves on to the next chunk kept from before, or to a new one.
+    static void DalsiKus(Stav& s) {
+        if (s.VKusu == s.Kusy.size()) {
+            Pridej(s);
+        }
+        const Kus& kus = s.Kusy[s.VKusu++];
+        s.Dalsi = kus.Zacatek;
+        s.Konec = kus.Zacatek + kus.Bajtu / Krok * Krok;
+    }
+
     static void Pridej(Stav& s) {
-        std::size_t bajtu = s.DalsiKus;
-        s.DalsiKus = std::min(2 * bajtu, NejvetsiKus);
+        std::size_t bajtu = s.NovyKus;
+        s.NovyKus = std::min(2 * bajtu, NejvetsiKus);
         if (bajtu >= VelkaStranka) {
             bajtu -= bajtu % VelkaStranka;
         }
@@ -196,8 +217,6 @@ private:
                 : static_cast<std::byte*>(::operator new(bajtu, std::align_val_t(Zarovnani)));
         Otrav(kus, bajtu);
         s.Kusy.push_back({kus, bajtu});
-        s.Dalsi = kus;
-        s.Konec = kus + bajtu / Krok * Krok;
     }
 
     // Whole large pages at a large page's boundary: mapped with room to spare, the spare parts at
@@ -225,19 +244,22 @@ private:
 #endif
     }
 
-    static void Uvolni(Stav& s) noexcept {
-        for (const Kus& kus : s.Kusy) {
-            Odtrav(kus.Zacatek, kus.Bajtu); // the next owner of the memory finds it clean
+    // No block is in use: the blocks given back are forgotten (each was poisoned on its return in
+    // the watched pool) and the chunks handed out again from the first.
+    static void ZacniZnovu(Stav& s) noexcept {
+#if defined(DIJKSTRA_VELKE_STRANKY) && defined(DIJKSTRA_VRACENE_STRANKY)
+        for (std::size_t i = 0; i < s.VKusu; ++i) {
+            const Kus& kus = s.Kusy[i];
             if (kus.Bajtu >= VelkaStranka) {
-#if defined(DIJKSTRA_VELKE_STRANKY)
-                munmap(kus.Zacatek, kus.Bajtu);
-#else
-                ::operator delete(kus.Zacatek, std::align_val_t(VelkaStranka));
-#endif
-            } else {
-                ::operator delete(kus.Zacatek, std::align_val_t(Zarovnani));
+                // Only advice: a refusal changes nothing.
+                madvise(kus.Zacatek, kus.Bajtu, MADV_FREE);
             }
         }
-        s = Stav{};
+#endif
+        std::fill(std::begin(s.Volne), std::end(s.Volne), nullptr);
+        s.Volnych = 0;
+        s.Dalsi = nullptr;
+        s.Konec = nullptr;
+        s.VKusu = 0;
     }
 };

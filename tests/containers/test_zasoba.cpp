@@ -1,4 +1,4 @@
-// The pool of equal blocks: placement, reuse, release, and the watch of its own blocks.
+// The pool of equal blocks: placement, reuse, starting again, and the watch of its own blocks.
 
 #include "containers/Zasoba.h"
 
@@ -108,7 +108,7 @@ TEST(Zasoba, GivesReturnedBlocksOutAgainNewestFirst) {
 }
 #endif
 
-// Returning the last block frees the chunks; the pool starts again on the next request.
+// Returning the last block starts the pool again; it goes on serving blocks after that.
 TEST(Zasoba, StartsAgainAfterEveryBlockCameBack) {
     for (int kolo = 0; kolo < 3; ++kolo) {
         std::vector<void*> bloky;
@@ -123,6 +123,38 @@ TEST(Zasoba, StartsAgainAfterEveryBlockCameBack) {
     std::memset(p, 0, 40);
     Pole::Vrat(p);
 }
+
+// Once every block is back, the pool hands its chunks out again from the first, block after
+// block: a second graph of the same size gets the very blocks of the first, in the order they were
+// first given, whatever order they came back in; a larger one goes on into new chunks. (Only where
+// the pool is in use.)
+#if !defined(__SANITIZE_ADDRESS__) || defined(DIJKSTRA_ZASOBA_HLIDANA)
+TEST(Zasoba, HandsItsChunksOutAgainInOrderOnceEveryBlockIsBack) {
+    using Z = Zasoba<40, 64, 48>;
+    constexpr int Bloku = 60'000; // past the first large chunk
+    std::vector<void*> prvni;
+    for (int i = 0; i < Bloku; ++i) {
+        prvni.push_back(Z::Vezmi());
+    }
+    std::vector<void*> vracene = prvni;
+    std::shuffle(vracene.begin(), vracene.end(), std::mt19937(3));
+    for (void* p : vracene) {
+        Z::Vrat(p);
+    }
+    std::vector<void*> druhe;
+    for (int i = 0; i < Bloku + 1000; ++i) {
+        void* p = Z::Vezmi();
+        std::memset(p, 0x5A, 40);
+        druhe.push_back(p);
+    }
+    EXPECT_TRUE(std::equal(prvni.begin(), prvni.end(), druhe.begin()));
+    const std::set<void*> ruzne(druhe.begin(), druhe.end());
+    EXPECT_EQ(ruzne.size(), druhe.size());
+    for (void* p : druhe) {
+        Z::Vrat(p);
+    }
+}
+#endif
 
 #if defined(__SANITIZE_ADDRESS__) && defined(DIJKSTRA_ZASOBA_HLIDANA)
 // The pool as shipped, watched by the sanitizer: a block is poisoned while it is not handed
@@ -174,6 +206,18 @@ TEST(ZasobaHlidana, ReportsUseAfterReturnAndDoubleReturn) {
         EXPECT_DEATH(p.krok(), p.hlaseni) << p.popis;
     }
     Pole::Vrat(drzeny);
+}
+
+// Once every block is back the pool keeps its chunks; a block of them is poisoned all the same.
+TEST(ZasobaHlidana, ReportsAUseOnceEveryBlockIsBack) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        [] {
+            auto* p = static_cast<volatile char*>(Pole::Vezmi());
+            Pole::Vrat(const_cast<char*>(p));
+            p[0] = 1;
+        }(),
+        "use-after-poison");
 }
 #endif
 
