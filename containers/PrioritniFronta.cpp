@@ -24,9 +24,11 @@ void L_Halda::Prohod(std::int32_t i, std::int32_t j) {
 std::vector<const Predek*> L_Halda::PoradiOdebirani() const {
     struct BezOznameni {
         const L_Halda& Halda;
-        bool JeMensi(const Predek* a, const Predek* b) const { return Halda.JeMensi(a, b); }
-        static void Prohozeno(Predek* /*x*/, Predek* /*y*/) {}
-        static void Predpriprav(const Predek* /*e*/) {}
+        bool Mensi(Predek* const* pole, std::int64_t i, std::int64_t j) const {
+            return Halda.JeMensi(pole[i], pole[j]);
+        }
+        static void Prohozeno(Predek* const* /*pole*/, std::int64_t /*i*/, std::int64_t /*j*/) {}
+        static void Predpriprav(Predek* const* /*pole*/, std::int64_t /*k*/) {}
     };
     std::vector<Predek*> kopie(Pole.begin(), Pole.begin() + Pocet);
     std::vector<const Predek*> poradi;

@@ -55,13 +55,18 @@ public:
 protected:
     // The element of slot 0, the one OdeberMin gives next, or nullptr for an empty heap.
     const Predek* GetVrsek() const { return Pocet > 0 ? Pole[0] : nullptr; }
+    // The element of slot index. \pre 0 <= index < GetPocet().
+    Predek* GetPrvek(std::int32_t index) const { return Slot(index); }
 
     // The heap's algorithms, written once for any set of callbacks C: the public operations pass
     // this class's own virtual ones, and a derived class that knows its element type may pass its
-    // own, called directly, as long as they do exactly what its virtual ones do. C offers
-    // JeMensi, NastavPozici and Prohozeno as above, and Predpriprav(e), a hint that e will soon be
-    // compared (a prefetch of what JeMensi reads, or nothing). The callbacks fire in the same
-    // order whichever set is passed.
+    // own, called directly, as long as each operation ends having done exactly what its virtual
+    // ones would have done, in the same order. C's callbacks name slots of the array pole, so
+    // that a derived class may keep something of its own beside each slot: Mensi(pole, i, j) is
+    // JeMensi(pole[i], pole[j]); Ulozeno(pole, i) is NastavPozici(pole[i], i); Prohozeno(pole, i,
+    // j), after slots i and j exchanged their elements, is Prohozeno(pole[i], pole[j]);
+    // Predpriprav(pole, k) is a hint that slot k will soon be compared and moved (a prefetch, or
+    // nothing). The callbacks fire in the same order whichever set is passed.
     template <class C>
     void VlozPodle(Predek* e, C c);
     template <class C>
@@ -73,10 +78,14 @@ private:
     // This class's own callbacks, through the virtual calls.
     struct Virtualne {
         L_Halda& Halda;
-        bool JeMensi(const Predek* a, const Predek* b) const { return Halda.JeMensi(a, b); }
-        void NastavPozici(Predek* e, std::int32_t index) const { Halda.NastavPozici(e, index); }
-        void Prohozeno(Predek* x, Predek* y) const { Halda.Prohozeno(x, y); }
-        static void Predpriprav(const Predek* /*e*/) {}
+        bool Mensi(Predek* const* pole, std::int64_t i, std::int64_t j) const {
+            return Halda.JeMensi(pole[i], pole[j]);
+        }
+        void Ulozeno(Predek* const* pole, std::int32_t i) const { Halda.NastavPozici(pole[i], i); }
+        void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
+            Halda.Prohozeno(pole[i], pole[j]);
+        }
+        static void Predpriprav(Predek* const* /*pole*/, std::int64_t /*k*/) {}
     };
 
     Predek* Slot(std::int32_t index) const { return Pole[static_cast<std::size_t>(index)]; }
@@ -86,15 +95,13 @@ private:
     template <class C>
     void UlozPodle(std::int32_t index, Predek* e, C c) {
         Pole[static_cast<std::size_t>(index)] = e;
-        c.NastavPozici(e, index);
+        c.Ulozeno(Pole.data(), index);
     }
 
     template <class C>
     void ProhodPodle(std::int32_t i, std::int32_t j, C c) {
-        auto& a = Pole[static_cast<std::size_t>(i)];
-        auto& b = Pole[static_cast<std::size_t>(j)];
-        std::swap(a, b);
-        c.Prohozeno(a, b);
+        std::swap(Pole[static_cast<std::size_t>(i)], Pole[static_cast<std::size_t>(j)]);
+        c.Prohozeno(Pole.data(), i, j);
     }
 
     // Sifts the element of slot 0 down among the first `pocet` slots of `pole`: of two children
@@ -103,14 +110,15 @@ private:
     template <class C>
     static void ProsejDolu(Predek** pole, std::int32_t pocet, C c);
 
-    // While the children of slot i are compared, the next level is fetched: the elements of its
-    // grandchildren, and the slots of its great-grandchildren, whose elements the level after
-    // that fetches. In a large heap each level would otherwise wait for its own misses.
+    // While the children of slot i are compared, the next level is fetched: its grandchildren are
+    // announced to the callbacks, which fetch what they will compare, and the slots of its
+    // great-grandchildren are fetched, which the level after that announces. In a large heap
+    // each level would otherwise wait for its own misses.
     template <class C>
     static void PredpripravPod(Predek* const* pole, std::int32_t pocet, std::int32_t i, C c) {
         const std::int64_t vnuk = 4 * std::int64_t{i} + 3;
         for (std::int64_t k = vnuk; k < vnuk + 4 && k < pocet; ++k) {
-            c.Predpriprav(pole[k]);
+            c.Predpriprav(pole, k);
         }
         const std::int64_t pravnuk = 2 * vnuk + 1; // eight slots from here, on one or two lines
         if (pravnuk < pocet) {
@@ -146,7 +154,7 @@ void L_Halda::ProbublejNahoruPodle(std::int32_t index, C c) {
     std::int32_t i = index;
     while (i > 0) {
         const std::int32_t p = (i - 1) / 2;
-        if (!c.JeMensi(Slot(i), Slot(p))) {
+        if (!c.Mensi(Pole.data(), i, p)) {
             break;
         }
         ProhodPodle(i, p, c);
@@ -176,7 +184,7 @@ template <class C>
 void L_Halda::ProsejDolu(Predek** pole, std::int32_t pocet, C c) {
     auto prohod = [pole, &c](std::int32_t i, std::int32_t j) {
         std::swap(pole[i], pole[j]);
-        c.Prohozeno(pole[i], pole[j]);
+        c.Prohozeno(pole, i, j);
     };
     std::int32_t i = 0;
     while (true) {
@@ -184,17 +192,17 @@ void L_Halda::ProsejDolu(Predek** pole, std::int32_t pocet, C c) {
         const std::int32_t q = 2 * i + 2;
         PredpripravPod(pole, pocet, i, c);
         if (q < pocet) {
-            if (c.JeMensi(pole[l], pole[q]) && c.JeMensi(pole[l], pole[i])) {
+            if (c.Mensi(pole, l, q) && c.Mensi(pole, l, i)) {
                 prohod(i, l);
                 i = l;
-            } else if (c.JeMensi(pole[q], pole[i])) {
+            } else if (c.Mensi(pole, q, i)) {
                 prohod(i, q);
                 i = q;
             } else {
                 break;
             }
         } else if (l < pocet) {
-            if (c.JeMensi(pole[l], pole[i])) {
+            if (c.Mensi(pole, l, i)) {
                 prohod(i, l);
                 i = l;
             } else {

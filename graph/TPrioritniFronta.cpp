@@ -1,14 +1,18 @@
-// The queue of a run: each vertex told its slot, and the queue listed into Memo2.
+// The queue of a run: each vertex told its slot, the distances kept beside the slots, and the
+// queue listed into Memo2.
 
 #include "graph/TPrioritniFronta.h"
 
+#include "containers/Predpriprav.h"
 #include "graph/Cisla.h"
 #include "graph/Hrany.h"
 #include "graph/Radky.h"
 #include "graph/Vystup.h"
 
+#include <cassert>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,29 +24,57 @@ const Vrcholy* AsVrchol(const Predek* e) {
 }
 } // namespace
 
-// The queue's callbacks, once: the virtual ones call them, and so does the heap's algorithm
-// where the queue's type is known.
+// The queue's callbacks, once. The static ones are what the virtual callbacks do to the
+// vertices; the members are the heap's callbacks by slot for the queue's own operations, which
+// also keep the distances beside the slots.
 struct TPrioritniFronta::Primo {
-    static void Prohozeno(Predek* x, Predek* y) {
+    double* Klice;
+    Odlozene* Odlozeno;
+
+    static void ProhodPozice(Predek* x, Predek* y) {
         Vrcholy* a = AsVrchol(x);
         Vrcholy* b = AsVrchol(y);
         const std::int32_t pozice = a->GetPozice();
         a->SetPozice(b->GetPozice());
         b->SetPozice(pozice);
     }
-    static void NastavPozici(Predek* e, std::int32_t index) { AsVrchol(e)->SetPozice(index); }
+    static void UlozPozici(Predek* e, std::int32_t index) { AsVrchol(e)->SetPozice(index); }
     static bool JeMensi(const Predek* a, const Predek* b) {
         return AsVrchol(a)->GetOhodnoceni() < AsVrchol(b)->GetOhodnoceni();
     }
-    static void Predpriprav(const Predek* e) { AsVrchol(e)->PredpripravBeh(); }
+
+    bool Mensi(Predek* const* /*pole*/, std::int64_t i, std::int64_t j) const {
+        return Klice[i] < Klice[j];
+    }
+    void Ulozeno(Predek* const* pole, std::int32_t i) const {
+        UlozPozici(pole[i], i);
+        Klice[i] = AsVrchol(pole[i])->GetOhodnoceni();
+    }
+    // The slot records are exchanged once the operation's comparisons are done (Proved): the
+    // comparisons read only Klice, and the vertices' lines, each a cache miss in a large queue,
+    // are then fetched all at once instead of one per level of the sift.
+    void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
+        std::swap(Klice[i], Klice[j]);
+        AsVrchol(pole[i])->PredpripravBeh();
+        assert(Odlozeno->Pocet < Odlozeno->Dvojice.size());
+        Odlozeno->Dvojice[Odlozeno->Pocet++] = {pole[i], pole[j]};
+    }
+    // The slot's distance will be compared soon.
+    void Predpriprav(Predek* const* /*pole*/, std::int64_t k) const { ::Predpriprav(Klice + k); }
 };
 
+TPrioritniFronta::TPrioritniFronta(Vystup& vystup)
+    : Vystup_(vystup), Klice(static_cast<std::size_t>(GetDelka())),
+      Videno(Vrcholy::GetZmenyOhodnoceni()) {}
+
 void TPrioritniFronta::Prohozeno(Predek* x, Predek* y) {
-    Primo::Prohozeno(x, y);
+    Primo::ProhodPozice(x, y);
+    KlicePlatne = false;
 }
 
 void TPrioritniFronta::NastavPozici(Predek* e, std::int32_t index) {
-    Primo::NastavPozici(e, index);
+    Primo::UlozPozici(e, index);
+    KlicePlatne = false;
 }
 
 bool TPrioritniFronta::JeMensi(const Predek* a, const Predek* b) const {
@@ -53,24 +85,59 @@ bool TPrioritniFronta::JePrimo() const {
     return typeid(*this) == typeid(TPrioritniFronta);
 }
 
-void TPrioritniFronta::Vloz(Predek* e) {
-    if (JePrimo()) {
-        VlozPodle(e, Primo{});
-    } else {
-        L_Halda::Vloz(e);
+void TPrioritniFronta::OverKlice(const Vrcholy* ohlaseny) {
+    const std::uint64_t zmeny = Vrcholy::GetZmenyOhodnoceni();
+    const bool jenOhlaseny =
+        zmeny == Videno + 1 && ohlaseny != nullptr && Vrcholy::GetPosledniZmena() == ohlaseny;
+    if (!KlicePlatne || (zmeny != Videno && !jenOhlaseny)) {
+        for (std::int32_t i = 0; i < GetPocet(); ++i) {
+            Klice[static_cast<std::size_t>(i)] = AsVrchol(GetPrvek(i))->GetOhodnoceni();
+        }
     }
+    Videno = zmeny;
+    KlicePlatne = true;
+}
+
+void TPrioritniFronta::Proved() {
+    for (std::size_t k = 0; k < Odlozene_.Pocet; ++k) {
+        Primo::ProhodPozice(Odlozene_.Dvojice[k].first, Odlozene_.Dvojice[k].second);
+    }
+    Odlozene_.Pocet = 0;
+}
+
+void TPrioritniFronta::Vloz(Predek* e) {
+    if (!JePrimo()) {
+        L_Halda::Vloz(e);
+        return;
+    }
+    if (Klice.size() <= static_cast<std::size_t>(GetPocet())) {
+        Klice.resize(2 * Klice.size() + 1);
+    }
+    OverKlice(AsVrchol(e));
+    VlozPodle(e, Primo{Klice.data(), &Odlozene_});
+    Proved();
 }
 
 Vrcholy* TPrioritniFronta::OdeberMin() {
-    return AsVrchol(JePrimo() ? OdeberMinPodle(Primo{}) : L_Halda::OdeberMin());
+    if (!JePrimo()) {
+        return AsVrchol(L_Halda::OdeberMin());
+    }
+    OverKlice(nullptr);
+    Vrcholy* v = AsVrchol(OdeberMinPodle(Primo{Klice.data(), &Odlozene_}));
+    Proved();
+    return v;
 }
 
 void TPrioritniFronta::ProbublejNahoru(std::int32_t index) {
-    if (JePrimo()) {
-        ProbublejNahoruPodle(index, Primo{});
-    } else {
+    if (!JePrimo()) {
         L_Halda::ProbublejNahoru(index);
+        return;
     }
+    const Vrcholy* v = AsVrchol(GetPrvek(index));
+    OverKlice(v);
+    Klice[static_cast<std::size_t>(index)] = v->GetOhodnoceni();
+    ProbublejNahoruPodle(index, Primo{Klice.data(), &Odlozene_});
+    Proved();
 }
 
 void TPrioritniFronta::PredpripravDalsi(int kolikata) const {

@@ -308,4 +308,166 @@ TEST(FrontaPrimo, DoesWhatTheHeapsOwnOperationsDo) {
     EXPECT_GT(pocitana.Volani, 0);
 }
 
+// The heap exactly as its own algorithms describe it, kept apart from the vertices: its own slots,
+// its own record of each vertex's slot (by number), every comparison made on the distance the
+// vertex has at that moment. It never writes to a vertex, so the queue beside it is the only one
+// that sees a distance change.
+class VzorHaldy {
+public:
+    explicit VzorHaldy(std::size_t vrcholu) : Pozice(vrcholu, -1) {}
+
+    void Vloz(Vrcholy* e) {
+        Sloty.push_back(e);
+        Pozice[Cislo(e)] = static_cast<std::int32_t>(Sloty.size() - 1);
+        ProbublejNahoru(Sloty.size() - 1);
+    }
+    Vrcholy* OdeberMin() {
+        if (Sloty.empty()) {
+            return nullptr;
+        }
+        Vrcholy* r = Sloty.front();
+        Sloty.front() = Sloty.back();
+        Sloty.pop_back();
+        if (Sloty.empty()) {
+            return r;
+        }
+        Pozice[Cislo(Sloty.front())] = 0;
+        for (std::size_t i = 0;;) {
+            const std::size_t l = 2 * i + 1;
+            const std::size_t q = l + 1;
+            std::size_t kam = i;
+            if (q < Sloty.size()) {
+                if (Mensi(l, q) && Mensi(l, i)) {
+                    kam = l;
+                } else if (Mensi(q, i)) {
+                    kam = q;
+                }
+            } else if (l < Sloty.size() && Mensi(l, i)) {
+                kam = l;
+            }
+            if (kam == i) {
+                return r;
+            }
+            Prohod(i, kam);
+            i = kam;
+        }
+    }
+    void ProbublejNahoru(std::size_t i) {
+        while (i > 0 && Mensi(i, (i - 1) / 2)) {
+            Prohod(i, (i - 1) / 2);
+            i = (i - 1) / 2;
+        }
+    }
+    // Exchanges two slots and the records of their vertices, as Prohozeno does.
+    void Prohod(std::size_t i, std::size_t j) {
+        std::swap(Sloty[i], Sloty[j]);
+        std::swap(Pozice[Cislo(Sloty[i])], Pozice[Cislo(Sloty[j])]);
+    }
+
+    std::vector<Vrcholy*> Sloty;
+    std::vector<std::int32_t> Pozice;
+
+private:
+    static std::size_t Cislo(const Vrcholy* v) { return static_cast<std::size_t>(v->GetCislo()); }
+    bool Mensi(std::size_t i, std::size_t j) const {
+        return Sloty[i]->GetOhodnoceni() < Sloty[j]->GetOhodnoceni();
+    }
+};
+
+// The queue beside the heap's own description, under everything a caller may do: distances
+// lowered and sifted up from their slot (the algorithm's way), distances changed and never
+// sifted, a vertex inserted and then given its distance (as a run queues its start), sifting up
+// at any slot, slot records overwritten, and insertions, removals, sifts and exchanges made
+// through an L_Halda& (the heap's own operations, its virtual callbacks). After every step the
+// same vertex came out, every vertex records the same slot, and a listing writes the lines the
+// heap's order gives. Whole distances give many ties.
+TEST(FrontaPrimo, DoesWhatTheHeapDoesWhateverItsCallerDoes) {
+    constexpr std::int32_t Vrcholu = 200;
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ZaznamOkna okno;
+        TPrioritniFronta fronta(okno.vystup);
+        L_Halda& halda = fronta;
+        VzorHaldy vzor(Vrcholu);
+        std::vector<std::unique_ptr<Vrcholy>> vrcholy;
+        for (std::int32_t i = 0; i < Vrcholu; ++i) {
+            vrcholy.push_back(std::make_unique<Vrcholy>(0, 0, "V" + std::to_string(i)));
+            vrcholy.back()->SetCislo(i);
+            vrcholy.back()->SetOhodnoceni(i % 37);
+        }
+        std::mt19937 gen(seed);
+        auto nahodne = [&](int od, int po) { return std::uniform_int_distribution(od, po)(gen); };
+        auto mimoFrontu = [&]() -> Vrcholy* {
+            std::vector<Vrcholy*> mimo;
+            for (const auto& v : vrcholy) {
+                if (std::find(vzor.Sloty.begin(), vzor.Sloty.end(), v.get()) == vzor.Sloty.end()) {
+                    mimo.push_back(v.get());
+                }
+            }
+            return mimo.empty() ? nullptr : mimo[std::size_t(nahodne(0, int(mimo.size()) - 1))];
+        };
+        auto slot = [&] { return nahodne(0, int(vzor.Sloty.size()) - 1); };
+
+        for (int krok = 0; krok < 6000; ++krok) {
+            const int operace = nahodne(0, 15);
+            const bool pres = nahodne(0, 3) == 0; // through the heap's own operations
+            if (operace <= 3) {
+                if (Vrcholy* v = mimoFrontu()) {
+                    v->SetOhodnoceni(nahodne(0, 40));
+                    pres ? halda.Vloz(v) : fronta.Vloz(v);
+                    vzor.Vloz(v);
+                    if (nahodne(0, 4) == 0) { // queued first, its distance given after
+                        v->SetOhodnoceni(nahodne(0, 40));
+                    }
+                }
+            } else if (operace <= 5 && !vzor.Sloty.empty()) {
+                // Lowered and sifted up from the slot it records.
+                const int i = slot();
+                Vrcholy* v = vzor.Sloty[std::size_t(i)];
+                v->SetOhodnoceni(v->GetOhodnoceni() - nahodne(0, 8));
+                pres ? halda.ProbublejNahoru(i) : fronta.ProbublejNahoru(i);
+                vzor.ProbublejNahoru(std::size_t(i));
+            } else if (operace == 6 && !vzor.Sloty.empty()) {
+                // Changed and not sifted: the heap's order may no longer hold.
+                vzor.Sloty[std::size_t(slot())]->SetOhodnoceni(nahodne(0, 40));
+            } else if (operace == 7 && !vzor.Sloty.empty()) {
+                const int i = slot();
+                pres ? halda.ProbublejNahoru(i) : fronta.ProbublejNahoru(i);
+                vzor.ProbublejNahoru(std::size_t(i));
+            } else if (operace == 8 && !vzor.Sloty.empty()) {
+                const int i = slot();
+                const int j = slot();
+                halda.Prohod(i, j);
+                vzor.Prohod(std::size_t(i), std::size_t(j));
+            } else if (operace == 9 && !vzor.Sloty.empty()) {
+                Vrcholy* v = vzor.Sloty[std::size_t(slot())];
+                const std::int32_t jina = nahodne(0, int(vzor.Sloty.size()) - 1);
+                v->SetPozice(jina);
+                vzor.Pozice[std::size_t(v->GetCislo())] = jina;
+            } else if (operace <= 13) {
+                const Predek* v = pres ? halda.OdeberMin() : fronta.OdeberMin();
+                ASSERT_EQ(v, vzor.OdeberMin()) << "step " << krok;
+            } else {
+                fronta.Vypis();
+                std::vector<std::string> radky;
+                for (Vrcholy* v = vzor.OdeberMin(); v != nullptr; v = vzor.OdeberMin()) {
+                    radky.push_back(std::to_string(v->GetCislo()) + ": " + v->GetNazev());
+                    radky.push_back("Dočasné ohodnocení: " +
+                                    std::to_string(static_cast<int>(v->GetOhodnoceni())));
+                    radky.push_back(Cara);
+                }
+                ASSERT_EQ(okno.Memo2.Radky, radky) << "step " << krok;
+                for (std::size_t i = 0; i < radky.size(); i += 3) {
+                    vzor.Vloz(vrcholy[std::size_t(std::stoi(radky[i]))].get());
+                }
+            }
+            ASSERT_EQ(fronta.GetPocet(), static_cast<std::int32_t>(vzor.Sloty.size()));
+            for (const auto& v : vrcholy) {
+                ASSERT_EQ(v->GetPozice(), vzor.Pozice[std::size_t(v->GetCislo())])
+                    << "vertex " << v->GetCislo() << ", step " << krok;
+            }
+        }
+    }
+}
+
 } // namespace
