@@ -93,11 +93,38 @@ void AVL::Vloz(const void* key, std::unique_ptr<Prvek> node) {
         return; // node is destroyed here; the tree is unchanged
     }
     node.release();
-    Prvek* s = Vyvaz(key, c);
+    DokonciVlozeni(Cesta{key, nullptr}, c);
+}
+
+void AVL::VlozZaPosledni(const void* key, std::unique_ptr<Prvek> node, Prvek* posledni) {
+    if (posledni == nullptr) {
+        posledni = GetKoren();
+        while (posledni != nullptr && posledni->GetPravy() != nullptr) {
+            posledni = Syn(posledni, 1);
+        }
+    }
+    if (posledni == nullptr || posledni->Porovnej(key) != 1) {
+        Vloz(key, std::move(node));
+        return;
+    }
+    Prvek* novy = node.release();
+    PripojSyna(posledni, novy, 1);
+    DokonciVlozeni(Cesta{key, novy}, Kriticky(posledni));
+}
+
+void AVL::DokonciVlozeni(const Cesta& cesta, Prvek* kriticky) {
+    Prvek* s = Vyvaz(cesta, kriticky);
     if (s != nullptr) {
-        UpravVyvazeni(key, s);
+        UpravVyvazeni(cesta, s);
     }
     SetPocet(BinStrom::GetPocet() + 1);
+}
+
+Prvek* AVL::Kriticky(Prvek* start) {
+    while (start != nullptr && start->GetVyvazeni() == 0) {
+        start = static_cast<Prvek*>(start->GetOtec());
+    }
+    return start;
 }
 
 Prvek* AVL::VlozList(const void* key, Prvek* node, bool& refused) {
@@ -121,25 +148,41 @@ Prvek* AVL::VlozList(const void* key, Prvek* node, bool& refused) {
         }
         start = current;
     }
-    // The critical node: the deepest ancestor that was not balanced before the insertion.
-    while (start != nullptr && start->GetVyvazeni() == 0) {
-        start = static_cast<Prvek*>(start->GetOtec());
+    return Kriticky(start);
+}
+
+std::int32_t AVL::Cesta::Smer(const Prvek* uzel) const {
+    if (Posledni == nullptr) {
+        return uzel->Porovnej(Klic);
     }
-    return start;
+    return uzel == Posledni ? 0 : 1;
+}
+
+std::pair<std::int32_t, Prvek*> AVL::Krok(const Cesta& cesta, const Prvek* node) {
+    const std::int32_t d = cesta.Smer(node);
+    return {d, Syn(node, d)};
 }
 
 Prvek* AVL::Vyvaz(const void* key, Prvek* c) {
+    return Vyvaz(Cesta{key, nullptr}, c);
+}
+
+void AVL::UpravVyvazeni(const void* key, Prvek* start) {
+    UpravVyvazeni(Cesta{key, nullptr}, start);
+}
+
+Prvek* AVL::Vyvaz(const Cesta& cesta, Prvek* c) {
     if (c == nullptr) {
         return GetKoren();
     }
-    auto [d1, b] = Krok(key, c);
+    auto [d1, b] = Krok(cesta, c);
     if (c->GetVyvazeni() != d1) {
         // c leaned to the other side and is balanced now.
         c->SetVyvazeni(0);
         return b;
     }
     // c is now two levels heavier on side d1.
-    auto [d2, g] = Krok(key, b);
+    auto [d2, g] = Krok(cesta, b);
     if (d2 == d1) {
         /*
          *  outer case (d1 = -1):     c          b
@@ -159,7 +202,7 @@ Prvek* AVL::Vyvaz(const void* key, Prvek* c) {
      *                           \
      *                            g
      */
-    auto [d3, r] = Krok(key, g);
+    auto [d3, r] = Krok(cesta, g);
     if (d3 == d2) {
         c->SetVyvazeni(0);
         b->SetVyvazeni(d1);
@@ -173,10 +216,10 @@ Prvek* AVL::Vyvaz(const void* key, Prvek* c) {
     return r;
 }
 
-void AVL::UpravVyvazeni(const void* key, Prvek* start) {
+void AVL::UpravVyvazeni(const Cesta& cesta, Prvek* start) {
     Prvek* current = start;
     while (true) {
-        const std::int32_t d = current->Porovnej(key);
+        const std::int32_t d = cesta.Smer(current);
         current->SetVyvazeni(current->GetVyvazeni() + d);
         if (d == 0) {
             return;

@@ -40,6 +40,12 @@ public:
     // the tree is unchanged and the handed-over node is destroyed.
     // \pre node is detached (no links) with balance 0, as every new node is.
     void Vloz(const void* key, std::unique_ptr<Prvek> node);
+    // Vloz for a key greater than every key in the tree (a counter's next number): the node
+    // becomes the right child of the rightmost node, which is posledni when the caller knows it
+    // or is found along the right links, and the tree is the one Vloz makes; the nodes on the way
+    // are not asked. A key that is not greater than the rightmost node's takes the way of Vloz.
+    // \pre posledni is nullptr or the rightmost node.
+    void VlozZaPosledni(const void* key, std::unique_ptr<Prvek> node, Prvek* posledni = nullptr);
     // Unlinks the node with key and hands it to the caller, or nullptr for an absent key.
     // The node's own links are stale and must not be followed.
     std::unique_ptr<Prvek> Odeber(const void* key);
@@ -69,5 +75,21 @@ protected:
     void VyvazPoOdebrani(const void* key, Prvek* node);
 
 private:
+    // The directions of an inserted key on its way down: asked of each node, or, for the key
+    // VlozZaPosledni inserts, greater than every other, known without asking: right, and here at
+    // its new node Posledni.
+    struct Cesta {
+        const void* Klic;
+        const Prvek* Posledni;
+        std::int32_t Smer(const Prvek* uzel) const;
+    };
+    static std::pair<std::int32_t, Prvek*> Krok(const Cesta& cesta, const Prvek* node);
+    Prvek* Vyvaz(const Cesta& cesta, Prvek* c);
+    static void UpravVyvazeni(const Cesta& cesta, Prvek* start);
+    // The deepest node from start up that was not balanced before the insertion, or nullptr.
+    static Prvek* Kriticky(Prvek* start);
+    // After the new node was attached as a leaf: rebalancing and the count.
+    void DokonciVlozeni(const Cesta& cesta, Prvek* kriticky);
+
     void NahradSyna(Vrchol* otec, const Vrchol* stary, Vrchol* novy);
 };

@@ -3,12 +3,26 @@
 #include "containers/AbstractDynStar.h"
 
 void Hvezda::VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex) {
+    Vloz(key, std::move(vertex), false, nullptr);
+}
+
+void Hvezda::VlozVrcholZaPosledni(const void* key, std::unique_ptr<PrvotniPrvek> vertex,
+                                  PrvotniPrvek* posledni) {
+    Vloz(key, std::move(vertex), true, posledni);
+}
+
+void Hvezda::Vloz(const void* key, std::unique_ptr<PrvotniPrvek> vertex, bool zaPosledni,
+                  PrvotniPrvek* posledni) {
     if (!PredVlozenimVrcholu(*vertex)) {
         return; // refused: destroyed here
     }
     PrvotniPrvek* vkladany = vertex.get();
     const std::int32_t pred = Strom.GetPocet();
-    Strom.Vloz(key, std::move(vertex));
+    if (zaPosledni) {
+        Strom.VlozZaPosledni(key, std::move(vertex), posledni);
+    } else {
+        Strom.Vloz(key, std::move(vertex));
+    }
     if (Strom.GetPocet() != pred) { // the tree destroys a vertex whose key it already holds
         ++ZmenyVrcholu;
         PoVlozeniVrcholu(*vkladany);

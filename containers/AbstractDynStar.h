@@ -47,6 +47,10 @@ public:
     // key is the vertex's own GetKlic(). A key already present, or a vertex the derived class
     // refuses, is not inserted, and the vertex is destroyed.
     void VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex);
+    // VlozVrchol for a key greater than every key in the star; posledni is nullptr or the vertex
+    // of the greatest key (AVL::VlozZaPosledni).
+    void VlozVrcholZaPosledni(const void* key, std::unique_ptr<PrvotniPrvek> vertex,
+                              PrvotniPrvek* posledni = nullptr);
     PrvotniPrvek* NajdiVrchol(const void* key) const;
     // Connects the vertices of keyA and keyB: itemA goes to A's table pointing at B, then itemB
     // to B's table pointing at A. No existing connection is looked for. When a key names no
@@ -95,6 +99,11 @@ protected:
     virtual void PredZmenouSpoju(const PrvotniPrvek& /*a*/, const PrvotniPrvek& /*b*/) {}
 
 private:
+    // Both ways of inserting a vertex, with their notices: into the tree by Vloz, or by
+    // VlozZaPosledni.
+    void Vloz(const void* key, std::unique_ptr<PrvotniPrvek> vertex, bool zaPosledni,
+              PrvotniPrvek* posledni);
+
     AVL Strom;
     std::uint64_t ZmenyVrcholu = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "graph/THvezda.h"
 
-
 #include <limits>
 #include <unordered_set>
 
@@ -42,11 +41,16 @@ void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
         return; // no number left to give: destroyed here
     }
     const bool platny = IndexPlatny();
+    // Citac lies above every number, so the new vertex goes right of the tree's rightmost one: the
+    // vertex numbered Citac - 1, where it exists and the index can say so at once.
+    Vrcholy* posledni = platny && Citac > 0 && static_cast<std::size_t>(Citac) <= PodleCisla.size()
+                            ? PodleCisla[static_cast<std::size_t>(Citac) - 1]
+                            : nullptr;
     Vrcholy* v = vertex.get();
     vertex->SetCislo(Citac);
     ++Citac;
     const void* key = vertex->GetKlic();
-    VlozVrchol(key, std::move(vertex));
+    VlozVrcholZaPosledni(key, std::move(vertex), posledni);
     // Inserted, and nothing else changed on the way: the index takes it.
     if (platny && GetZmenyVrcholu() == ZmenyVIndexu + 1) {
         PodleCisla.resize(static_cast<std::size_t>(Citac), nullptr);

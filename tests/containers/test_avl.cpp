@@ -223,6 +223,39 @@ TEST(AVL, RemovalHandsTheNodeBackUndestroyed) {
     EXPECT_EQ(denik.zniceni, (std::vector<std::string>{"1"}));
 }
 
+// Numbers handed out by a counter, with gaps: inserting each as the rightmost node gives, after
+// every insertion, the very tree (shape and balances) that Vloz gives, and asks no node but the
+// rightmost; a key that is not greater than every key takes the way of Vloz (a smaller one is
+// inserted in its place, one already present is refused and its node destroyed).
+TEST(AVL, InsertingTheGreatestKeyGivesTheTreeThatVlozGives) {
+    Denik denik;
+    Denik denikVloz;
+    AVL strom;
+    AVL vzor;
+    std::mt19937 nahoda(8);
+    std::int32_t cislo = 0;
+    for (int i = 0; i < 300; ++i) {
+        cislo += 1 + static_cast<std::int32_t>(nahoda() % 3);
+        auto uzel = std::make_unique<UzelAVL>(cislo, denik);
+        const void* klic = uzel->GetKlic();
+        strom.VlozZaPosledni(klic, std::move(uzel));
+        Vloz(vzor, cislo, denikVloz);
+        ASSERT_EQ(Tvar(strom), Tvar(vzor)) << "after " << cislo;
+        ASSERT_EQ(strom.GetPocet(), vzor.GetPocet());
+    }
+    EXPECT_EQ(denik.porovnani, 300); // one node each: the rightmost (the first: itself, the root)
+    EXPECT_EQ(ZkontrolujAVL(strom), "");
+    for (const std::int32_t mensi : {0, 2, 150, cislo}) {
+        auto uzel = std::make_unique<UzelAVL>(mensi, denik);
+        const void* klic = uzel->GetKlic();
+        strom.VlozZaPosledni(klic, std::move(uzel));
+        Vloz(vzor, mensi, denikVloz);
+        EXPECT_EQ(Tvar(strom), Tvar(vzor)) << mensi;
+    }
+    EXPECT_EQ(Klice(strom), Klice(vzor));
+    EXPECT_EQ(denik.zniceni, denikVloz.zniceni); // the node of a key already present
+}
+
 // A key already in the tree is refused: nothing changes and the handed-over node is destroyed.
 class DuplicitniKlic : public testing::TestWithParam<int> {};
 
