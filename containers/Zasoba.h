@@ -37,12 +37,14 @@
 // that with Zarovnani 64 a class can place the fields it reads together within one cache line.
 // Single-threaded, like the rest of the core.
 //
-// When no block is in use (a graph has been destroyed), the pool keeps its chunks and hands them
-// out again from the first, block after block, as if they were new: the next graph's nodes lie in
-// order again, and the system need not clear the pages a second time, which for a large graph is
-// a fifth of loading it. The large chunks are offered back to the system meanwhile (madvise
+// When no block is in use (a graph has been destroyed), the pool keeps its large chunks and hands
+// them out again from the first, block after block, as if they were new: the next graph's nodes
+// lie in order again, and the system need not clear the pages a second time, which for a large
+// graph is a fifth of loading it. They are offered back to the system meanwhile (madvise
 // MADV_FREE, where Linux has it): under memory pressure it takes their pages, and a page it took
-// comes back cleared on its next use, as a new one would.
+// comes back cleared on its next use, as a new one would. The small chunks are given back, as a
+// small graph's were before: kept, they made a run on a graph of 10,000 vertices built again in
+// them half as fast again (bench_dijkstra), while giving them back costs nothing measurable.
 //
 // Chunks grow from a few blocks (a small graph stays small) to several mebibytes. A chunk of
 // 2 MiB or more is a whole number of 2 MiB pages at a 2 MiB boundary and is offered to the system
@@ -245,7 +247,8 @@ private:
     }
 
     // No block is in use: the blocks given back are forgotten (each was poisoned on its return in
-    // the watched pool) and the chunks handed out again from the first.
+    // the watched pool), the small chunks given back and the large ones handed out again from the
+    // first; a pool that kept none starts small again.
     static void ZacniZnovu(Stav& s) noexcept {
 #if defined(DIJKSTRA_VELKE_STRANKY) && defined(DIJKSTRA_VRACENE_STRANKY)
         for (std::size_t i = 0; i < s.VKusu; ++i) {
@@ -256,6 +259,19 @@ private:
             }
         }
 #endif
+        std::size_t k = 0;
+        for (const Kus& kus : s.Kusy) {
+            if (kus.Bajtu >= VelkaStranka) {
+                s.Kusy[k++] = kus;
+            } else {
+                Odtrav(kus.Zacatek, kus.Bajtu); // the next owner of the memory finds it clean
+                ::operator delete(kus.Zacatek, std::align_val_t(Zarovnani));
+            }
+        }
+        s.Kusy.resize(k);
+        if (k == 0) {
+            s.NovyKus = 16 * Krok;
+        }
         std::fill(std::begin(s.Volne), std::end(s.Volne), nullptr);
         s.Volnych = 0;
         s.Dalsi = nullptr;

@@ -124,10 +124,10 @@ TEST(Zasoba, StartsAgainAfterEveryBlockCameBack) {
     Pole::Vrat(p);
 }
 
-// Once every block is back, the pool hands its chunks out again from the first, block after
-// block: a second graph of the same size gets the very blocks of the first, in the order they were
-// first given, whatever order they came back in; a larger one goes on into new chunks. (Only where
-// the pool is in use.)
+// Once every block is back, the pool keeps its large chunks and hands them out again from the
+// first, block after block: a second graph gets the very blocks the first had in them, in the
+// order they were first given, whatever order they came back in, and goes on into new chunks.
+// The small chunks are given back. (Only where the pool is in use.)
 #if !defined(__SANITIZE_ADDRESS__) || defined(DIJKSTRA_ZASOBA_HLIDANA)
 TEST(Zasoba, HandsItsChunksOutAgainInOrderOnceEveryBlockIsBack) {
     using Z = Zasoba<40, 64, 48>;
@@ -147,7 +147,12 @@ TEST(Zasoba, HandsItsChunksOutAgainInOrderOnceEveryBlockIsBack) {
         std::memset(p, 0x5A, 40);
         druhe.push_back(p);
     }
-    EXPECT_TRUE(std::equal(prvni.begin(), prvni.end(), druhe.begin()));
+    // The first large chunk starts at a large page's boundary, its first block Posun after it.
+    const auto velky = std::find_if(prvni.begin(), prvni.end(), [](void* p) {
+        return reinterpret_cast<std::uintptr_t>(p) % Z::VelkaStranka == 48;
+    });
+    ASSERT_NE(velky, prvni.end());
+    EXPECT_TRUE(std::equal(velky, prvni.end(), druhe.begin()));
     const std::set<void*> ruzne(druhe.begin(), druhe.end());
     EXPECT_EQ(ruzne.size(), druhe.size());
     for (void* p : druhe) {
@@ -208,16 +213,29 @@ TEST(ZasobaHlidana, ReportsUseAfterReturnAndDoubleReturn) {
     Pole::Vrat(drzeny);
 }
 
-// Once every block is back the pool keeps its chunks; a block of them is poisoned all the same.
+// Once every block is back, a block of a large chunk the pool keeps is poisoned all the same,
+// and one of a small chunk it gave back is freed memory.
 TEST(ZasobaHlidana, ReportsAUseOnceEveryBlockIsBack) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        [] {
+            std::vector<void*> bloky;
+            for (int i = 0; i < 60'000; ++i) { // past the first large chunk
+                bloky.push_back(Pole::Vezmi());
+            }
+            for (void* p : bloky) {
+                Pole::Vrat(p);
+            }
+            static_cast<volatile char*>(bloky.back())[0] = 1;
+        }(),
+        "use-after-poison");
     EXPECT_DEATH(
         [] {
             auto* p = static_cast<volatile char*>(Pole::Vezmi());
             Pole::Vrat(const_cast<char*>(p));
             p[0] = 1;
         }(),
-        "use-after-poison");
+        "heap-use-after-free");
 }
 #endif
 
