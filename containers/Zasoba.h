@@ -42,9 +42,9 @@
 // lie in order again, and the system need not clear the pages a second time, which for a large
 // graph is a fifth of loading it. They are offered back to the system meanwhile (madvise
 // MADV_FREE, where Linux has it): under memory pressure it takes their pages, and a page it took
-// comes back cleared on its next use, as a new one would. The small chunks are given back, as a
-// small graph's were before: kept, they made a run on a graph of 10,000 vertices built again in
-// them half as fast again (bench_dijkstra), while giving them back costs nothing measurable.
+// comes back cleared on its next use, as a new one would. The small chunks are given back as
+// before: kept, they made a whole run on 10,000 vertices built again in them take 7.7 ms instead
+// of 4.8 (bench_dijkstra), and giving them back costs nothing measurable.
 //
 // Chunks grow from a few blocks (a small graph stays small) to several mebibytes. A chunk of
 // 2 MiB or more is a whole number of 2 MiB pages at a 2 MiB boundary and is offered to the system
