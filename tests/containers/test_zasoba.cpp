@@ -147,10 +147,10 @@ TEST(Zasoba, HandsItsChunksOutAgainInOrderOnceEveryBlockIsBack) {
         std::memset(p, 0x5A, 40);
         druhe.push_back(p);
     }
-    // The first large chunk starts at a large page's boundary, its first block Posun after it.
-    const auto velky = std::find_if(prvni.begin(), prvni.end(), [](void* p) {
-        return reinterpret_cast<std::uintptr_t>(p) % Z::VelkaStranka == 48;
-    });
+    // The second round starts with the first block of the first large chunk, Posun after a large
+    // page's boundary, and goes on through the first round's blocks from there, in their order.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(druhe.front()) % Z::VelkaStranka, 48U);
+    const auto velky = std::find(prvni.begin(), prvni.end(), druhe.front());
     ASSERT_NE(velky, prvni.end());
     EXPECT_TRUE(std::equal(velky, prvni.end(), druhe.begin()));
     const std::set<void*> ruzne(druhe.begin(), druhe.end());
