@@ -21,8 +21,7 @@ void AVL::PripojSyna(Vrchol* parent, Vrchol* child, std::int32_t d) {
 }
 
 std::pair<std::int32_t, Prvek*> AVL::Krok(const void* key, const Prvek* node) {
-    const std::int32_t d = node->Porovnej(key);
-    return {d, Syn(node, d)};
+    return Krok(Cesta{key, nullptr}, node);
 }
 
 Prvek* AVL::Najdi(const void* key) const {

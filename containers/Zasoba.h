@@ -250,18 +250,16 @@ private:
     // the watched pool), the small chunks given back and the large ones handed out again from the
     // first; a pool that kept none starts small again.
     static void ZacniZnovu(Stav& s) noexcept {
-#if defined(DIJKSTRA_VELKE_STRANKY) && defined(DIJKSTRA_VRACENE_STRANKY)
-        for (std::size_t i = 0; i < s.VKusu; ++i) {
-            const Kus& kus = s.Kusy[i];
-            if (kus.Bajtu >= VelkaStranka) {
-                // Only advice: a refusal changes nothing.
-                madvise(kus.Zacatek, kus.Bajtu, MADV_FREE);
-            }
-        }
-#endif
         std::size_t k = 0;
-        for (const Kus& kus : s.Kusy) {
+        for (std::size_t i = 0; i < s.Kusy.size(); ++i) {
+            const Kus kus = s.Kusy[i];
             if (kus.Bajtu >= VelkaStranka) {
+#if defined(DIJKSTRA_VELKE_STRANKY) && defined(DIJKSTRA_VRACENE_STRANKY)
+                if (i < s.VKusu) { // handed out from, so its pages may hold something
+                    // Only advice: a refusal changes nothing.
+                    madvise(kus.Zacatek, kus.Bajtu, MADV_FREE);
+                }
+#endif
                 s.Kusy[k++] = kus;
             } else {
                 Odtrav(kus.Zacatek, kus.Bajtu); // the next owner of the memory finds it clean
