@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // A vertex of the star: a node of the vertex tree that owns the table of its connection halves.
 class PrvotniPrvek : public Prvek {
@@ -31,6 +32,16 @@ public:
 private:
     PrvotniPrvek* Cil = nullptr;
 };
+
+// A connection half that the star took out of a table without destroying it: the vertex whose
+// table it lay in, the element it lay right behind (nullptr: it was the head), and the half
+// itself, owned here. Halves put back the last taken first lie exactly where they were.
+struct VyjmutaPolovina {
+    PrvotniPrvek* Majitel = nullptr;
+    PrvekLS* Predchozi = nullptr;
+    std::unique_ptr<DruhotnyPrvek> Polovina;
+};
+using VyjmutePoloviny = std::vector<VyjmutaPolovina>;
 
 // The dynamic star: vertices in an AVL tree by key, each connection a pair of halves, one in
 // each end's table. The star owns the tree, the tree the vertices, each vertex its halves.
@@ -76,6 +87,10 @@ public:
     // derived class that keeps an index of the vertices beside the tree notes the count it has
     // brought the index up to, and trusts the index only while the count is still that.
     std::uint64_t GetZmenyVrcholu() const { return ZmenyVrcholu; }
+    // How many times a connection has been made or removed, or its halves taken out or put back,
+    // by the star's operations: with GetZmenyVrcholu, whoever keeps pointers into the tables
+    // (a history of edits) sees a change made behind its back.
+    std::uint64_t GetZmenySpoju() const { return ZmenySpoju; }
 
 protected:
     // OdeberVrchol and OdeberSpoj for vertices the caller has already found (nullptr: nothing).
@@ -98,6 +113,25 @@ protected:
     // ends exist, also when no connection joins them and nothing is removed).
     virtual void PredZmenouSpoju(const PrvotniPrvek& /*a*/, const PrvotniPrvek& /*b*/) {}
 
+    // Taking out without destroying, and putting back exactly, for undoing an edit. What is taken
+    // out is handed to the caller; the notices come as for the operations that destroy.
+    //
+    // OdeberNalezenyVrchol keeping what it takes: v leaves the tree with its own table whole (its
+    // connections to itself stay in it), and the other half of each of its other connections
+    // leaves the neighbour's table into poloviny, taken in the order OdeberNalezenyVrchol takes
+    // them. nullptr for nullptr. \pre v, when not nullptr, is a vertex of this star.
+    std::unique_ptr<PrvotniPrvek> VyjmiNalezenyVrchol(PrvotniPrvek* v, VyjmutePoloviny& poloviny);
+    // Puts back, under its own key, a vertex that VyjmiNalezenyVrchol took out, and then the halves
+    // it took (VratPoloviny). Should the vertex be refused, it is destroyed, and so are the halves.
+    // \pre the star is as VyjmiNalezenyVrchol left it, with the same objects.
+    void VratVyjmutyVrchol(std::unique_ptr<PrvotniPrvek> v, VyjmutePoloviny& poloviny);
+    // OdeberSpojVrcholu keeping the two halves, into poloviny; false, with nothing taken, when a or
+    // b is nullptr or they are not connected. \pre as OdeberSpojVrcholu.
+    bool VyjmiSpojVrcholu(PrvotniPrvek* a, PrvotniPrvek* b, VyjmutePoloviny& poloviny);
+    // Puts the halves back where they were taken from, the last taken first, and empties poloviny.
+    // \pre every table is as it was right after the last of them was taken, with the same objects.
+    void VratPoloviny(VyjmutePoloviny& poloviny);
+
 private:
     // Both ways of inserting a vertex, with their notices: into the tree by Vloz, or by
     // VlozZaPosledni.
@@ -106,4 +140,5 @@ private:
 
     AVL Strom;
     std::uint64_t ZmenyVrcholu = 0;
+    std::uint64_t ZmenySpoju = 0;
 };

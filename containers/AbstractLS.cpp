@@ -27,3 +27,26 @@ std::unique_ptr<PrvekLS> LinSeznam::OdeberPrvni() {
     --Pocet;
     return hlava;
 }
+
+std::unique_ptr<PrvekLS> LinSeznam::OdeberZa(PrvekLS* predchozi) {
+    if (predchozi == nullptr) {
+        return OdeberPrvni();
+    }
+    PrvekLS* e = predchozi->GetDalsi();
+    if (e == nullptr) {
+        return nullptr;
+    }
+    predchozi->SetDalsi(e->GetDalsi());
+    --Pocet;
+    return std::unique_ptr<PrvekLS>(e);
+}
+
+void LinSeznam::VlozZa(PrvekLS* predchozi, std::unique_ptr<PrvekLS> e) {
+    if (predchozi == nullptr) {
+        VlozNaZacatek(std::move(e));
+        return;
+    }
+    e->SetDalsi(predchozi->GetDalsi());
+    predchozi->SetDalsi(e.release());
+    ++Pocet;
+}

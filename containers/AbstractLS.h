@@ -39,6 +39,16 @@ public:
     // Pops the head and hands it to the caller (its own Dalsi keeps its value); nullptr when empty.
     std::unique_ptr<PrvekLS> OdeberPrvni();
 
+    // The same two at any place, given by the element in front of it (nullptr: the head), so that
+    // an element taken out can be put back exactly where it was.
+    // Unlinks the element after predchozi and hands it to the caller (its own Dalsi keeps its
+    // value); nullptr when predchozi is the last element.
+    // \pre predchozi is nullptr or an element of this list.
+    std::unique_ptr<PrvekLS> OdeberZa(PrvekLS* predchozi);
+    // Links e in after predchozi; the list owns it from now on.
+    // \pre e is not in any list; predchozi is nullptr or an element of this list.
+    void VlozZa(PrvekLS* predchozi, std::unique_ptr<PrvekLS> e);
+
 private:
     PrvekLS* Prvni = nullptr;
     std::int32_t Pocet = 0;

@@ -4,12 +4,14 @@
 #include "graph/Vrcholy.h"
 
 // One half of an undirected edge: it lies in the list of one end and refers to the other end
-// (GetCil). Both halves of an edge are made together with the same weight, which never changes.
+// (GetCil). Both halves of an edge are made together with the same weight, which changes only
+// for both at once (THvezda::ZmenVahu).
 class Hrany : public DruhotnyPrvek {
 public:
     explicit Hrany(double ohodnoceni) : Ohodnoceni(ohodnoceni) {}
 
     double GetOhodnoceni() const { return Ohodnoceni; }
+    void SetOhodnoceni(double value) { Ohodnoceni = value; }
     bool GetAktivni() const { return Aktivni; }
     void SetAktivni(bool value) { Aktivni = value; }
 
@@ -28,6 +30,14 @@ private:
 
 inline Hrany* Vrcholy::PrvniHrana() const {
     return static_cast<Hrany*>(GetSeznam()->GetPrvni());
+}
+
+// The first half from h on along its list (h itself included) that refers to cil, or nullptr.
+inline Hrany* PrvniHranaK(Hrany* h, const Vrcholy* cil) {
+    while (h != nullptr && h->GetCilVrchol() != cil) {
+        h = h->GetDalsiHrana();
+    }
+    return h;
 }
 
 inline void Vrcholy::PredpripravHranu(int kolikata) const {

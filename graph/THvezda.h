@@ -93,6 +93,37 @@ public:
     void ZneplatniVrchol(std::int32_t n);
     void AktivujVrchol(std::int32_t n);
 
+    // Edits that can be taken back exactly (graph/UpravyGrafu.cpp; the history of edits,
+    // graph/Historie.h, is made of them). Taking out hands over what goes, without destroying
+    // it; putting back restores the same objects at the same places: the vertex under its own
+    // number, every half in every list where it lay. Each discards the run, as any edit does.
+    //
+    // OdeberVrchol keeping what it takes: vertex n leaves the graph with its own list whole, and
+    // the halves that referred to it leave the neighbours' lists into poloviny. nullptr, with
+    // nothing changed, when no vertex is numbered n.
+    std::unique_ptr<Vrcholy> VyjmiVrchol(std::int32_t n, VyjmutePoloviny& poloviny);
+    // Puts back a vertex that VyjmiVrchol took out, and the halves it took; Citac passes its
+    // number again if it had been set below it. \pre the graph is as VyjmiVrchol left it, with
+    // the same objects (every later change taken back).
+    void VratVrchol(std::unique_ptr<Vrcholy> vertex, VyjmutePoloviny& poloviny);
+    // OdeberSpoj keeping the two halves of the newest a-b edge, into poloviny; false when no edge
+    // joins a and b. VratPoloviny puts such halves back.
+    bool VyjmiHranu(std::int32_t a, std::int32_t b, VyjmutePoloviny& poloviny) {
+        return VyjmiSpojVrcholu(NajdiVrchol(a), NajdiVrchol(b), poloviny);
+    }
+    using Hvezda::VratPoloviny;
+    // Sets Citac back to citac, so that the next vertex gets that number again: for taking back
+    // the creation of the newest vertex. Nothing changes unless citac lies from the number after
+    // the greatest vertex number (0 in an empty graph) up to Citac.
+    void VratCitac(std::int32_t citac);
+    // Renames vertex n, which keeps its number; false, with nothing changed, when no vertex is
+    // numbered n or the file cannot hold the name (NazevLzeUlozit).
+    bool PrejmenujVrchol(std::int32_t n, std::string nazev);
+    // Gives both halves of the newest a-b edge the weight, each keeping its place in its list;
+    // for an edge from a to itself the two halves of the newest such edge. False, with nothing
+    // changed, when no edge joins a and b.
+    bool ZmenVahu(std::int32_t a, std::int32_t b, double ohodnoceni);
+
     // The vertex made final by the latest step of a step run (not owned), or nullptr; forgotten
     // when that vertex is removed.
     void SetPosledni(Vrcholy* vertex) { Posledni = vertex; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 struct Vystup;
 class Hrany;
@@ -69,6 +70,8 @@ public:
         Y = y;
     }
     const std::string& GetNazev() const { return Nazev; }
+    // Renames the vertex; THvezda::PrejmenujVrchol first makes sure the file can hold the name.
+    void SetNazev(std::string nazev) { Nazev = std::move(nazev); }
 
     // The newest edge half of the vertex, or nullptr; defined in graph/Hrany.h.
     Hrany* PrvniHrana() const;

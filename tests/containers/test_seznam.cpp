@@ -125,4 +125,34 @@ INSTANTIATE_TEST_SUITE_P(
         PripadVyjmi{"SeveralMatchesTheNewestGoes", {7, 7, 5}, 7, "b", {"c", "b"}, {"c", "a"}}),
     [](const testing::TestParamInfo<PripadVyjmi>& info) { return info.param.nazev; });
 
+// Every place of a chain, taken out by the element in front of it and put back there: the same
+// element goes, the rest keeps its order, and putting it back restores chain and count. Past the
+// last element there is nothing to take.
+TEST(LinSeznam, TakesOutAndPutsBackAtAnyPlaceByThePredecessor) {
+    Denik denik;
+    TabLS tabulka;
+    Napln(tabulka, {1, 2, 3, 4}, denik); // d c b a
+    const std::vector<std::string> cela{"d", "c", "b", "a"};
+    PrvekLS* predchozi = nullptr;
+    for (std::size_t i = 0; i < cela.size(); ++i) {
+        SCOPED_TRACE(cela[i]);
+        std::unique_ptr<PrvekLS> e = tabulka.OdeberZa(predchozi);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(static_cast<PolozkaSKlicem*>(e.get())->GetJmeno(), cela[i]);
+        std::vector<std::string> bez = cela;
+        bez.erase(bez.begin() + static_cast<std::ptrdiff_t>(i));
+        EXPECT_EQ(Jmena(tabulka), bez);
+        EXPECT_EQ(tabulka.GetPocet(), 3);
+
+        PrvekLS* vraceny = e.get();
+        tabulka.VlozZa(predchozi, std::move(e));
+        EXPECT_EQ(Jmena(tabulka), cela);
+        EXPECT_EQ(tabulka.GetPocet(), 4);
+        predchozi = vraceny;
+    }
+    EXPECT_EQ(tabulka.OdeberZa(predchozi), nullptr);
+    EXPECT_EQ(Jmena(tabulka), cela);
+    EXPECT_TRUE(denik.zniceni.empty());
+}
+
 } // namespace
