@@ -16,34 +16,60 @@ void PridejBunky(std::string& text, const std::vector<std::string>& radek, char 
     }
 }
 
-std::string BunkaTsv(const std::string& text) {
-    std::string vysledek = text;
-    for (char& c : vysledek) {
-        if (c == '\t' || c == '\n' || c == '\r') {
-            c = ' ';
+// The cell with every control character a space: C0 and DEL one byte each, C1 (U+0080 to
+// U+009F) the two bytes C2 80 to C2 9F.
+std::string BezRidicichZnaku(const std::string& text) {
+    std::string vysledek;
+    vysledek.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            vysledek += ' ';
+        } else if (c == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            vysledek += ' ';
+            ++i;
+        } else {
+            vysledek += text[i];
         }
     }
     return vysledek;
 }
 
+// A cell that a spreadsheet would evaluate: a formula, or a sum such as "-5 / 2".
+bool JakoVzorec(const std::string& text) {
+    return !text.empty() && std::string_view("=+-@").find(text.front()) != std::string_view::npos;
+}
+
+std::string BunkaTsv(const std::string& text) {
+    std::string vysledek = BezRidicichZnaku(text);
+    return JakoVzorec(vysledek) ? "'" + vysledek : vysledek;
+}
+
 std::string BunkaCsv(const std::string& text) {
-    if (text.find_first_of(";\"\r\n") == std::string::npos) {
-        return text;
+    std::string vysledek = BezRidicichZnaku(text);
+    const bool vzorec = JakoVzorec(vysledek);
+    if (vzorec) {
+        vysledek.insert(0, 1, '\'');
     }
-    std::string vysledek = "\"";
-    for (const char c : text) {
+    if (!vzorec && vysledek.find_first_of(";\"") == std::string::npos) {
+        return vysledek;
+    }
+    std::string uvozeny = "\"";
+    for (const char c : vysledek) {
         if (c == '"') {
-            vysledek += '"';
+            uvozeny += '"';
         }
-        vysledek += c;
+        uvozeny += c;
     }
-    vysledek += '"';
-    return vysledek;
+    uvozeny += '"';
+    return uvozeny;
 }
 
 std::string BunkaHtml(const std::string& text) {
     std::string vysledek;
-    for (const char c : text) {
+    for (const char c : BezRidicichZnaku(text)) {
         switch (c) {
         case '&':
             vysledek += "&amp;";
@@ -135,12 +161,19 @@ std::string TabulkaCsv(const std::vector<std::vector<std::string>>& tabulka) {
 }
 
 std::string TabulkaHtml(const std::vector<std::vector<std::string>>& tabulka) {
-    std::string text = "<table border=\"1\">\n";
+    std::string text = "<meta charset=\"utf-8\">\n"
+                       "<style>td, th { mso-number-format: \"\\@\"; }</style>\n"
+                       "<table border=\"1\">\n";
+    const std::size_t sloupcu = tabulka.empty() ? 0 : tabulka.front().size();
     for (std::size_t r = 0; r < tabulka.size(); ++r) {
-        const char* znacka = r == 0 ? "th" : "td";
+        const std::string znacka = r == 0 ? "th" : "td";
         text += "<tr>";
-        for (const std::string& bunka : tabulka[r]) {
-            text += std::string("<") + znacka + ">" + BunkaHtml(bunka) + "</" + znacka + ">";
+        for (std::size_t s = 0; s < tabulka[r].size(); ++s) {
+            text += "<" + znacka;
+            if (s + 1 == tabulka[r].size() && tabulka[r].size() < sloupcu) {
+                text += " colspan=\"" + std::to_string(sloupcu - s) + "\"";
+            }
+            text += ">" + BunkaHtml(tabulka[r][s]) + "</" + znacka + ">";
         }
         text += "</tr>\n";
     }

@@ -23,12 +23,20 @@ std::string TextSloupce(const ZaznamBehu::Sloupec& sloupec);
 std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
                                                    const std::string& oddelovac);
 
+// In all three forms a control character inside a cell (a tab, a line break, U+0000 to U+001F,
+// U+007F to U+009F) becomes a space.
+
 // Tab-separated lines, each ended by a line feed, as spreadsheets and word processors paste a
-// table; a tab or line break inside a cell becomes a space.
+// table. A cell that a spreadsheet would take for a formula (one starting with "=", "+", "-" or
+// "@", as "-5 / 2" does) gets an apostrophe before it, which a spreadsheet reads as "this is
+// text" and does not show.
 std::string TabulkaTsv(const std::vector<std::vector<std::string>>& tabulka);
 // UTF-8 CSV with a byte order mark, semicolons and CR LF, as Czech spreadsheets open it; a cell
-// holding a semicolon, a quote or a line break is quoted, its quotes doubled.
+// holding a semicolon or a quote is quoted, its quotes doubled. A cell that a spreadsheet would
+// take for a formula is written as the text it is: an apostrophe before it, the whole quoted.
 std::string TabulkaCsv(const std::vector<std::vector<std::string>>& tabulka);
 // An HTML table of plain cells (every character that HTML reads as markup escaped), for pasting
-// into a word processor as a table.
+// into a word processor as a table; it declares itself UTF-8, and its cells are formatted as text
+// for a spreadsheet that takes the paste. A row shorter than the first spans its last cell to the
+// end.
 std::string TabulkaHtml(const std::vector<std::vector<std::string>>& tabulka);

@@ -602,7 +602,7 @@ TEST(TabulkaBehu, ClipboardAndCsvTextsCellByCell) {
                                    "2: B \"x\"\t0 / –\t2,5 / 0\t5,5 / 1\t∞\t2\n"
                                    "3: C\t0 / –\t2,5 / 0\t5,5 / 1\t∞\t\n");
     EXPECT_EQ(TabulkaCsv(tabulka), "\xEF\xBB\xBF"
-                                   "Krok;\"0: A;1\";\"1: B \"\"x\"\"\";2: C;3: D\tE;Fronta\r\n"
+                                   "Krok;\"0: A;1\";\"1: B \"\"x\"\"\";2: C;3: D E;Fronta\r\n"
                                    "\"0: A;1\";0 / –;∞;∞;∞;0\r\n"
                                    "\"1: A;1\";0 / –;2,5 / 0;10 / 0;∞;1, 2\r\n"
                                    "\"2: B \"\"x\"\"\";0 / –;2,5 / 0;5,5 / 1;∞;2\r\n"
@@ -616,6 +616,38 @@ TEST(TabulkaBehu, ClipboardAndCsvTextsCellByCell) {
     EXPECT_TRUE(druhy.Bunky[2].Zmenen);
     EXPECT_FALSE(druhy.Bunky[0].Zmenen);
     EXPECT_TRUE(druhy.Bunky[0].Konecny);
+}
+
+// What a spreadsheet would evaluate is written as text in all three forms; control characters
+// become spaces; the HTML says it is UTF-8 and spans a short last row.
+TEST(TabulkaBehu, FormulasAndControlCharactersStayPlainTextInEveryExport) {
+    struct Pripad {
+        std::string bunka, tsv, csv, html;
+    };
+    const Pripad pripady[] = {
+        {"-5 / 2", "'-5 / 2", "\"'-5 / 2\"", "-5 / 2"},
+        {"=1+1", "'=1+1", "\"'=1+1\"", "=1+1"},
+        {"+1", "'+1", "\"'+1\"", "+1"},
+        {"@A1;\"x\"", "'@A1;\"x\"", "\"'@A1;\"\"x\"\"\"", "@A1;&quot;x&quot;"},
+        {"∞", "∞", "∞", "∞"},
+        {"0 / –", "0 / –", "0 / –", "0 / –"},
+        {"7 / 2", "7 / 2", "7 / 2", "7 / 2"},
+        {"1: a\tb\x01"
+         "c\x7F"
+         "d\xC2\x85"
+         "e\r\nf",
+         "1: a b c d e  f", "1: a b c d e  f", "1: a b c d e  f"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.bunka);
+        const std::vector<std::vector<std::string>> tabulka{{p.bunka}};
+        EXPECT_EQ(TabulkaTsv(tabulka), p.tsv + "\n");
+        EXPECT_EQ(TabulkaCsv(tabulka), "\xEF\xBB\xBF" + p.csv + "\r\n");
+        EXPECT_NE(TabulkaHtml(tabulka).find("<th>" + p.html + "</th>"), std::string::npos);
+    }
+    const std::string html = TabulkaHtml({{"Krok", "0: A", "Fronta"}, {"Cíl 2 nebyl dosažen."}});
+    EXPECT_EQ(html.rfind("<meta charset=\"utf-8\">", 0), 0u);
+    EXPECT_NE(html.find("<tr><td colspan=\"3\">Cíl 2 nebyl dosažen.</td></tr>"), std::string::npos);
 }
 
 } // namespace
