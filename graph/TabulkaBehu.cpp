@@ -118,7 +118,17 @@ std::string TextFronty(const RadekBehu& radek) {
 }
 
 std::string TextSloupce(const ZaznamBehu::Sloupec& sloupec) {
-    return std::to_string(sloupec.Cislo) + ": " + sloupec.Nazev;
+    std::string text = std::to_string(sloupec.Cislo) + ": " + sloupec.Nazev;
+    if (sloupec.Zneplatneny) {
+        text += ' ';
+        text += ZnackaZneplatneneho;
+    }
+    return text;
+}
+
+std::string TextNedosazeni(const ZaznamBehu& zaznam) {
+    return "Cíl " + std::to_string(zaznam.GetHledany()) +
+           " nebyl dosažen: žádná aktivní cesta k němu nevede.";
 }
 
 std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
@@ -138,6 +148,9 @@ std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
         }
         radek.push_back(TextFronty(radky[k]));
         tabulka.push_back(std::move(radek));
+    }
+    if (zaznam.CilNedosazen()) {
+        tabulka.push_back({TextNedosazeni(zaznam)});
     }
     return tabulka;
 }

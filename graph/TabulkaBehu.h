@@ -3,6 +3,7 @@
 #include "graph/ZaznamBehu.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The texts of a run's table as the table window, the clipboard, the CSV file and the worksheet
@@ -16,10 +17,15 @@ std::string TextBunky(const BunkaBehu& bunka, const std::string& oddelovac);
 std::string TextKroku(std::size_t k, const RadekBehu& radek);
 // The queue after the step: the vertex numbers as the middle pane lists them, "1, 2".
 std::string TextFronty(const RadekBehu& radek);
-// The heading of a vertex's column: "0: Praha".
+// What marks the heading of an invalidated vertex's column.
+inline constexpr std::string_view ZnackaZneplatneneho = "(zneplatněný)";
+// The heading of a vertex's column: "0: Praha", "2: Ostrava (zneplatněný)".
 std::string TextSloupce(const ZaznamBehu::Sloupec& sloupec);
+// The line after the rows of a search whose target was not reached.
+std::string TextNedosazeni(const ZaznamBehu& zaznam);
 
-// The whole table: the heading row ("Krok", one cell per vertex, "Fronta") and one row per step.
+// The whole table: the heading row ("Krok", one cell per vertex, "Fronta") and one row per step;
+// after a search that did not reach its target, a last row of one cell, TextNedosazeni.
 std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
                                                    const std::string& oddelovac);
 

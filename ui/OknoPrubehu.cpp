@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -132,25 +133,26 @@ OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidge
     Obnov();
 }
 
+std::size_t OknoPrubehu::ZobrazenoRadku() const {
+    return static_cast<std::size_t>(Tabulka->rowCount()) - (Nedosazeni ? 1 : 0);
+}
+
 void OknoPrubehu::Obnov() {
     const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
-    if (ZobrazenyBeh != Zaznam.GetCisloBehu() ||
-        static_cast<std::size_t>(Tabulka->rowCount()) > radky.size()) {
+    const bool tabulka = !Zaznam.JePrazdny() && !Zaznam.JePrilisVelky();
+    // A new run, fewer rows, a column the run added, or rows after the last line: built anew.
+    if (ZobrazenyBeh != Zaznam.GetCisloBehu() || ZobrazenoRadku() > radky.size() ||
+        (tabulka &&
+         static_cast<std::size_t>(Tabulka->columnCount()) != Zaznam.GetSloupce().size() + 2) ||
+        (Nedosazeni && (ZobrazenoRadku() != radky.size() || !Zaznam.CilNedosazen()))) {
         ZobrazenyBeh = Zaznam.GetCisloBehu();
+        Nedosazeni = false;
         Tabulka->clear();
+        Tabulka->clearSpans();
         Tabulka->setRowCount(0);
-        const auto& sloupce = Zaznam.GetSloupce();
-        const bool tabulka = !Zaznam.JePrazdny() && !Zaznam.JePrilisVelky();
-        Tabulka->setColumnCount(tabulka ? static_cast<int>(sloupce.size()) + 2 : 0);
+        Tabulka->setColumnCount(tabulka ? static_cast<int>(Zaznam.GetSloupce().size()) + 2 : 0);
         if (tabulka) {
-            Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
-            for (std::size_t s = 0; s < sloupce.size(); ++s) {
-                Tabulka->setHorizontalHeaderItem(
-                    static_cast<int>(s) + 1, Bunka(QString::number(sloupce[s].Cislo) + u'\n' +
-                                                   Text(sloupce[s].Nazev).replace(u' ', u'\n')));
-            }
-            Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
-                                             Bunka(QStringLiteral("Fronta")));
+            NastavHlavicky();
         }
         if (Zaznam.JePrilisVelky()) {
             Poznamka->setText(QStringLiteral("Tabulka průběhu se vede jen pro grafy do %1 vrcholů.")
@@ -162,8 +164,11 @@ void OknoPrubehu::Obnov() {
         Poznamka->setVisible(!tabulka);
         Tabulka->setVisible(tabulka);
     }
-    for (std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()); k < radky.size(); ++k) {
+    for (std::size_t k = ZobrazenoRadku(); k < radky.size(); ++k) {
         PridejRadek(k);
+    }
+    if (tabulka && !Nedosazeni && Zaznam.CilNedosazen()) {
+        PridejNedosazeni();
     }
     if (Tabulka->rowCount() > 0) {
         Tabulka->scrollToBottom();
@@ -171,6 +176,35 @@ void OknoPrubehu::Obnov() {
     Btn_Kopirovat->setEnabled(!Tabulka->isHidden());
     Btn_UlozCsv->setEnabled(!Tabulka->isHidden());
     ZvyrazniAlgoritmus();
+}
+
+// A name's lines stand under the vertex's number, and an invalidated vertex's mark under them.
+void OknoPrubehu::NastavHlavicky() {
+    const auto& sloupce = Zaznam.GetSloupce();
+    Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
+    for (std::size_t s = 0; s < sloupce.size(); ++s) {
+        QString text =
+            QString::number(sloupce[s].Cislo) + u'\n' + Text(sloupce[s].Nazev).replace(u' ', u'\n');
+        if (sloupce[s].Zneplatneny) {
+            text += u'\n' + Text(std::string(ZnackaZneplatneneho));
+        }
+        Tabulka->setHorizontalHeaderItem(static_cast<int>(s) + 1, Bunka(text));
+    }
+    Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
+                                     Bunka(QStringLiteral("Fronta")));
+}
+
+void OknoPrubehu::PridejNedosazeni() {
+    const int r = Tabulka->rowCount();
+    Tabulka->insertRow(r);
+    auto* radek = new QTableWidgetItem(Text(TextNedosazeni(Zaznam)));
+    radek->setFlags(Qt::ItemIsEnabled);
+    QFont tucne = Tabulka->font();
+    tucne.setBold(true);
+    radek->setFont(tucne);
+    Tabulka->setItem(r, 0, radek);
+    Tabulka->setSpan(r, 0, 1, Tabulka->columnCount());
+    Nedosazeni = true;
 }
 
 void OknoPrubehu::PridejRadek(std::size_t k) {
@@ -204,9 +238,9 @@ void OknoPrubehu::PridejRadek(std::size_t k) {
 void OknoPrubehu::ZvyrazniAlgoritmus() {
     const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
     bool faze[4] = {};
-    if (!Tabulka->isHidden() && !radky.empty()) {
+    if (!Tabulka->isHidden() && !radky.empty() && ZobrazenoRadku() > 0) {
         const QList<QTableWidgetItem*> vybrane = Tabulka->selectedItems();
-        std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()) - 1;
+        std::size_t k = ZobrazenoRadku() - 1;
         if (!vybrane.isEmpty()) {
             k = static_cast<std::size_t>(vybrane.front()->row());
         }

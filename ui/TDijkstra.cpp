@@ -287,6 +287,10 @@ void TDijkstra::NastavUmisteni(const QString& cesta) {
 
 void TDijkstra::PrekresliGraf() {
     Zaznam.Vyprazdni(); // the plain drawing shows no run
+    NakresliGraf();
+}
+
+void TDijkstra::NakresliGraf() {
     Graf->Vykresli(Barva::Zelena, Barva::Cervena, false);
 }
 
@@ -523,8 +527,9 @@ void TDijkstra::Btn_NCKClick() {
         Zobraz(Oznameni(QStringLiteral("Počáteční a koncový bod je stejný")));
         return;
     }
+    // Without a path the plain redraw keeps the search's rows in the table, which say so.
     Graf->DijkstraDoCile(*start, *cil, [this] {
-        PrekresliGraf();
+        NakresliGraf();
         Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
     });
 }

@@ -185,7 +185,8 @@ private:
 
     // The enabled flags of the fourteen managed buttons, from Graf, the run and the file path.
     void NastavTlacitka();
-    void PrekresliGraf(); // the plain redraw
+    void PrekresliGraf(); // the plain redraw; the table of the latest run is emptied with it
+    void NakresliGraf();  // the plain redraw alone
     void OtazkaUlozeni();
     void ZahodBeh();
     // Discards the run and the graph and makes an empty graph.

@@ -214,23 +214,65 @@ TEST_F(Prubeh, TargetSearchFillsTheRowsUpToTheTarget) {
     EXPECT_TRUE(prubeh.Algoritmus->item(10)->font().bold()); // the target is final
 }
 
-// A search that finds no path ends in the plain redraw, which empties the table, before the notice;
-// the run's queue is still there while the notice is open, as for the command without the table.
-TEST_F(Prubeh, TargetSearchWithoutAPathLeavesTheTableEmpty) {
+// A search that finds no path ends in the plain redraw before the notice; the table keeps the
+// search's rows and ends in a line that the target was not reached, already while the notice is
+// open, when the run's queue is still there as for the command without the table. The panes are
+// those of the plain redraw.
+TEST_F(Prubeh, TargetSearchWithoutAPathKeepsItsRowsAndSaysSo) {
     Nacti("2 0\r\n100 100\r\nA\r\n200 100\r\nB\r\n");
+    const QString seznam = okno.Memo1->toPlainText();
     OknoPrubehu& prubeh = Tabulka();
     okno.Edit_v_Koncovy->setText("1");
     bool frontaPriZprave = false;
+    int radkuPriZprave = 0;
     dialogy.PriZprave = [&](const Zprava&) {
         frontaPriZprave = okno.GetGraf()->GetFronta() != nullptr;
-        EXPECT_TRUE(okno.GetZaznam().JePrazdny());
+        radkuPriZprave = prubeh.Tabulka->rowCount();
     };
     Klikni(okno.Btn_NCK);
     EXPECT_EQ(dialogy.Zpravy, std::vector{Oznameni(QStringLiteral("Cesta neexistuje"))});
     EXPECT_TRUE(frontaPriZprave);
     EXPECT_EQ(okno.GetGraf()->GetFronta(), nullptr);
-    EXPECT_TRUE(okno.GetZaznam().JePrazdny());
-    EXPECT_TRUE(prubeh.Tabulka->isHidden());
+    EXPECT_EQ(okno.Memo1->toPlainText(), seznam);
+    EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
+
+    EXPECT_EQ(radkuPriZprave, 3);
+    ASSERT_FALSE(prubeh.Tabulka->isHidden());
+    ASSERT_EQ(prubeh.Tabulka->rowCount(), 3);
+    EXPECT_EQ(Radek(prubeh, 1), QStringList({"1: A", "0 / –", "∞", ""}));
+    const QString nedosazen = "Cíl 1 nebyl dosažen: žádná aktivní cesta k němu nevede.";
+    EXPECT_EQ(prubeh.Tabulka->item(2, 0)->text(), nedosazen);
+    EXPECT_EQ(prubeh.Tabulka->columnSpan(2, 0), prubeh.Tabulka->columnCount());
+    EXPECT_TRUE(prubeh.Algoritmus->item(10)->font().bold()); // the queue ran empty
+    Klikni(prubeh.Btn_Kopirovat);
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith(nedosazen + "\n"));
+
+    Klikni(okno.Btn_D_CA); // a new run has no such line
+    EXPECT_EQ(prubeh.Tabulka->rowCount(), 2);
+}
+
+// Vertex C (2) invalidated and its edge to A activated again: the run reaches it, and the table,
+// like the surface and the panes, shows it, in a column marked as invalidated, its final cell
+// highlighted; the clipboard's heading has the mark too.
+TEST_F(Prubeh, AReachedInvalidatedVertexHasAMarkedColumn) {
+    Nacti(TriVrcholy);
+    okno.Edit_V->setText("2");
+    Klikni(okno.Btn_ZV);
+    okno.Edit_V1->setText("0");
+    okno.Edit_V2->setText("2");
+    Klikni(okno.Btn_AH);
+    OknoPrubehu& prubeh = Tabulka();
+    Klikni(okno.Btn_D_CA);
+    EXPECT_TRUE(okno.Memo1->toPlainText().contains("2: C"));
+    ASSERT_EQ(prubeh.Tabulka->columnCount(), 5);
+    EXPECT_EQ(prubeh.Tabulka->horizontalHeaderItem(3)->text(), "2\nC\n(zneplatněný)");
+    ASSERT_EQ(prubeh.Tabulka->rowCount(), 4);
+    EXPECT_EQ(Radek(prubeh, 3), QStringList({"3: C", "0 / –", "2 / 0", "10 / 0", ""}));
+    EXPECT_TRUE(prubeh.Tabulka->item(3, 3)->font().bold());
+    EXPECT_EQ(prubeh.Tabulka->item(3, 3)->background(), prubeh.Tabulka->item(2, 2)->background());
+    Klikni(prubeh.Btn_Kopirovat);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+        "Krok\t0: A\t1: B\t2: C (zneplatněný)\tFronta\n"));
 }
 
 // Back, then forward again, gives exactly the panes, the drawing, the table and the buttons of the
