@@ -4,7 +4,11 @@
 
 #include "graph/Cisla.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr std::string_view Trojtecka = "…";
 
 void PridejBunky(std::string& text, const std::vector<std::string>& radek, char oddelovac,
                  std::string (*bunka)(const std::string&)) {
@@ -90,7 +94,71 @@ std::string BunkaHtml(const std::string& text) {
     return vysledek;
 }
 
+// Where each of the first few characters of a UTF-8 text ends: at most nejvyse + 1 of them, so
+// that a caller can tell a text longer than nejvyse characters.
+std::vector<std::size_t> KonceZnaku(std::string_view text, std::size_t nejvyse) {
+    std::vector<std::size_t> konce;
+    std::size_t i = 0;
+    while (i < text.size() && konce.size() <= nejvyse) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
+            ++i; // a continuation byte belongs to the character before
+        }
+        konce.push_back(i);
+    }
+    return konce;
+}
+
+// The text cut to one line as ZkratRadek cuts it; with pokracuje, more follows it, which the
+// line's "…" must show even where the text itself fits.
+std::string Zkrat(std::string_view text, double sirka, const SirkaTextu& mer, bool pokracuje) {
+    const std::vector<std::size_t> konce = KonceZnaku(text, NejvyseZnakuRadku);
+    const bool kratky = konce.size() <= NejvyseZnakuRadku;
+    if (!pokracuje && kratky && mer(text) <= sirka) {
+        return std::string(text);
+    }
+    // The most characters that may stand before the "…": all of a short text that is followed by
+    // more, otherwise fewer than the text has, and room for the "…" within the line's characters.
+    const std::size_t znaku = pokracuje && kratky ? konce.size() : konce.size() - 1;
+    std::size_t nejvic = std::min(znaku, NejvyseZnakuRadku - 1);
+    auto s_trojteckou = [&](std::size_t n) {
+        std::string radek(text.substr(0, n == 0 ? 0 : konce[n - 1]));
+        radek += Trojtecka;
+        return radek;
+    };
+    std::size_t nejmin = 0; // "…" alone stands even where it is too wide
+    while (nejmin < nejvic) {
+        const std::size_t n = (nejmin + nejvic + 1) / 2;
+        if (mer(s_trojteckou(n)) <= sirka) {
+            nejmin = n;
+        } else {
+            nejvic = n - 1;
+        }
+    }
+    return s_trojteckou(nejmin);
+}
+
 } // namespace
+
+std::string ZkratRadek(std::string_view text, double sirka, const SirkaTextu& mer) {
+    return Zkrat(text, sirka, mer, false);
+}
+
+RadkyNazvu ZalomNazev(std::string_view nazev, std::size_t radku, double sirka,
+                      const SirkaTextu& mer) {
+    RadkyNazvu vysledek;
+    std::size_t i = nazev.find_first_not_of(' ');
+    while (i != std::string_view::npos && vysledek.Radky.size() < radku) {
+        const std::size_t konec = std::min(nazev.find(' ', i), nazev.size());
+        const std::string_view slovo = nazev.substr(i, konec - i);
+        i = nazev.find_first_not_of(' ', konec);
+        const bool pokracuje = i != std::string_view::npos && vysledek.Radky.size() + 1 == radku;
+        std::string radek = Zkrat(slovo, sirka, mer, pokracuje);
+        vysledek.Zkracen = vysledek.Zkracen || radek != slovo;
+        vysledek.Radky.push_back(std::move(radek));
+    }
+    return vysledek;
+}
 
 std::string TextBunky(const BunkaBehu& bunka, const std::string& oddelovac) {
     if (!bunka.Dosazen) {

@@ -2,6 +2,8 @@
 
 #include "graph/ZaznamBehu.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,28 @@ std::string TextNedosazeni(const ZaznamBehu& zaznam);
 // after a search that did not reach its target, a last row of one cell, TextNedosazeni.
 std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
                                                    const std::string& oddelovac);
+
+// ---- What a heading or a cell shows of a long text: a few lines of a bounded width
+
+// At most this many characters on a line.
+inline constexpr std::size_t NejvyseZnakuRadku = 40;
+// The width of a text as the view that shows it measures it: pixels, points or characters.
+using SirkaTextu = std::function<double(std::string_view)>;
+
+// The text on one line at most sirka wide and of at most NejvyseZnakuRadku characters; a text
+// that does not fit is cut after a character and ends in "…". Only the first NejvyseZnakuRadku + 1
+// characters are looked at and only prefixes of them measured, so that a text of any length costs
+// what a short one does.
+std::string ZkratRadek(std::string_view text, double sirka, const SirkaTextu& mer);
+
+// A name as a heading shows it: a word a line (words are separated by spaces), at most radku
+// lines, each cut as ZkratRadek cuts it; when words are left over, the last line ends in "…".
+struct RadkyNazvu {
+    std::vector<std::string> Radky;
+    bool Zkracen = false; // something of the name is not shown
+};
+RadkyNazvu ZalomNazev(std::string_view nazev, std::size_t radku, double sirka,
+                      const SirkaTextu& mer);
 
 // In all three forms a control character inside a cell (a tab, a line break, U+0000 to U+001F,
 // U+007F to U+009F) becomes a space.

@@ -3,6 +3,7 @@
 #include "ui/OknoPrubehu.h"
 
 #include "graph/TabulkaBehu.h"
+#include "ui/Panel.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -18,9 +19,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -61,6 +64,33 @@ QTableWidgetItem* Bunka(const QString& text) {
     auto* polozka = new QTableWidgetItem(text);
     polozka->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return polozka;
+}
+
+// How much of a name a heading shows: lines under the number, and the width of a line and of a
+// row's step in average characters.
+constexpr std::size_t RadkuNazvu = 4;
+constexpr int ZnakuNadpisu = 16;
+constexpr int ZnakuKroku = 28;
+
+SirkaTextu Merit(const QFontMetrics& metriky) {
+    return [metriky](std::string_view text) {
+        return static_cast<double>(metriky.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    };
+}
+
+// The whole name as a tooltip, plain text whatever it holds; beyond the panes' bound on a line
+// (Panel::MaxZnakuRadku) it is cut with "…" as a pane cuts it, so that hovering over it never
+// lays out more.
+void NastavCelyNazev(QTableWidgetItem* polozka, const std::string& nazev) {
+    constexpr auto nejvyse = static_cast<qsizetype>(Panel::MaxZnakuRadku);
+    const auto bajtu = std::min(nazev.size(), 4 * Panel::MaxZnakuRadku); // 4 bytes a character
+    QString cely = QString::fromUtf8(nazev.data(), static_cast<qsizetype>(bajtu));
+    if (cely.size() > nejvyse) {
+        cely.truncate(cely.at(nejvyse - 1).isHighSurrogate() ? nejvyse - 1 : nejvyse);
+        cely += u'…';
+    }
+    polozka->setToolTip(Qt::convertFromPlainText(cely, Qt::WhiteSpaceNormal));
 }
 
 } // namespace
@@ -181,14 +211,24 @@ void OknoPrubehu::Obnov() {
 // A name's lines stand under the vertex's number, and an invalidated vertex's mark under them.
 void OknoPrubehu::NastavHlavicky() {
     const auto& sloupce = Zaznam.GetSloupce();
+    const QFontMetrics metriky = Tabulka->horizontalHeader()->fontMetrics();
+    const SirkaTextu mer = Merit(metriky);
+    const double sirka = metriky.averageCharWidth() * ZnakuNadpisu;
     Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
     for (std::size_t s = 0; s < sloupce.size(); ++s) {
-        QString text =
-            QString::number(sloupce[s].Cislo) + u'\n' + Text(sloupce[s].Nazev).replace(u' ', u'\n');
+        const RadkyNazvu nazev = ZalomNazev(sloupce[s].Nazev, RadkuNazvu, sirka, mer);
+        QString text = QString::number(sloupce[s].Cislo);
+        for (const std::string& radek : nazev.Radky) {
+            text += u'\n' + Text(radek);
+        }
         if (sloupce[s].Zneplatneny) {
             text += u'\n' + Text(std::string(ZnackaZneplatneneho));
         }
-        Tabulka->setHorizontalHeaderItem(static_cast<int>(s) + 1, Bunka(text));
+        auto* hlavicka = Bunka(text);
+        if (nazev.Zkracen) {
+            NastavCelyNazev(hlavicka, sloupce[s].Nazev);
+        }
+        Tabulka->setHorizontalHeaderItem(static_cast<int>(s) + 1, hlavicka);
     }
     Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
                                      Bunka(QStringLiteral("Fronta")));
@@ -211,7 +251,14 @@ void OknoPrubehu::PridejRadek(std::size_t k) {
     const RadekBehu& radek = Zaznam.GetRadky()[k];
     const int r = Tabulka->rowCount();
     Tabulka->insertRow(r);
-    auto* krok = Bunka(Text(TextKroku(k, radek)));
+    const QFontMetrics metriky = Tabulka->fontMetrics();
+    const std::string textKroku = TextKroku(k, radek);
+    const std::string zkraceny =
+        ZkratRadek(textKroku, metriky.averageCharWidth() * ZnakuKroku, Merit(metriky));
+    auto* krok = Bunka(Text(zkraceny));
+    if (zkraceny != textKroku) {
+        NastavCelyNazev(krok, radek.Nazev);
+    }
     QFont tucne = Tabulka->font();
     tucne.setBold(true);
     krok->setFont(tucne);

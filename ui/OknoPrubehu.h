@@ -17,10 +17,11 @@ class QTableWidget;
 // vertex with "distance / predecessor", the queue after the step), the cell of the vertex made
 // final in the row highlighted, those of vertices final earlier greyed, cells whose distance the
 // step set or lowered in blue; after a search that did not reach its target, one line that says
-// so. A column's heading is the vertex's number over its name, a word a line, and an invalidated
-// vertex's mark. The pseudocode highlights the phases of the selected row, or of the latest one.
-// Every text is plain text. The window shows the record it is given and follows it when told
-// (Obnov); it changes nothing itself.
+// so. A column's heading is the vertex's number over its name, a word a line, at most a few lines
+// of a bounded width; a name cut short is shown whole as the heading's tooltip, and so is the step
+// of a row. The pseudocode highlights the phases of the selected row, or of the latest one. Every
+// text is plain text. The window shows the record it is given and follows it when told (Obnov); it
+// changes nothing itself.
 class OknoPrubehu : public QWidget {
     Q_OBJECT
 public:

@@ -750,4 +750,67 @@ TEST(TabulkaBehu, FormulasAndControlCharactersStayPlainTextInEveryExport) {
     EXPECT_NE(html.find("<tr><td colspan=\"3\">Cíl 2 nebyl dosažen.</td></tr>"), std::string::npos);
 }
 
+// Measures in characters and counts what it measured.
+struct PocitaneMereni {
+    std::size_t zmereno = 0;
+    SirkaTextu Mer() {
+        return [this](std::string_view text) {
+            const auto znaku =
+                static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                }));
+            zmereno += text.size();
+            return znaku;
+        };
+    }
+};
+
+// A word a line, at most three lines of at most eight characters here, the rest cut with "…";
+// a name of ten thousand characters costs no more measuring than a short one cut alike.
+TEST(TabulkaBehu, HeadingsShowAFewLinesOfABoundedWidth) {
+    struct Pripad {
+        std::string nazev;
+        std::vector<std::string> radky;
+        bool zkracen;
+    };
+    const Pripad pripady[] = {
+        {"A", {"A"}, false},
+        {"", {}, false},
+        {"Hradec Králové", {"Hradec", "Králové"}, false},
+        {"  Ústí  nad Labem ", {"Ústí", "nad", "Labem"}, false},
+        {"ab cd ef gh", {"ab", "cd", "ef…"}, true},
+        {"Vysočanská", {"Vysočan…"}, true},
+        {"ČČČČČČČČČ x", {"ČČČČČČČ…", "x"}, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        PocitaneMereni mereni;
+        const RadkyNazvu radky = ZalomNazev(p.nazev, 3, 8, mereni.Mer());
+        EXPECT_EQ(radky.Radky, p.radky);
+        EXPECT_EQ(radky.Zkracen, p.zkracen);
+    }
+
+    std::string slova;
+    for (int i = 0; i < 3333; ++i) {
+        slova += "ab ";
+    }
+    const std::pair<std::string, std::string> dlouhe[] = {
+        {slova, "ab ab ab ab"},
+        {std::string(10'000, 'x'), std::string(50, 'x')},
+    };
+    for (const auto& [dlouhy, kratky] : dlouhe) {
+        PocitaneMereni dlouheho;
+        PocitaneMereni kratkeho;
+        const RadkyNazvu radky = ZalomNazev(dlouhy, 3, 8, dlouheho.Mer());
+        EXPECT_EQ(radky.Radky, ZalomNazev(kratky, 3, 8, kratkeho.Mer()).Radky);
+        EXPECT_TRUE(radky.Zkracen);
+        EXPECT_EQ(dlouheho.zmereno, kratkeho.zmereno);
+    }
+    // A line never holds more than NejvyseZnakuRadku characters, however wide it may be.
+    PocitaneMereni mereni;
+    EXPECT_EQ(ZkratRadek(std::string(100, 'y'), 1000, mereni.Mer()),
+              std::string(NejvyseZnakuRadku - 1, 'y') + "…");
+    EXPECT_EQ(ZkratRadek("krátký", 1000, mereni.Mer()), "krátký");
+}
+
 } // namespace

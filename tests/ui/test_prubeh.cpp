@@ -5,10 +5,12 @@
 #include "graph/TabulkaBehu.h"
 #include "support/ZaznamPlatna.h"
 #include "ui/OknoPrubehu.h"
+#include "ui/Panel.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -273,6 +275,42 @@ TEST_F(Prubeh, AReachedInvalidatedVertexHasAMarkedColumn) {
     Klikni(prubeh.Btn_Kopirovat);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
         "Krok\t0: A\t1: B\t2: C (zneplatněný)\tFronta\n"));
+}
+
+// A name of ten thousand characters in short words, which looks like markup too: its heading
+// shows the number and a few cut lines, the whole name as plain text in its tooltip, and the rows
+// under it stay in view; the step that names it is cut to one line likewise. A tooltip holds no
+// more than a pane's line.
+TEST_F(Prubeh, ALongNameShowsAFewLinesAndTheWholeNameAsATooltip) {
+    QByteArray nazev = "<b>";
+    for (int i = 0; i < 3332; ++i) {
+        nazev += "ab ";
+    }
+    ASSERT_EQ(nazev.size(), 9999);
+    Nacti("2 2\r\n100 100\r\n" + nazev + "\r\n200 100\r\n" + QByteArray(30'000, 'x') +
+          "\r\n0 1 1\r\n");
+    Klikni(okno.Btn_D_CA);
+    OknoPrubehu& prubeh = Tabulka();
+    const QTableWidgetItem* hlavicka = prubeh.Tabulka->horizontalHeaderItem(1);
+    const QStringList radky = hlavicka->text().split(u'\n');
+    EXPECT_LE(radky.size(), 5);
+    EXPECT_EQ(radky.mid(0, 3), QStringList({"0", "<b>ab", "ab"}));
+    EXPECT_TRUE(radky.back().endsWith(u'…'));
+    EXPECT_TRUE(hlavicka->toolTip().contains("&lt;b&gt;ab ab ab"));
+    EXPECT_EQ(hlavicka->toolTip().count("ab"), 3332);
+    const QString xxx = prubeh.Tabulka->horizontalHeaderItem(2)->toolTip();
+    EXPECT_EQ(xxx.count(u'x'), static_cast<qsizetype>(Panel::MaxZnakuRadku));
+    EXPECT_TRUE(xxx.contains(u'…'));
+    const QHeaderView* zahlavi = prubeh.Tabulka->horizontalHeader();
+    EXPECT_LE(zahlavi->sizeHint().height(), 8 * zahlavi->fontMetrics().height());
+    EXPECT_LE(zahlavi->sectionSize(1), 40 * zahlavi->fontMetrics().averageCharWidth());
+
+    const QTableWidgetItem* krok = prubeh.Tabulka->item(1, 0);
+    EXPECT_TRUE(krok->text().startsWith("1: <b>ab ab"));
+    EXPECT_TRUE(krok->text().endsWith(u'…'));
+    EXPECT_LE(krok->text().size(), 40);
+    EXPECT_EQ(krok->toolTip().count("ab"), 3332);
+    EXPECT_LE(prubeh.Tabulka->item(2, 0)->text().size(), 40);
 }
 
 // Back, then forward again, gives exactly the panes, the drawing, the table and the buttons of the
