@@ -210,7 +210,7 @@ Vrcholy* THvezda::DijkstraKrok() {
     memo.Add(radek);
     memo.Add(cara);
     if (Pozorovatel != nullptr) {
-        OznamKrok(v, false);
+        OznamKrok(v, -1, false);
     }
     return &v;
 }
@@ -220,7 +220,7 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     if (t.GetCislo() != cil) {
         Uvolni(t, false);
         if (Pozorovatel != nullptr) {
-            OznamKrok(t, false);
+            OznamKrok(t, cil, false);
         }
         return false;
     }
@@ -244,7 +244,7 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     delka += CisloText(t.GetOhodnoceni(), Vystup_.Oddelovac);
     memo.Add(delka);
     if (Pozorovatel != nullptr) {
-        OznamKrok(t, true);
+        OznamKrok(t, cil, true);
     }
     return true;
 }

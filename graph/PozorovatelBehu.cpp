@@ -20,10 +20,11 @@ void THvezda::OznamStart(std::int32_t start) {
 // A distance is set or lowered only by the step of the vertex that becomes its predecessor, so the
 // vertices this step changed are v's neighbours that now name v as their predecessor and are not
 // final yet. They are found along v's edges, which costs no more than the step itself.
-void THvezda::OznamKrok(const Vrcholy& v, bool cil) {
+void THvezda::OznamKrok(const Vrcholy& v, std::int32_t hledany, bool cil) {
     KrokBehu krok;
     krok.Konecny = &v;
     krok.Cil = cil;
+    krok.Hledany = hledany;
     krok.Podrobne = Podrobne(*this);
     if (krok.Podrobne) {
         for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {

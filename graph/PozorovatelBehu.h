@@ -12,6 +12,8 @@ struct KrokBehu {
     const Vrcholy* Konecny = nullptr;
     // The step was DijkstraKCili's for its target: it wrote the path and relaxed nothing.
     bool Cil = false;
+    // The target a step of DijkstraKCili looks for; -1 for a step of DijkstraKrok.
+    std::int32_t Hledany = -1;
     // The details below are given only for a graph of at most PozorovatelBehu::PodrobneNejvyse
     // vertices; for a larger one they stay empty, so that a step costs nothing more.
     bool Podrobne = false;

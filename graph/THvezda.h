@@ -232,7 +232,8 @@ private:
     std::uint64_t ZmenyVIndexu = 0;
 
     // The engine's reports to the observer (graph/PozorovatelBehu.cpp); called only with one.
+    // hledany is the target of DijkstraKCili's step, -1 for DijkstraKrok's.
     void OznamStart(std::int32_t start);
-    void OznamKrok(const Vrcholy& v, bool cil);
+    void OznamKrok(const Vrcholy& v, std::int32_t hledany, bool cil);
     PozorovatelBehu* Pozorovatel = nullptr;
 };

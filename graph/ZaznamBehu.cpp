@@ -11,6 +11,7 @@ void ZaznamBehu::Vyprazdni() {
     Beh = false;
     Podrobny = false;
     Start = -1;
+    Hledany = -1;
     Kroku = 0;
     Sloupce.clear();
     Radky.clear();
@@ -26,12 +27,23 @@ void ZaznamBehu::Oznam() {
     }
 }
 
-std::int32_t ZaznamBehu::SloupecVrcholu(std::int32_t n) const {
-    const auto kde = std::lower_bound(Sloupce.begin(), Sloupce.end(), n,
+std::size_t ZaznamBehu::SloupecVrcholu(const Vrcholy& v, RadekBehu& radek) {
+    const auto kde = std::lower_bound(Sloupce.begin(), Sloupce.end(), v.GetCislo(),
                                       [](const Sloupec& s, std::int32_t c) { return s.Cislo < c; });
-    return kde != Sloupce.end() && kde->Cislo == n
-               ? static_cast<std::int32_t>(kde - Sloupce.begin())
-               : -1;
+    const auto s = static_cast<std::size_t>(kde - Sloupce.begin());
+    if (kde == Sloupce.end() || kde->Cislo != v.GetCislo()) {
+        Sloupce.insert(kde, {v.GetCislo(), v.GetNazev(), !v.GetAktivni()});
+        for (RadekBehu& r : Radky) {
+            r.Bunky.insert(r.Bunky.begin() + static_cast<std::ptrdiff_t>(s), BunkaBehu{});
+        }
+        radek.Bunky.insert(radek.Bunky.begin() + static_cast<std::ptrdiff_t>(s), BunkaBehu{});
+    }
+    return s;
+}
+
+bool ZaznamBehu::CilNedosazen() const {
+    return Podrobny && Hledany >= 0 && Radky.size() > 1 && !Radky.back().Cil &&
+           Radky.back().Fronta.empty();
 }
 
 void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrobne) {
@@ -39,6 +51,7 @@ void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrob
     Beh = true;
     Podrobny = podrobne;
     Start = start != nullptr ? start->GetCislo() : -1;
+    Hledany = -1;
     Kroku = 0;
     Sloupce.clear();
     Radky.clear();
@@ -54,13 +67,10 @@ void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrob
             radek.Vrchol = start->GetCislo();
             radek.Nazev = start->GetNazev();
             radek.Fronta.push_back(start->GetCislo());
-            const std::int32_t s = SloupecVrcholu(start->GetCislo());
-            if (s >= 0) {
-                BunkaBehu& bunka = radek.Bunky[static_cast<std::size_t>(s)];
-                bunka.Dosazen = true;
-                bunka.Vzdalenost = start->GetOhodnoceni();
-                bunka.Zmenen = true;
-            }
+            BunkaBehu& bunka = radek.Bunky[SloupecVrcholu(*start, radek)];
+            bunka.Dosazen = true;
+            bunka.Vzdalenost = start->GetOhodnoceni();
+            bunka.Zmenen = true;
         }
         Radky.push_back(std::move(radek));
     }
@@ -72,6 +82,7 @@ void ZaznamBehu::PoKroku(const THvezda& /*graf*/, const KrokBehu& krok) {
         return; // a run that began before the record was attached or emptied
     }
     ++Kroku;
+    Hledany = krok.Hledany;
     if (Podrobny && !Radky.empty()) {
         RadekBehu radek;
         radek.Vrchol = krok.Konecny->GetCislo();
@@ -81,22 +92,16 @@ void ZaznamBehu::PoKroku(const THvezda& /*graf*/, const KrokBehu& krok) {
         for (BunkaBehu& bunka : radek.Bunky) {
             bunka.Zmenen = false;
         }
-        const std::int32_t k = SloupecVrcholu(krok.Konecny->GetCislo());
-        if (k >= 0) {
-            BunkaBehu& bunka = radek.Bunky[static_cast<std::size_t>(k)];
-            bunka.Konecny = true;
-            bunka.Dosazen = true;
-            bunka.Vzdalenost = krok.Konecny->GetOhodnoceni();
-        }
+        BunkaBehu& konecna = radek.Bunky[SloupecVrcholu(*krok.Konecny, radek)];
+        konecna.Konecny = true;
+        konecna.Dosazen = true;
+        konecna.Vzdalenost = krok.Konecny->GetOhodnoceni();
         for (const Vrcholy* w : krok.Zmenene) {
-            const std::int32_t s = SloupecVrcholu(w->GetCislo());
-            if (s >= 0) {
-                BunkaBehu& bunka = radek.Bunky[static_cast<std::size_t>(s)];
-                bunka.Dosazen = true;
-                bunka.Vzdalenost = w->GetOhodnoceni();
-                bunka.Predchudce = w->GetPredchudce();
-                bunka.Zmenen = true;
-            }
+            BunkaBehu& bunka = radek.Bunky[SloupecVrcholu(*w, radek)];
+            bunka.Dosazen = true;
+            bunka.Vzdalenost = w->GetOhodnoceni();
+            bunka.Predchudce = w->GetPredchudce();
+            bunka.Zmenen = true;
         }
         for (const Vrcholy* w : krok.Fronta) {
             radek.Fronta.push_back(w->GetCislo());

@@ -32,7 +32,9 @@ struct RadekBehu {
 };
 
 // The record of the latest run on the graph it observes: the whole classic table, one column per
-// active vertex in number order, one row per step. For a graph of more than
+// active vertex in number order, one row per step. An invalidated vertex has a column once the run
+// reaches it (over an edge activated on its own, or as the start): the column goes in at its place
+// in every row recorded so far, not reached there. For a graph of more than
 // PozorovatelBehu::PodrobneNejvyse vertices it keeps only that it is too large, the start vertex
 // and the count of steps. Emptied by Vyprazdni; a new run replaces the old one.
 class ZaznamBehu : public PozorovatelBehu {
@@ -40,6 +42,8 @@ public:
     struct Sloupec {
         std::int32_t Cislo;
         std::string Nazev;
+        bool Zneplatneny =
+            false; // the vertex is invalidated: it has a column as the run reached it
 
         bool operator==(const Sloupec&) const = default;
     };
@@ -56,8 +60,13 @@ public:
     const std::vector<Sloupec>& GetSloupce() const { return Sloupce; }
     const std::vector<RadekBehu>& GetRadky() const { return Radky; }
     // Grows with every start and every emptying: a view that showed the rows of one run can tell
-    // a new run from more rows of the same.
+    // a new run from more rows of the same. A run may add columns, which a view tells by their
+    // count.
     std::uint64_t GetCisloBehu() const { return CisloBehu; }
+    // The target of a search (DijkstraKCili's steps), or -1 for a run without one.
+    std::int32_t GetHledany() const { return Hledany; }
+    // A search ended as its queue ran empty before its target was final: there is no path.
+    bool CilNedosazen() const;
 
     // Called after every change of the record: a row added, the record emptied.
     std::function<void()> PoZmene;
@@ -66,14 +75,16 @@ public:
     void PoKroku(const THvezda& graf, const KrokBehu& krok) override;
 
 private:
-    // The column of vertex n, or -1 for a vertex without one (invalidated).
-    std::int32_t SloupecVrcholu(std::int32_t n) const;
+    // The column of v, which the run has reached. An invalidated vertex reached for the first time
+    // gets one now: inserted at its place in every row so far and in radek, the row being made.
+    std::size_t SloupecVrcholu(const Vrcholy& v, RadekBehu& radek);
     void Oznam();
 
     std::uint64_t CisloBehu = 0;
     bool Beh = false;
     bool Podrobny = false;
     std::int32_t Start = -1;
+    std::int32_t Hledany = -1;
     std::int32_t Kroku = 0;
     std::vector<Sloupec> Sloupce;
     std::vector<RadekBehu> Radky;

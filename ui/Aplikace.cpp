@@ -7,6 +7,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 QString IdAplikace() {
     return QStringLiteral(DIJKSTRA_ID);
@@ -54,9 +57,37 @@ void PopisVoleb(QCommandLineParser& parser) {
                                  QStringLiteral("[SOUBOR]"));
 }
 
-Volby CtiVolby(const QStringList& argumenty) {
-    QCommandLineParser parser;
-    PopisVoleb(parser);
+namespace {
+
+// The options the window's application takes from the command line where it is made (Qt's
+// QGuiApplication, QApplication and its X11 platform), and whether a value follows each.
+constexpr std::pair<const char*, bool> VolbyOkna[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowtitle", true},
+    {"qwindowicon", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"reverse", false},
+    {"testability", false},
+    {"widgetcount", false},
+    {"sync", false},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+// The command line read with the options the parser knows: at most one file.
+Volby Cti(QCommandLineParser& parser, const QStringList& argumenty) {
     if (!parser.parse(argumenty)) {
         return {std::nullopt, parser.errorText()};
     }
@@ -68,6 +99,28 @@ Volby CtiVolby(const QStringList& argumenty) {
         return {};
     }
     return {soubory.constFirst(), QString()};
+}
+
+} // namespace
+
+Volby CtiVolby(const QStringList& argumenty) {
+    QCommandLineParser parser;
+    PopisVoleb(parser);
+    return Cti(parser, argumenty);
+}
+
+QString ChybaPredOknem(const QStringList& argumenty) {
+    QCommandLineParser parser;
+    PopisVoleb(parser);
+    for (const auto& [nazev, hodnota] : VolbyOkna) {
+        QCommandLineOption volba(QString::fromLatin1(nazev));
+        if (hodnota) {
+            volba.setValueName(QStringLiteral("x"));
+        }
+        volba.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(volba);
+    }
+    return Cti(parser, argumenty).Chyba;
 }
 
 Vypis CoVypsat(const QStringList& argumenty) {
@@ -90,6 +143,12 @@ void OdpovezBezOkna(int argc, char** argv) {
     MluvCesky(jadro);
     const Vypis vypis = CoVypsat(QCoreApplication::arguments());
     if (vypis == Vypis::Nic) {
+        const QString chyba = ChybaPredOknem(QCoreApplication::arguments());
+        if (!chyba.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                         qPrintable(chyba));
+            std::exit(1);
+        }
         return;
     }
     QCommandLineParser parser;

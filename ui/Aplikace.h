@@ -45,6 +45,13 @@ Volby CtiVolby(const QStringList& argumenty);
 enum class Vypis { Nic, Napoveda, Verze };
 Vypis CoVypsat(const QStringList& argumenty);
 
-// Answers --help and --version, then ends the program with exit code 0, before the window system
-// is reached: they need no display. Does nothing for any other command line.
+// Why the command line cannot be followed, told before the window system takes its own options
+// (-platform, -style, -display, ...), which count as known here; empty when nothing is wrong yet.
+// Once the window's application has taken the options of the platform in use, CtiVolby checks the
+// rest.
+QString ChybaPredOknem(const QStringList& argumenty);
+
+// Answers --help and --version, then ends the program with exit code 0, and a command line that
+// cannot be followed with a line on the standard error output and exit code 1, before the window
+// system is reached: none of them needs a display. Does nothing for any other command line.
 void OdpovezBezOkna(int argc, char** argv);

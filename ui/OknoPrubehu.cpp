@@ -3,6 +3,7 @@
 #include "ui/OknoPrubehu.h"
 
 #include "graph/TabulkaBehu.h"
+#include "ui/Panel.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -18,8 +19,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -60,6 +64,33 @@ QTableWidgetItem* Bunka(const QString& text) {
     auto* polozka = new QTableWidgetItem(text);
     polozka->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return polozka;
+}
+
+// How much of a name a heading shows: lines under the number, and the width of a line and of a
+// row's step in average characters.
+constexpr std::size_t RadkuNazvu = 4;
+constexpr int ZnakuNadpisu = 16;
+constexpr int ZnakuKroku = 28;
+
+SirkaTextu Merit(const QFontMetrics& metriky) {
+    return [metriky](std::string_view text) {
+        return static_cast<double>(metriky.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))));
+    };
+}
+
+// The whole name as a tooltip, plain text whatever it holds; beyond the panes' bound on a line
+// (Panel::MaxZnakuRadku) it is cut with "…" as a pane cuts it, so that hovering over it never
+// lays out more.
+void NastavCelyNazev(QTableWidgetItem* polozka, const std::string& nazev) {
+    constexpr auto nejvyse = static_cast<qsizetype>(Panel::MaxZnakuRadku);
+    const auto bajtu = std::min(nazev.size(), 4 * Panel::MaxZnakuRadku); // 4 bytes a character
+    QString cely = QString::fromUtf8(nazev.data(), static_cast<qsizetype>(bajtu));
+    if (cely.size() > nejvyse) {
+        cely.truncate(cely.at(nejvyse - 1).isHighSurrogate() ? nejvyse - 1 : nejvyse);
+        cely += u'…';
+    }
+    polozka->setToolTip(Qt::convertFromPlainText(cely, Qt::WhiteSpaceNormal));
 }
 
 } // namespace
@@ -132,25 +163,26 @@ OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidge
     Obnov();
 }
 
+std::size_t OknoPrubehu::ZobrazenoRadku() const {
+    return static_cast<std::size_t>(Tabulka->rowCount()) - (Nedosazeni ? 1 : 0);
+}
+
 void OknoPrubehu::Obnov() {
     const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
-    if (ZobrazenyBeh != Zaznam.GetCisloBehu() ||
-        static_cast<std::size_t>(Tabulka->rowCount()) > radky.size()) {
+    const bool tabulka = !Zaznam.JePrazdny() && !Zaznam.JePrilisVelky();
+    // A new run, fewer rows, a column the run added, or rows after the last line: built anew.
+    if (ZobrazenyBeh != Zaznam.GetCisloBehu() || ZobrazenoRadku() > radky.size() ||
+        (tabulka &&
+         static_cast<std::size_t>(Tabulka->columnCount()) != Zaznam.GetSloupce().size() + 2) ||
+        (Nedosazeni && (ZobrazenoRadku() != radky.size() || !Zaznam.CilNedosazen()))) {
         ZobrazenyBeh = Zaznam.GetCisloBehu();
+        Nedosazeni = false;
         Tabulka->clear();
+        Tabulka->clearSpans();
         Tabulka->setRowCount(0);
-        const auto& sloupce = Zaznam.GetSloupce();
-        const bool tabulka = !Zaznam.JePrazdny() && !Zaznam.JePrilisVelky();
-        Tabulka->setColumnCount(tabulka ? static_cast<int>(sloupce.size()) + 2 : 0);
+        Tabulka->setColumnCount(tabulka ? static_cast<int>(Zaznam.GetSloupce().size()) + 2 : 0);
         if (tabulka) {
-            Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
-            for (std::size_t s = 0; s < sloupce.size(); ++s) {
-                Tabulka->setHorizontalHeaderItem(
-                    static_cast<int>(s) + 1, Bunka(QString::number(sloupce[s].Cislo) + u'\n' +
-                                                   Text(sloupce[s].Nazev).replace(u' ', u'\n')));
-            }
-            Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
-                                             Bunka(QStringLiteral("Fronta")));
+            NastavHlavicky();
         }
         if (Zaznam.JePrilisVelky()) {
             Poznamka->setText(QStringLiteral("Tabulka průběhu se vede jen pro grafy do %1 vrcholů.")
@@ -162,8 +194,11 @@ void OknoPrubehu::Obnov() {
         Poznamka->setVisible(!tabulka);
         Tabulka->setVisible(tabulka);
     }
-    for (std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()); k < radky.size(); ++k) {
+    for (std::size_t k = ZobrazenoRadku(); k < radky.size(); ++k) {
         PridejRadek(k);
+    }
+    if (tabulka && !Nedosazeni && Zaznam.CilNedosazen()) {
+        PridejNedosazeni();
     }
     if (Tabulka->rowCount() > 0) {
         Tabulka->scrollToBottom();
@@ -173,11 +208,57 @@ void OknoPrubehu::Obnov() {
     ZvyrazniAlgoritmus();
 }
 
+// A name's lines stand under the vertex's number, and an invalidated vertex's mark under them.
+void OknoPrubehu::NastavHlavicky() {
+    const auto& sloupce = Zaznam.GetSloupce();
+    const QFontMetrics metriky = Tabulka->horizontalHeader()->fontMetrics();
+    const SirkaTextu mer = Merit(metriky);
+    const double sirka = metriky.averageCharWidth() * ZnakuNadpisu;
+    Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
+    for (std::size_t s = 0; s < sloupce.size(); ++s) {
+        const RadkyNazvu nazev = ZalomNazev(sloupce[s].Nazev, RadkuNazvu, sirka, mer);
+        QString text = QString::number(sloupce[s].Cislo);
+        for (const std::string& radek : nazev.Radky) {
+            text += u'\n' + Text(radek);
+        }
+        if (sloupce[s].Zneplatneny) {
+            text += u'\n' + Text(std::string(ZnackaZneplatneneho));
+        }
+        auto* hlavicka = Bunka(text);
+        if (nazev.Zkracen) {
+            NastavCelyNazev(hlavicka, sloupce[s].Nazev);
+        }
+        Tabulka->setHorizontalHeaderItem(static_cast<int>(s) + 1, hlavicka);
+    }
+    Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
+                                     Bunka(QStringLiteral("Fronta")));
+}
+
+void OknoPrubehu::PridejNedosazeni() {
+    const int r = Tabulka->rowCount();
+    Tabulka->insertRow(r);
+    auto* radek = new QTableWidgetItem(Text(TextNedosazeni(Zaznam)));
+    radek->setFlags(Qt::ItemIsEnabled);
+    QFont tucne = Tabulka->font();
+    tucne.setBold(true);
+    radek->setFont(tucne);
+    Tabulka->setItem(r, 0, radek);
+    Tabulka->setSpan(r, 0, 1, Tabulka->columnCount());
+    Nedosazeni = true;
+}
+
 void OknoPrubehu::PridejRadek(std::size_t k) {
     const RadekBehu& radek = Zaznam.GetRadky()[k];
     const int r = Tabulka->rowCount();
     Tabulka->insertRow(r);
-    auto* krok = Bunka(Text(TextKroku(k, radek)));
+    const QFontMetrics metriky = Tabulka->fontMetrics();
+    const std::string textKroku = TextKroku(k, radek);
+    const std::string zkraceny =
+        ZkratRadek(textKroku, metriky.averageCharWidth() * ZnakuKroku, Merit(metriky));
+    auto* krok = Bunka(Text(zkraceny));
+    if (zkraceny != textKroku) {
+        NastavCelyNazev(krok, radek.Nazev);
+    }
     QFont tucne = Tabulka->font();
     tucne.setBold(true);
     krok->setFont(tucne);
@@ -204,9 +285,9 @@ void OknoPrubehu::PridejRadek(std::size_t k) {
 void OknoPrubehu::ZvyrazniAlgoritmus() {
     const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
     bool faze[4] = {};
-    if (!Tabulka->isHidden() && !radky.empty()) {
+    if (!Tabulka->isHidden() && !radky.empty() && ZobrazenoRadku() > 0) {
         const QList<QTableWidgetItem*> vybrane = Tabulka->selectedItems();
-        std::size_t k = static_cast<std::size_t>(Tabulka->rowCount()) - 1;
+        std::size_t k = ZobrazenoRadku() - 1;
         if (!vybrane.isEmpty()) {
             k = static_cast<std::size_t>(vybrane.front()->row());
         }

@@ -87,11 +87,18 @@ void TDijkstra::ObnovPrubeh() {
     Prubeh->SetLzeZpet(LzeZpet());
 }
 
+// F9 in the table window goes back to the main window.
 void TDijkstra::PrubehVypoctuClick() {
+    if (Prubeh != nullptr && Prubeh->isActiveWindow()) {
+        raise();
+        activateWindow();
+        return;
+    }
     bool placeni = false;
     if (Prubeh == nullptr) {
         Prubeh = new OknoPrubehu(Zaznam, Vystup_.Oddelovac, this);
         Prubeh->setFont(font());
+        NastavZkratky(*Prubeh);
         connect(Prubeh, &OknoPrubehu::ZpetOKrok, this,
                 [this] { Chran(&TDijkstra::ZpetOKrokClick); });
         connect(Prubeh, &OknoPrubehu::UlozitCsv, this, [this] { Chran(&TDijkstra::UlozCsvClick); });

@@ -175,7 +175,7 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
 
     VytvorOvladace();
     PripojTlacitka();
-    NastavZkratky();
+    NastavZkratky(*this);
     NastavPristupnost();
     new MysPlochy(*this);
     new PusteniSouboru(*this);
@@ -287,6 +287,10 @@ void TDijkstra::NastavUmisteni(const QString& cesta) {
 
 void TDijkstra::PrekresliGraf() {
     Zaznam.Vyprazdni(); // the plain drawing shows no run
+    NakresliGraf();
+}
+
+void TDijkstra::NakresliGraf() {
     Graf->Vykresli(Barva::Zelena, Barva::Cervena, false);
 }
 
@@ -523,8 +527,9 @@ void TDijkstra::Btn_NCKClick() {
         Zobraz(Oznameni(QStringLiteral("Počáteční a koncový bod je stejný")));
         return;
     }
+    // Without a path the plain redraw keeps the search's rows in the table, which say so.
     Graf->DijkstraDoCile(*start, *cil, [this] {
-        PrekresliGraf();
+        NakresliGraf();
         Zobraz(Oznameni(QStringLiteral("Cesta neexistuje")));
     });
 }
@@ -612,7 +617,7 @@ void TDijkstra::Btn_konecBUClick() {
 
 // ---- Beyond the buttons: shortcuts, accessible names, the mouse, files from outside
 
-void TDijkstra::NastavZkratky() {
+void TDijkstra::NastavZkratky(QWidget& okno) {
     const std::pair<QKeySequence, QPushButton*> zkratky[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_N), Btn_novy},
         {QKeySequence(Qt::CTRL | Qt::Key_O), Btn_nacti},
@@ -624,7 +629,7 @@ void TDijkstra::NastavZkratky() {
     for (const auto& [klavesy, tlacitko] : zkratky) {
         // A click does nothing while the button is disabled, and runs its handler under the guard
         // while it is enabled.
-        auto* zkratka = new QShortcut(klavesy, this);
+        auto* zkratka = new QShortcut(klavesy, &okno);
         connect(zkratka, &QShortcut::activated, tlacitko, &QPushButton::click);
         tlacitko->setToolTip(klavesy.toString(QKeySequence::NativeText));
     }

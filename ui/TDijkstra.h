@@ -177,14 +177,16 @@ private:
     void ChranPrikaz(const std::function<void()>& prikaz);
     void ZahodNedokoncenyBeh();
 
-    // Beside the buttons: the keyboard shortcuts of six of them, and the accessible names of the
-    // edit boxes, panes and surface with the labels as buddies of their boxes.
-    void NastavZkratky();
+    // Beside the buttons: the keyboard shortcuts of six of them in a window (this one, and the
+    // table window, where they work the same), and the accessible names of the edit boxes, panes
+    // and surface with the labels as buddies of their boxes.
+    void NastavZkratky(QWidget& okno);
     void NastavPristupnost();
 
     // The enabled flags of the fourteen managed buttons, from Graf, the run and the file path.
     void NastavTlacitka();
-    void PrekresliGraf(); // the plain redraw
+    void PrekresliGraf(); // the plain redraw; the table of the latest run is emptied with it
+    void NakresliGraf();  // the plain redraw alone
     void OtazkaUlozeni();
     void ZahodBeh();
     // Discards the run and the graph and makes an empty graph.

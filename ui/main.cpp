@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(DIJKSTRA_VERSION));
-    OdpovezBezOkna(argc, argv); // --help and --version end here
+    OdpovezBezOkna(argc, argv); // --help, --version and a wrong command line end here
 
     QApplication aplikace(argc, argv);
     // Qt's own words (Yes and No, the file dialogs) in Czech like the program's texts, whatever

@@ -110,10 +110,24 @@ std::vector<std::int32_t> Vypsane(const std::vector<std::string>& memo2) {
     return cisla;
 }
 
+// The vertices with a column in a run from start: the active ones and those the run reaches, as a
+// whole run makes them final.
+std::vector<std::int32_t> Sloupce(THvezda& graf, std::int32_t start) {
+    graf.DijkstraCely(start);
+    std::vector<std::int32_t> cisla;
+    graf.ProKazdyVrchol([&cisla](const Vrcholy& v) {
+        if (v.GetAktivni() || v.GetKonecny()) {
+            cisla.push_back(v.GetCislo());
+        }
+    });
+    return cisla;
+}
+
 // The row the table must show after a step, read from the vertices' own fields and the queue as
-// Memo2 lists it: a cell is changed when it has a distance and either had none before or another
-// distance or predecessor.
-RadekBehu Ocekavany(const THvezda& graf, const Vrcholy* konecny, const RadekBehu* predchozi,
+// Memo2 lists it, a cell for each vertex of sloupce: a cell is changed when it has a distance and
+// either had none before or another distance or predecessor.
+RadekBehu Ocekavany(const THvezda& graf, const std::vector<std::int32_t>& sloupce,
+                    const Vrcholy* konecny, const RadekBehu* predchozi,
                     const std::vector<std::int32_t>& fronta) {
     RadekBehu radek;
     if (konecny != nullptr) {
@@ -121,7 +135,7 @@ RadekBehu Ocekavany(const THvezda& graf, const Vrcholy* konecny, const RadekBehu
         radek.Nazev = konecny->GetNazev();
     }
     graf.ProKazdyVrchol([&](const Vrcholy& v) {
-        if (!v.GetAktivni()) {
+        if (!std::binary_search(sloupce.begin(), sloupce.end(), v.GetCislo())) {
             return;
         }
         BunkaBehu b;
@@ -198,18 +212,25 @@ protected:
 // last row holds the distances of an independent Dijkstra.
 TEST_P(NahodnyZaznam, StepRunRecordsEveryRowAsTheGraphAndTheMiddlePaneShowIt) {
     const std::int32_t start = Prvni(graf);
+    const std::vector<std::int32_t> sloupce = Sloupce(graf, start);
     graf.DijkstraStart(start);
     graf.GetFronta()->Vypis();
     std::vector<RadekBehu> ocekavane{
-        Ocekavany(graf, graf.NajdiVrchol(start), nullptr, Vypsane(okno.Memo2.Radky))};
+        Ocekavany(graf, sloupce, graf.NajdiVrchol(start), nullptr, Vypsane(okno.Memo2.Radky))};
     while (!graf.GetFronta()->JePrazdna()) {
         const Vrcholy* v = graf.DijkstraKrok();
         graf.GetFronta()->Vypis();
-        ocekavane.push_back(Ocekavany(graf, v, &ocekavane.back(), Vypsane(okno.Memo2.Radky)));
+        ocekavane.push_back(
+            Ocekavany(graf, sloupce, v, &ocekavane.back(), Vypsane(okno.Memo2.Radky)));
     }
     graf.ZrusFrontu();
 
     ASSERT_FALSE(zaznam.JePrilisVelky());
+    ASSERT_EQ(zaznam.GetSloupce().size(), sloupce.size());
+    for (std::size_t s = 0; s < sloupce.size(); ++s) {
+        EXPECT_EQ(zaznam.GetSloupce()[s].Cislo, sloupce[s]);
+        EXPECT_EQ(zaznam.GetSloupce()[s].Zneplatneny, !graf.NajdiVrchol(sloupce[s])->GetAktivni());
+    }
     EXPECT_EQ(zaznam.GetStart(), start);
     EXPECT_EQ(zaznam.GetPocetKroku() + 1, static_cast<std::int32_t>(ocekavane.size()));
     ASSERT_EQ(zaznam.GetRadky().size(), ocekavane.size());
@@ -602,7 +623,7 @@ TEST(TabulkaBehu, ClipboardAndCsvTextsCellByCell) {
                                    "2: B \"x\"\t0 / –\t2,5 / 0\t5,5 / 1\t∞\t2\n"
                                    "3: C\t0 / –\t2,5 / 0\t5,5 / 1\t∞\t\n");
     EXPECT_EQ(TabulkaCsv(tabulka), "\xEF\xBB\xBF"
-                                   "Krok;\"0: A;1\";\"1: B \"\"x\"\"\";2: C;3: D\tE;Fronta\r\n"
+                                   "Krok;\"0: A;1\";\"1: B \"\"x\"\"\";2: C;3: D E;Fronta\r\n"
                                    "\"0: A;1\";0 / –;∞;∞;∞;0\r\n"
                                    "\"1: A;1\";0 / –;2,5 / 0;10 / 0;∞;1, 2\r\n"
                                    "\"2: B \"\"x\"\"\";0 / –;2,5 / 0;5,5 / 1;∞;2\r\n"
@@ -616,6 +637,180 @@ TEST(TabulkaBehu, ClipboardAndCsvTextsCellByCell) {
     EXPECT_TRUE(druhy.Bunky[2].Zmenen);
     EXPECT_FALSE(druhy.Bunky[0].Zmenen);
     EXPECT_TRUE(druhy.Bunky[0].Konecny);
+}
+
+// B (1) is invalidated and reached again over the edge 0-1 activated on its own; D (3) is
+// invalidated and never reached. From A the run gives B a column, marked, in every row, the rows
+// recorded before B was reached included; from B itself B is there from row 0.
+TEST(ZaznamBehu, AnInvalidatedVertexTheRunReachesHasAMarkedColumn) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    for (const char* nazev : {"A", "B", "C", "D"}) {
+        graf.PridejVrchol(std::make_unique<Vrcholy>(50, 50, nazev));
+    }
+    PridejHranu(graf, 0, 1, 1);
+    PridejHranu(graf, 1, 2, 1);
+    PridejHranu(graf, 0, 3, 4);
+    graf.ZneplatniVrchol(1);
+    graf.ZneplatniVrchol(3);
+    graf.AktivujHranu(0, 1);
+    ZaznamBehu zaznam;
+    graf.SetPozorovatel(&zaznam);
+
+    graf.DijkstraStart(0);
+    EXPECT_EQ(zaznam.GetSloupce().size(), 2u); // A and C: B is not reached yet
+    graf.DijkstraKrok();
+    const std::vector<ZaznamBehu::Sloupec> sloupce = {{0, "A"}, {1, "B", true}, {2, "C"}};
+    EXPECT_EQ(zaznam.GetSloupce(), sloupce);
+    graf.DijkstraKrok();
+    graf.ZrusFrontu();
+    EXPECT_EQ(TextyTabulky(zaznam, "."),
+              (std::vector<std::vector<std::string>>{
+                  {"Krok", "0: A", "1: B (zneplatněný)", "2: C", "Fronta"},
+                  {"0: A", "0 / –", "∞", "∞", "0"},
+                  {"1: A", "0 / –", "1 / 0", "∞", "1"},
+                  {"2: B", "0 / –", "1 / 0", "∞", ""},
+              }));
+    EXPECT_TRUE(zaznam.GetRadky()[1].Bunky[1].Zmenen);
+    EXPECT_TRUE(zaznam.GetRadky()[2].Bunky[1].Konecny);
+
+    graf.DijkstraCely(1);
+    EXPECT_EQ(zaznam.GetSloupce(), sloupce);
+    EXPECT_EQ(TextyTabulky(zaznam, ".")[1],
+              (std::vector<std::string>{"0: B", "∞", "0 / –", "∞", "1"}));
+}
+
+// A search whose queue runs empty keeps its rows, which end in a line that the target was not
+// reached, already while the caller is told; one that reaches its target, a whole run and a step
+// run have no such line.
+TEST(ZaznamBehu, ASearchWithoutAPathKeepsItsRowsAndEndsInALineSayingSo) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    PostavGraf(graf, 3, {{0, 1, 2}});
+    ZaznamBehu zaznam;
+    graf.SetPozorovatel(&zaznam);
+    bool priOznameni = false;
+    EXPECT_FALSE(graf.DijkstraDoCile(0, 2, [&] { priOznameni = zaznam.CilNedosazen(); }));
+    EXPECT_TRUE(priOznameni);
+    EXPECT_TRUE(zaznam.CilNedosazen());
+    EXPECT_EQ(zaznam.GetHledany(), 2);
+    const auto tabulka = TextyTabulky(zaznam, ".");
+    ASSERT_EQ(tabulka.size(), 5u); // the heading, rows 0 to 2, the line
+    EXPECT_EQ(tabulka[3], (std::vector<std::string>{"2: V1", "0 / –", "2 / 0", "∞", ""}));
+    EXPECT_EQ(tabulka[4],
+              std::vector<std::string>{"Cíl 2 nebyl dosažen: žádná aktivní cesta k němu nevede."});
+
+    const std::function<void(THvezda&)> jine[] = {
+        [](THvezda& g) { g.DijkstraDoCile(0, 1, [] {}); },
+        [](THvezda& g) { g.DijkstraCely(0); },
+        [](THvezda& g) {
+            g.DijkstraStart(0);
+            while (!g.GetFronta()->JePrazdna()) {
+                g.DijkstraKrok();
+            }
+            g.ZrusFrontu();
+        },
+    };
+    for (const auto& beh : jine) {
+        beh(graf);
+        EXPECT_FALSE(zaznam.CilNedosazen());
+        EXPECT_EQ(TextyTabulky(zaznam, ".").size(), zaznam.GetRadky().size() + 1);
+    }
+}
+
+// What a spreadsheet would evaluate is written as text in all three forms; control characters
+// become spaces; the HTML says it is UTF-8 and spans a short last row.
+TEST(TabulkaBehu, FormulasAndControlCharactersStayPlainTextInEveryExport) {
+    struct Pripad {
+        std::string bunka, tsv, csv, html;
+    };
+    const Pripad pripady[] = {
+        {"-5 / 2", "'-5 / 2", "\"'-5 / 2\"", "-5 / 2"},
+        {"=1+1", "'=1+1", "\"'=1+1\"", "=1+1"},
+        {"+1", "'+1", "\"'+1\"", "+1"},
+        {"@A1;\"x\"", "'@A1;\"x\"", "\"'@A1;\"\"x\"\"\"", "@A1;&quot;x&quot;"},
+        {"∞", "∞", "∞", "∞"},
+        {"0 / –", "0 / –", "0 / –", "0 / –"},
+        {"7 / 2", "7 / 2", "7 / 2", "7 / 2"},
+        {"1: a\tb\x01"
+         "c\x7F"
+         "d\xC2\x85"
+         "e\r\nf",
+         "1: a b c d e  f", "1: a b c d e  f", "1: a b c d e  f"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.bunka);
+        const std::vector<std::vector<std::string>> tabulka{{p.bunka}};
+        EXPECT_EQ(TabulkaTsv(tabulka), p.tsv + "\n");
+        EXPECT_EQ(TabulkaCsv(tabulka), "\xEF\xBB\xBF" + p.csv + "\r\n");
+        EXPECT_NE(TabulkaHtml(tabulka).find("<th>" + p.html + "</th>"), std::string::npos);
+    }
+    const std::string html = TabulkaHtml({{"Krok", "0: A", "Fronta"}, {"Cíl 2 nebyl dosažen."}});
+    EXPECT_EQ(html.rfind("<meta charset=\"utf-8\">", 0), 0u);
+    EXPECT_NE(html.find("<tr><td colspan=\"3\">Cíl 2 nebyl dosažen.</td></tr>"), std::string::npos);
+}
+
+// Measures in characters and counts what it measured.
+struct PocitaneMereni {
+    std::size_t zmereno = 0;
+    SirkaTextu Mer() {
+        return [this](std::string_view text) {
+            const auto znaku =
+                static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+                    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                }));
+            zmereno += text.size();
+            return znaku;
+        };
+    }
+};
+
+// A word a line, at most three lines of at most eight characters here, the rest cut with "…";
+// a name of ten thousand characters costs no more measuring than a short one cut alike.
+TEST(TabulkaBehu, HeadingsShowAFewLinesOfABoundedWidth) {
+    struct Pripad {
+        std::string nazev;
+        std::vector<std::string> radky;
+        bool zkracen;
+    };
+    const Pripad pripady[] = {
+        {"A", {"A"}, false},
+        {"", {}, false},
+        {"Hradec Králové", {"Hradec", "Králové"}, false},
+        {"  Ústí  nad Labem ", {"Ústí", "nad", "Labem"}, false},
+        {"ab cd ef gh", {"ab", "cd", "ef…"}, true},
+        {"Vysočanská", {"Vysočan…"}, true},
+        {"ČČČČČČČČČ x", {"ČČČČČČČ…", "x"}, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        PocitaneMereni mereni;
+        const RadkyNazvu radky = ZalomNazev(p.nazev, 3, 8, mereni.Mer());
+        EXPECT_EQ(radky.Radky, p.radky);
+        EXPECT_EQ(radky.Zkracen, p.zkracen);
+    }
+
+    std::string slova;
+    for (int i = 0; i < 3333; ++i) {
+        slova += "ab ";
+    }
+    const std::pair<std::string, std::string> dlouhe[] = {
+        {slova, "ab ab ab ab"},
+        {std::string(10'000, 'x'), std::string(50, 'x')},
+    };
+    for (const auto& [dlouhy, kratky] : dlouhe) {
+        PocitaneMereni dlouheho;
+        PocitaneMereni kratkeho;
+        const RadkyNazvu radky = ZalomNazev(dlouhy, 3, 8, dlouheho.Mer());
+        EXPECT_EQ(radky.Radky, ZalomNazev(kratky, 3, 8, kratkeho.Mer()).Radky);
+        EXPECT_TRUE(radky.Zkracen);
+        EXPECT_EQ(dlouheho.zmereno, kratkeho.zmereno);
+    }
+    // A line never holds more than NejvyseZnakuRadku characters, however wide it may be.
+    PocitaneMereni mereni;
+    EXPECT_EQ(ZkratRadek(std::string(100, 'y'), 1000, mereni.Mer()),
+              std::string(NejvyseZnakuRadku - 1, 'y') + "…");
+    EXPECT_EQ(ZkratRadek("krátký", 1000, mereni.Mer()), "krátký");
 }
 
 } // namespace

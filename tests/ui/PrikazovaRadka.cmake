@@ -29,3 +29,13 @@ foreach(radka "--neznama" "a.txt;b.txt")
         message(FATAL_ERROR "'${radka}' gave exit code ${kod} and '${chyba}'")
     endif()
 endforeach()
+
+# A command line it cannot follow is answered on the terminal before a display is needed, also
+# after the options of Qt's window system (which take their values with them).
+foreach(radka "--bogus" "a.txt;b.txt" "-style;fusion;--bogus" "-platform;offscreen;a.txt;b.txt"
+              "-reverse;-stylesheet")
+    spust(vystup kod chyba ${radka})
+    if(NOT kod EQUAL 1 OR NOT chyba MATCHES "^Dijkstra: ")
+        message(FATAL_ERROR "'${radka}' without a display gave exit code ${kod} and '${chyba}'")
+    endif()
+endforeach()

@@ -4,11 +4,13 @@
 
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
+#include "ui/OknoPrubehu.h"
 
 #include <QAccessible>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSet>
+#include <QTableWidget>
 #include <memory>
 
 namespace {
@@ -120,6 +122,72 @@ INSTANTIATE_TEST_SUITE_P(
                       Zkratka{"F6", QKeyCombination(Qt::Key_F6), &TDijkstra::Btn_D_PC},
                       Zkratka{"F8", QKeyCombination(Qt::Key_F8), &TDijkstra::Btn_D_Dalsi}),
     [](const ::testing::TestParamInfo<Zkratka>& info) { return info.param.nazev; });
+
+// Waits until okno is the active window. QTest::qWaitForWindowActive would not do: a window with
+// a transient parent counts as active while its parent is.
+bool Aktivni(const QWidget* okno) {
+    return QTest::qWaitFor([okno] { return QApplication::activeWindow() == okno; });
+}
+
+// The same while the table window has the focus, in its table (the window itself while it shows
+// no table) or on one of its buttons after a click: both twins have the table window open, the
+// keyboard's is the active window.
+TEST_P(Zkratky, WorkTheSameFromTheTableWindow) {
+    const Zkratka& z = GetParam();
+    for (const Scena::Faze faze : {Scena::BezGrafu, Scena::Upravy, Scena::Beh}) {
+        for (const bool poKliknuti : {false, true}) {
+            SCOPED_TRACE(static_cast<int>(faze) * 2 + poKliknuti);
+            Scena klavesnice(faze);
+            Scena mys(faze);
+            mys.okno.PrubehVypoctuClick();
+            klavesnice.okno.PrubehVypoctuClick();
+            OknoPrubehu* prubeh = klavesnice.okno.GetPrubeh();
+            ASSERT_TRUE(Aktivni(prubeh));
+            QWidget* cil = prubeh;
+            if (!prubeh->Tabulka->isHidden()) {
+                cil = prubeh->Tabulka;
+            }
+            if (poKliknuti) {
+                if (!prubeh->Btn_Kopirovat->isEnabled()) {
+                    continue; // nothing to click while there is no table
+                }
+                QTest::mouseClick(prubeh->Btn_Kopirovat, Qt::LeftButton);
+                QTest::mouseClick(mys.okno.GetPrubeh()->Btn_Kopirovat, Qt::LeftButton);
+                cil = prubeh->Btn_Kopirovat;
+            }
+            cil->setFocus();
+            const Scena::Stopa pred = klavesnice.Ted();
+            const bool povoleno = (klavesnice.okno.*z.tlacitko)->isEnabled();
+
+            QTest::keyClick(cil, z.klavesy.key(), z.klavesy.keyboardModifiers());
+            if (povoleno) {
+                QTest::mouseClick(mys.okno.*z.tlacitko, Qt::LeftButton);
+            }
+
+            EXPECT_EQ(klavesnice.Ted(), mys.Ted());
+            EXPECT_EQ(klavesnice.Ted() == pred, !povoleno);
+        }
+    }
+}
+
+// F9 goes from the main window to the table window and back.
+TEST(ZkratkaPrubehu, F9TogglesBetweenTheTwoWindows) {
+    Scena scena(Scena::Upravy);
+    TDijkstra& okno = scena.okno;
+    okno.activateWindow();
+    ASSERT_TRUE(Aktivni(&okno));
+    QTest::keyClick(okno.Edit_start, Qt::Key_F9);
+    ASSERT_NE(okno.GetPrubeh(), nullptr);
+    ASSERT_TRUE(Aktivni(okno.GetPrubeh()));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        QTest::keyClick(okno.GetPrubeh(), Qt::Key_F9);
+        EXPECT_TRUE(Aktivni(&okno));
+        QTest::keyClick(okno.Edit_start, Qt::Key_F9);
+        EXPECT_TRUE(Aktivni(okno.GetPrubeh()));
+    }
+    EXPECT_TRUE(okno.GetPrubeh()->isVisible());
+}
 
 // What a screen reader says of a control: its accessible name.
 QString Nazev(QObject* ovladac) {

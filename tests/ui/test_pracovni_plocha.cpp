@@ -178,6 +178,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Radka{{"Dijkstra", "a.txt", "b.txt"}, std::nullopt, true},
                       Radka{{"Dijkstra", "--neznama"}, std::nullopt, true}));
 
+// Before the window, Qt's own options and their values count as known; what is wrong besides them
+// is told then.
+class PredOknemChyba : public ::testing::TestWithParam<Radka> {};
+
+TEST_P(PredOknemChyba, IsFoundPastQtsOwnOptions) {
+    const QString chyba = ChybaPredOknem(GetParam().argumenty);
+    EXPECT_EQ(!chyba.isEmpty(), GetParam().chyba) << chyba.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Argumenty, PredOknemChyba,
+    ::testing::Values(
+        Radka{{"Dijkstra"}, std::nullopt, false},
+        Radka{{"Dijkstra", "-platform", "offscreen", "mapa.txt"}, std::nullopt, false},
+        Radka{{"Dijkstra", "-style=fusion", "-reverse", "--", "-a"}, std::nullopt, false},
+        Radka{{"Dijkstra", "-visual", "x", "-title", "y", "a.txt"}, std::nullopt, false},
+        Radka{{"Dijkstra", "--bogus"}, std::nullopt, true},
+        Radka{{"Dijkstra", "-display", ":0", "a.txt", "b.txt"}, std::nullopt, true},
+        Radka{{"Dijkstra", "-stylesheet"}, std::nullopt, true}));
+
 struct Dotaz {
     QStringList argumenty;
     Vypis vypis;

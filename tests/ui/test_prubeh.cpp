@@ -5,10 +5,12 @@
 #include "graph/TabulkaBehu.h"
 #include "support/ZaznamPlatna.h"
 #include "ui/OknoPrubehu.h"
+#include "ui/Panel.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -214,23 +216,101 @@ TEST_F(Prubeh, TargetSearchFillsTheRowsUpToTheTarget) {
     EXPECT_TRUE(prubeh.Algoritmus->item(10)->font().bold()); // the target is final
 }
 
-// A search that finds no path ends in the plain redraw, which empties the table, before the notice;
-// the run's queue is still there while the notice is open, as for the command without the table.
-TEST_F(Prubeh, TargetSearchWithoutAPathLeavesTheTableEmpty) {
+// A search that finds no path ends in the plain redraw before the notice; the table keeps the
+// search's rows and ends in a line that the target was not reached, already while the notice is
+// open, when the run's queue is still there as for the command without the table. The panes are
+// those of the plain redraw.
+TEST_F(Prubeh, TargetSearchWithoutAPathKeepsItsRowsAndSaysSo) {
     Nacti("2 0\r\n100 100\r\nA\r\n200 100\r\nB\r\n");
+    const QString seznam = okno.Memo1->toPlainText();
     OknoPrubehu& prubeh = Tabulka();
     okno.Edit_v_Koncovy->setText("1");
     bool frontaPriZprave = false;
+    int radkuPriZprave = 0;
     dialogy.PriZprave = [&](const Zprava&) {
         frontaPriZprave = okno.GetGraf()->GetFronta() != nullptr;
-        EXPECT_TRUE(okno.GetZaznam().JePrazdny());
+        radkuPriZprave = prubeh.Tabulka->rowCount();
     };
     Klikni(okno.Btn_NCK);
     EXPECT_EQ(dialogy.Zpravy, std::vector{Oznameni(QStringLiteral("Cesta neexistuje"))});
     EXPECT_TRUE(frontaPriZprave);
     EXPECT_EQ(okno.GetGraf()->GetFronta(), nullptr);
-    EXPECT_TRUE(okno.GetZaznam().JePrazdny());
-    EXPECT_TRUE(prubeh.Tabulka->isHidden());
+    EXPECT_EQ(okno.Memo1->toPlainText(), seznam);
+    EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
+
+    EXPECT_EQ(radkuPriZprave, 3);
+    ASSERT_FALSE(prubeh.Tabulka->isHidden());
+    ASSERT_EQ(prubeh.Tabulka->rowCount(), 3);
+    EXPECT_EQ(Radek(prubeh, 1), QStringList({"1: A", "0 / –", "∞", ""}));
+    const QString nedosazen = "Cíl 1 nebyl dosažen: žádná aktivní cesta k němu nevede.";
+    EXPECT_EQ(prubeh.Tabulka->item(2, 0)->text(), nedosazen);
+    EXPECT_EQ(prubeh.Tabulka->columnSpan(2, 0), prubeh.Tabulka->columnCount());
+    EXPECT_TRUE(prubeh.Algoritmus->item(10)->font().bold()); // the queue ran empty
+    Klikni(prubeh.Btn_Kopirovat);
+    EXPECT_TRUE(QApplication::clipboard()->text().endsWith(nedosazen + "\n"));
+
+    Klikni(okno.Btn_D_CA); // a new run has no such line
+    EXPECT_EQ(prubeh.Tabulka->rowCount(), 2);
+}
+
+// Vertex C (2) invalidated and its edge to A activated again: the run reaches it, and the table,
+// like the surface and the panes, shows it, in a column marked as invalidated, its final cell
+// highlighted; the clipboard's heading has the mark too.
+TEST_F(Prubeh, AReachedInvalidatedVertexHasAMarkedColumn) {
+    Nacti(TriVrcholy);
+    okno.Edit_V->setText("2");
+    Klikni(okno.Btn_ZV);
+    okno.Edit_V1->setText("0");
+    okno.Edit_V2->setText("2");
+    Klikni(okno.Btn_AH);
+    OknoPrubehu& prubeh = Tabulka();
+    Klikni(okno.Btn_D_CA);
+    EXPECT_TRUE(okno.Memo1->toPlainText().contains("2: C"));
+    ASSERT_EQ(prubeh.Tabulka->columnCount(), 5);
+    EXPECT_EQ(prubeh.Tabulka->horizontalHeaderItem(3)->text(), "2\nC\n(zneplatněný)");
+    ASSERT_EQ(prubeh.Tabulka->rowCount(), 4);
+    EXPECT_EQ(Radek(prubeh, 3), QStringList({"3: C", "0 / –", "2 / 0", "10 / 0", ""}));
+    EXPECT_TRUE(prubeh.Tabulka->item(3, 3)->font().bold());
+    EXPECT_EQ(prubeh.Tabulka->item(3, 3)->background(), prubeh.Tabulka->item(2, 2)->background());
+    Klikni(prubeh.Btn_Kopirovat);
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
+        "Krok\t0: A\t1: B\t2: C (zneplatněný)\tFronta\n"));
+}
+
+// A name of ten thousand characters in short words, which looks like markup too: its heading
+// shows the number and a few cut lines, the whole name as plain text in its tooltip, and the rows
+// under it stay in view; the step that names it is cut to one line likewise. A tooltip holds no
+// more than a pane's line.
+TEST_F(Prubeh, ALongNameShowsAFewLinesAndTheWholeNameAsATooltip) {
+    QByteArray nazev = "<b>";
+    for (int i = 0; i < 3332; ++i) {
+        nazev += "ab ";
+    }
+    ASSERT_EQ(nazev.size(), 9999);
+    Nacti("2 2\r\n100 100\r\n" + nazev + "\r\n200 100\r\n" + QByteArray(30'000, 'x') +
+          "\r\n0 1 1\r\n");
+    Klikni(okno.Btn_D_CA);
+    OknoPrubehu& prubeh = Tabulka();
+    const QTableWidgetItem* hlavicka = prubeh.Tabulka->horizontalHeaderItem(1);
+    const QStringList radky = hlavicka->text().split(u'\n');
+    EXPECT_LE(radky.size(), 5);
+    EXPECT_EQ(radky.mid(0, 3), QStringList({"0", "<b>ab", "ab"}));
+    EXPECT_TRUE(radky.back().endsWith(u'…'));
+    EXPECT_TRUE(hlavicka->toolTip().contains("&lt;b&gt;ab ab ab"));
+    EXPECT_EQ(hlavicka->toolTip().count("ab"), 3332);
+    const QString xxx = prubeh.Tabulka->horizontalHeaderItem(2)->toolTip();
+    EXPECT_EQ(xxx.count(u'x'), static_cast<qsizetype>(Panel::MaxZnakuRadku));
+    EXPECT_TRUE(xxx.contains(u'…'));
+    const QHeaderView* zahlavi = prubeh.Tabulka->horizontalHeader();
+    EXPECT_LE(zahlavi->sizeHint().height(), 8 * zahlavi->fontMetrics().height());
+    EXPECT_LE(zahlavi->sectionSize(1), 40 * zahlavi->fontMetrics().averageCharWidth());
+
+    const QTableWidgetItem* krok = prubeh.Tabulka->item(1, 0);
+    EXPECT_TRUE(krok->text().startsWith("1: <b>ab ab"));
+    EXPECT_TRUE(krok->text().endsWith(u'…'));
+    EXPECT_LE(krok->text().size(), 40);
+    EXPECT_EQ(krok->toolTip().count("ab"), 3332);
+    EXPECT_LE(prubeh.Tabulka->item(2, 0)->text().size(), 40);
 }
 
 // Back, then forward again, gives exactly the panes, the drawing, the table and the buttons of the
