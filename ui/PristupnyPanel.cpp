@@ -7,32 +7,6 @@
 #include <QScrollBar>
 #include <algorithm>
 
-namespace {
-
-// A piece of the text, for the boundary rules QAccessibleTextInterface has for any text.
-class KusTextu : public QAccessibleTextInterface {
-public:
-    explicit KusTextu(QString text) : Text_(std::move(text)) {}
-    QString text(int od, int po) const override { return Text_.mid(od, po - od); }
-    int characterCount() const override { return static_cast<int>(Text_.size()); }
-    void selection(int, int* od, int* po) const override { *od = *po = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int*, int*) const override { return {}; }
-
-private:
-    QString Text_;
-};
-
-} // namespace
-
 PristupnyPanel::PristupnyPanel(Panel* panel)
     : QAccessibleWidget(panel, QAccessible::EditableText) {}
 

@@ -1,8 +1,33 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QString>
+#include <utility>
 
 class Panel;
+
+// A text held whole, with nothing but Qt's own rules for the boundaries in it: the pane asks them
+// of the piece of its text around an offset.
+class KusTextu : public QAccessibleTextInterface {
+public:
+    explicit KusTextu(QString text) : Text_(std::move(text)) {}
+    QString text(int od, int po) const override { return Text_.mid(od, po - od); }
+    int characterCount() const override { return static_cast<int>(Text_.size()); }
+    void selection(int, int* od, int* po) const override { *od = *po = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int*, int*) const override { return {}; }
+
+private:
+    QString Text_;
+};
 
 // What a screen reader gets of a pane: a read-only, multi-line text, the pane's rows joined by line
 // feeds exactly as toPlainText gives them, with its selection, its characters on the screen and

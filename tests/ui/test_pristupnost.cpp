@@ -5,6 +5,7 @@
 #include "graph/ZaznamBehu.h"
 #include "ui/OknoPrubehu.h"
 #include "ui/Panel.h"
+#include "ui/PristupnyPanel.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -27,29 +28,6 @@ struct ObsahPanelu {
 void PrintTo(const ObsahPanelu& o, std::ostream* out) {
     *out << o.nazev;
 }
-
-// The text interface's offsets over one string, with Qt's own boundary rules: what the pane must
-// answer for its whole text.
-class CelyText : public QAccessibleTextInterface {
-public:
-    explicit CelyText(QString text) : Text(std::move(text)) {}
-    void selection(int, int* od, int* po) const override { *od = *po = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int od, int po) const override { return Text.mid(od, po - od); }
-    int characterCount() const override { return static_cast<int>(Text.size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int*, int*) const override { return {}; }
-
-private:
-    QString Text;
-};
 
 class TextPanelu : public ::testing::TestWithParam<ObsahPanelu> {
 protected:
@@ -77,7 +55,7 @@ TEST_P(TextPanelu, IsTheRowsAsShownWithTheOffsetsAndBoundariesOfTheWholeText) {
     QAccessibleTextInterface* text = Text();
     ASSERT_NE(text, nullptr);
     const QString cely = panel.toPlainText();
-    const CelyText vzor(cely);
+    const KusTextu vzor(cely); // Qt's own rules over the whole text
     const int delka = static_cast<int>(cely.size());
     ASSERT_EQ(text->characterCount(), delka);
     EXPECT_EQ(text->text(0, delka), cely);
