@@ -177,6 +177,8 @@ def check(program):
     if not followed():
         fail("the change events do not follow the steps: %r, not %r" % (mirror[0], steps))
     pyatspi.Registry.deregisterEventListener(on_change, "object:text-changed")
+    if program.poll() is not None:
+        fail("the program ended by itself with code %d" % program.returncode)
     print("The left pane (%s) reads %d characters after the run, %d after two steps" %
           (role, len(report), len(steps)))
 
@@ -211,6 +213,10 @@ def main():
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
     env.pop("WAYLAND_DISPLAY", None)
+    if "ASAN_OPTIONS" in env:
+        # Under AddressSanitizer: libxkbcommon-x11, which only a real X display brings in, hands
+        # strndup a buffer without a terminating zero, which the strict string checks report.
+        env["ASAN_OPTIONS"] += ":strict_string_checks=0"
     os.environ.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime)
     dijkstra = subprocess.Popen([program, graph], env=env)
 
