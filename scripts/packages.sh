@@ -28,6 +28,8 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     fonts-dejavu-core qt6-svg-dev)
 
-# What the tests and benchmarks need on top of that.
+# What the tests and benchmarks need on top of that; at-spi2-core, python3-pyatspi and xvfb for the
+# test that reads the panes as a screen reader does.
 # shellcheck disable=SC2034
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
+    at-spi2-core python3-pyatspi xvfb)

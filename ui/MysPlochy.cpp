@@ -3,8 +3,10 @@
 #include "ui/MysPlochy.h"
 
 #include "graph/Zasah.h"
+#include "ui/QtPlocha.h"
 #include "ui/TDijkstra.h"
 
+#include <QLine>
 #include <QMouseEvent>
 
 MysPlochy::MysPlochy(TDijkstra& okno) : QObject(&okno), Okno(okno), Plocha(okno.Plocha) {
@@ -76,6 +78,17 @@ void MysPlochy::Stisk(QPoint misto, Qt::KeyboardModifiers klavesy) {
 void MysPlochy::Pohyb(QPoint misto) {
     if (Tah_ == Tah::Presun) {
         Presun(misto);
+    } else if (Tah_ == Tah::Hrana) {
+        // A shortcut may have replaced the graph or started a run while the button was held.
+        const Vrcholy* vrchol = Okno.UpravujeMys() ? Okno.GetGraf()->NajdiVrchol(Vrchol) : nullptr;
+        if (vrchol == nullptr) {
+            Konec();
+            return;
+        }
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        vrchol->GetSouradnice(x, y);
+        Plocha->SetTazenaHrana(QLine(QPoint(x, y), misto));
     }
 }
 
@@ -101,6 +114,7 @@ void MysPlochy::Pusteni(QPoint misto) {
 void MysPlochy::Konec() {
     if (Tah_ != Tah::Zadny) {
         Plocha->unsetCursor();
+        Plocha->ZrusTazenouHranu();
     }
     Tah_ = Tah::Zadny;
     Vrchol = -1;

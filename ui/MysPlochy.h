@@ -5,12 +5,14 @@
 #include <QWidget>
 #include <cstdint>
 
+class QtPlocha;
 class TDijkstra;
 
 // Turns the mouse on the drawing surface into the window's editing commands: a double click on an
 // empty place asks for a vertex there, a drag with the left button from one vertex to another for
-// an edge between them, and a drag of a vertex with Ctrl held moves it. It only watches: the
-// surface still gets every event, so the pointer-position label keeps working. Whether the mouse
+// an edge between them, and a drag of a vertex with Ctrl held moves it. While an edge is dragged
+// out, the surface shows a line from the vertex to the pointer. It only watches: the surface still
+// gets every event, so the pointer-position label keeps working. Whether the mouse
 // may edit at all is the window's to say (TDijkstra::UpravujeMys).
 class MysPlochy : public QObject {
     Q_OBJECT
@@ -32,7 +34,7 @@ private:
     void Konec();
 
     TDijkstra& Okno;
-    QWidget* const Plocha; // the window's surface, watched
+    QtPlocha* const Plocha; // the window's surface, watched
     Tah Tah_ = Tah::Zadny;
     std::int32_t Vrchol = -1; // the vertex the drag started on
     QPoint Odstup;            // from the pointer at the press to that vertex's centre

@@ -109,6 +109,13 @@ OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidge
     Btn_Zpet->setObjectName(QStringLiteral("Btn_Zpet"));
     Btn_Kopirovat->setObjectName(QStringLiteral("Btn_Kopirovat"));
     Btn_UlozCsv->setObjectName(QStringLiteral("Btn_UlozCsv"));
+    // What a screen reader says of them: the table and the list show no title of their own, and a
+    // button's text alone does not say what it copies or saves.
+    Tabulka->setAccessibleName(QStringLiteral("Tabulka průběhu výpočtu"));
+    Algoritmus->setAccessibleName(QStringLiteral("Pseudokód algoritmu"));
+    Btn_Zpet->setAccessibleName(QStringLiteral("Zpět o krok"));
+    Btn_Kopirovat->setAccessibleName(QStringLiteral("Kopírovat tabulku do schránky"));
+    Btn_UlozCsv->setAccessibleName(QStringLiteral("Uložit tabulku jako CSV"));
 
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);

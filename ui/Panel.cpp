@@ -2,6 +2,9 @@
 
 #include "ui/Panel.h"
 
+#include "ui/PristupnyPanel.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -29,6 +32,10 @@ constexpr std::string_view Trojtecka = "…";
 
 // Code points below this have their advance kept once measured.
 constexpr char32_t ZnakuVTabulce = 0x3000;
+
+// A change of more characters than this is not announced to a screen reader with its text: no one
+// listens to a million characters, and the message would have to carry them all.
+constexpr int MaxZnakuOznameni = 1 << 20;
 
 // The index just after the character that starts at i: a lead byte with the continuation bytes it
 // announces, or any other single byte. A multi-byte sequence is never split, and every byte of
@@ -72,6 +79,8 @@ std::int32_t SirkaZnaku(const QFontMetricsF& metriky, char32_t kod) {
 Panel::Panel(QWidget* parent, std::size_t maxBajtu)
     : QAbstractScrollArea(parent), MaxBajtu_(maxBajtu), SirkyZnaku(ZnakuVTabulce, -1) {
     assert(maxBajtu <= std::numeric_limits<std::uint32_t>::max());
+    static const bool pristupny = (QAccessible::installFactory(&PristupnyPanel::Tovarna), true);
+    (void)pristupny;
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -82,9 +91,21 @@ Panel::Panel(QWidget* parent, std::size_t maxBajtu)
 // ---- What the graph writes
 
 void Panel::Clear() {
+    // A screen reader is told how much of the text it knew went, once however often it is emptied.
+    if (!Vyprazdnen) {
+        SmazanoZnaku = 0;
+        if (QAccessible::isActive()) {
+            try {
+                SmazanoZnaku = OznamenychZnaku();
+            } catch (const std::bad_alloc&) {
+                // told of nothing removed, then
+            }
+        }
+    }
     // The memory goes with the text: a pane that held a huge report keeps nothing of it.
     Text = std::string();
     Konce = std::vector<std::uint32_t>();
+    KonceZnaku = std::vector<std::uint32_t>();
     Vynechano = 0;
     Plny = false;
     Vyprazdnen = true;
@@ -142,9 +163,43 @@ void Panel::Vyprazdni() {
     } else if (kKonci) {
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
     }
+    OznamZmenu();
     Vyprazdnen = false;
     ZobrazenoRadku = PocetRadku();
     viewport()->update();
+}
+
+// As a text edit does: the place of the change, as many characters removed as went (spaces stand
+// for them), and the new text.
+void Panel::OznamZmenu() {
+    const bool zmena =
+        Vyprazdnen || Konce.size() != OznamenoRadku || Vynechano != OznamenoVynechano;
+    if (zmena && QAccessible::isActive()) {
+        try {
+            const int zacatek = Vyprazdnen ? 0 : ZnakuRadku(OznamenoRadku);
+            const int odebrano = Vyprazdnen ? SmazanoZnaku : OznamenychZnaku() - zacatek;
+            const int pridano = PocetZnaku() - zacatek;
+            if ((odebrano > 0 || pridano > 0) && odebrano <= MaxZnakuOznameni &&
+                pridano <= MaxZnakuOznameni) {
+                const QString stary(odebrano, u' ');
+                const QString novy = TextMezi(zacatek, zacatek + pridano);
+                if (odebrano == 0) {
+                    QAccessibleTextInsertEvent udalost(this, zacatek, novy);
+                    QAccessible::updateAccessibility(&udalost);
+                } else if (pridano == 0) {
+                    QAccessibleTextRemoveEvent udalost(this, zacatek, stary);
+                    QAccessible::updateAccessibility(&udalost);
+                } else {
+                    QAccessibleTextUpdateEvent udalost(this, zacatek, stary, novy);
+                    QAccessible::updateAccessibility(&udalost);
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            // The change goes unannounced; the pane shows it all the same.
+        }
+    }
+    OznamenoRadku = Konce.size();
+    OznamenoVynechano = Vynechano;
 }
 
 // ---- The rows
@@ -167,8 +222,8 @@ QString Panel::TextRadku(int radek) const {
     return RadekVynechanych();
 }
 
-QString Panel::RadekVynechanych() const {
-    return QStringLiteral("… vynecháno řádků: %1").arg(Vynechano);
+QString Panel::RadekVynechanych(std::size_t vynechano) {
+    return QStringLiteral("… vynecháno řádků: %1").arg(vynechano);
 }
 
 QString Panel::toPlainText() const {
@@ -202,6 +257,115 @@ void Panel::Rozloz(QTextLayout& layout) const {
         radek.setLineWidth(1e6);
     }
     layout.endLayout();
+}
+
+// ---- The text by offsets: rows joined by line feeds, counted in UTF-16 units
+
+int Panel::ZnakuRadku(std::size_t radku) const {
+    for (std::size_t i = KonceZnaku.size(); i < radku; ++i) {
+        const std::string_view radek = Radek(i);
+        const auto delka =
+            QString::fromUtf8(radek.data(), static_cast<qsizetype>(radek.size())).size();
+        const std::uint32_t zacatek = i == 0 ? 0 : KonceZnaku[i - 1] + 1;
+        KonceZnaku.push_back(zacatek + static_cast<std::uint32_t>(delka));
+    }
+    return radku == 0 ? 0 : static_cast<int>(KonceZnaku[radku - 1]);
+}
+
+int Panel::ZacatekRadku(int radek) const {
+    return radek == 0 ? 0 : ZnakuRadku(static_cast<std::size_t>(radek)) + 1;
+}
+
+int Panel::DelkaRadku(int radek) const {
+    if (static_cast<std::size_t>(radek) < Konce.size()) {
+        return ZnakuRadku(static_cast<std::size_t>(radek) + 1) - ZacatekRadku(radek);
+    }
+    return static_cast<int>(RadekVynechanych().size());
+}
+
+int Panel::PocetZnaku() const {
+    const int radku = PocetRadku();
+    return radku == 0 ? 0 : ZacatekRadku(radku - 1) + DelkaRadku(radku - 1);
+}
+
+int Panel::OznamenychZnaku() const {
+    int znaku = ZnakuRadku(OznamenoRadku);
+    if (OznamenoVynechano > 0) {
+        znaku += (OznamenoRadku > 0 ? 1 : 0) +
+                 static_cast<int>(RadekVynechanych(OznamenoVynechano).size());
+    }
+    return znaku;
+}
+
+int Panel::RadekNa(int pozice) const {
+    const int radku = PocetRadku();
+    ZnakuRadku(Konce.size());
+    const auto konec = std::lower_bound(KonceZnaku.begin(), KonceZnaku.end(),
+                                        static_cast<std::uint32_t>(std::max(pozice, 0)));
+    return std::clamp(static_cast<int>(konec - KonceZnaku.begin()), 0, std::max(radku - 1, 0));
+}
+
+QString Panel::TextMezi(int od, int po) const {
+    const int celkem = PocetZnaku();
+    od = std::clamp(od, 0, celkem);
+    po = po < 0 ? celkem : std::clamp(po, od, celkem);
+    if (od == po) {
+        return QString();
+    }
+    const int prvni = RadekNa(od);
+    const int posledni = RadekNa(po);
+    QString text;
+    for (int r = prvni; r <= posledni; ++r) {
+        if (r > prvni) {
+            text += u'\n';
+        }
+        text += TextRadku(r);
+    }
+    return text.mid(od - ZacatekRadku(prvni), po - od);
+}
+
+Panel::Misto Panel::MistoPozice(int pozice) const {
+    const int radek = RadekNa(pozice);
+    if (PocetRadku() == 0) {
+        return {};
+    }
+    return {radek, std::clamp(pozice - ZacatekRadku(radek), 0, DelkaRadku(radek))};
+}
+
+int Panel::Pozice(Misto misto) const {
+    return PocetRadku() == 0 ? 0 : ZacatekRadku(misto.radek) + misto.znak;
+}
+
+// A line feed is as wide as a space, as a text edit shows it selected.
+QRect Panel::ObdelnikZnaku(Misto misto) const {
+    QTextLayout layout(TextRadku(misto.radek), font());
+    Rozloz(layout);
+    const QTextLine radek = layout.lineAt(0);
+    const qreal x1 = radek.cursorToX(misto.znak);
+    const qreal x2 = misto.znak < layout.text().size()
+                         ? radek.cursorToX(layout.nextCursorPosition(misto.znak))
+                         : x1 + QFontMetricsF(font()).horizontalAdvance(u' ');
+    const int x = Okraj - horizontalScrollBar()->value();
+    const int y = HorniOkraj() + (misto.radek - verticalScrollBar()->value()) * VyskaRadku();
+    const int levy = x + static_cast<int>(std::floor(x1));
+    return QRect(levy, y, std::max(1, x + static_cast<int>(std::ceil(x2)) - levy), VyskaRadku());
+}
+
+void Panel::UkazMisto(Misto misto) {
+    QScrollBar* svisly = verticalScrollBar();
+    if (misto.radek < svisly->value()) {
+        svisly->setValue(misto.radek);
+    } else if (misto.radek >= svisly->value() + PlnychRadku()) {
+        svisly->setValue(misto.radek - PlnychRadku() + 1);
+    }
+    const QRect znak = ObdelnikZnaku(misto);
+    QScrollBar* vodorovny = horizontalScrollBar();
+    if (znak.left() < 0) {
+        vodorovny->setValue(vodorovny->value() + znak.left() - Okraj);
+    } else if (znak.right() >= viewport()->width()) {
+        vodorovny->setValue(vodorovny->value() + znak.right() - viewport()->width() + 1 + Okraj);
+    }
+    viewport()->update();
 }
 
 // ---- Geometry and scrolling: the vertical bar counts rows, the horizontal one pixels
@@ -338,7 +502,7 @@ void Panel::paintEvent(QPaintEvent* event) {
 
 // ---- Selecting and copying
 
-Panel::Misto Panel::MistoNa(QPoint bod) const {
+Panel::Misto Panel::MistoNa(QPoint bod, bool naZnaku) const {
     const int radku = PocetRadku();
     if (radku == 0) {
         return {};
@@ -355,12 +519,34 @@ Panel::Misto Panel::MistoNa(QPoint bod) const {
     QTextLayout layout(TextRadku(r), font());
     Rozloz(layout);
     const qreal x = bod.x() + horizontalScrollBar()->value() - Okraj;
-    return {r, layout.lineCount() > 0 ? layout.lineAt(0).xToCursor(x) : 0};
+    const auto kde = naZnaku ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters;
+    return {r, layout.lineCount() > 0 ? layout.lineAt(0).xToCursor(x, kde) : 0};
 }
 
 void Panel::VyberDoMista(QPoint bod) {
     Kurzor = MistoNa(bod);
+    ZmenenVyber();
+}
+
+void Panel::ZmenenVyber() {
     viewport()->update();
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    try {
+        const int kurzor = Pozice(Kurzor);
+        if (MaVyber()) {
+            const auto [od, po] = std::minmax(Kotva, Kurzor);
+            QAccessibleTextSelectionEvent udalost(this, Pozice(od), Pozice(po));
+            udalost.setCursorPosition(kurzor);
+            QAccessible::updateAccessibility(&udalost);
+        } else {
+            QAccessibleTextCursorEvent udalost(this, kurzor);
+            QAccessible::updateAccessibility(&udalost);
+        }
+    } catch (const std::bad_alloc&) {
+        // The selection goes unannounced; the pane shows it all the same.
+    }
 }
 
 QString Panel::selectedText() const {
@@ -388,7 +574,7 @@ void Panel::selectAll() {
     }
     Kotva = Misto{};
     Kurzor = {radku - 1, static_cast<int>(TextRadku(radku - 1).size())};
-    viewport()->update();
+    ZmenenVyber();
 }
 
 void Panel::copy() const {
@@ -410,7 +596,7 @@ void Panel::mousePressEvent(QMouseEvent* event) {
     }
     Kurzor = misto;
     Vybira = true;
-    viewport()->update();
+    ZmenenVyber();
 }
 
 void Panel::mouseMoveEvent(QMouseEvent* event) {
@@ -464,7 +650,7 @@ void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
     Kotva = {misto.radek, zacatek};
     Kurzor = {misto.radek, konec};
     Vybira = false;
-    viewport()->update();
+    ZmenenVyber();
 }
 
 void Panel::timerEvent(QTimerEvent* event) {

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,9 @@ class QTextLayout;
 //
 // Add writes straight into the buffer; the view (scroll bars, position, painting) follows in
 // Vyprazdni, which the window calls at the end of each command and before each box it shows.
+//
+// Screen readers get the rows as the text of a read-only text (PristupnyPanel), with the same
+// offsets as toPlainText; the offsets of the lines are measured only once one asks for them.
 class Panel : public QAbstractScrollArea, public TMemo {
     Q_OBJECT
 public:
@@ -48,7 +52,8 @@ public:
 
     // Brings the view up to what was written since the last call, as a text edit would show it:
     // the top after the pane was emptied, the end after lines were appended while the end was in
-    // view. Allocates nothing that grows with the text.
+    // view. Allocates nothing that grows with the text, unless a screen reader listens: it is then
+    // told what changed, as a text edit tells it.
     void Vyprazdni();
 
     // The rows joined by line feeds.
@@ -76,6 +81,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    friend class PristupnyPanel;
+
     // A place in the text: a row and a position in the row's UTF-16 text.
     struct Misto {
         int radek = 0;
@@ -86,7 +93,8 @@ private:
     int PocetRadku() const;
     std::string_view Radek(std::size_t i) const;
     QString TextRadku(int radek) const;
-    QString RadekVynechanych() const;
+    QString RadekVynechanych() const { return RadekVynechanych(Vynechano); }
+    static QString RadekVynechanych(std::size_t vynechano);
     // The row laid out on one line, as it is painted.
     void Rozloz(QTextLayout& layout) const;
 
@@ -98,9 +106,27 @@ private:
     double SirkaTextu(std::string_view text, const QFontMetricsF& metriky);
     void ZmerRadky(); // the lines not measured yet
     void ZmerZnovu(); // every line, in a new font
-    Misto MistoNa(QPoint bod) const;
+    // The place nearest to bod, between two characters; naZnaku: the place of the character there.
+    Misto MistoNa(QPoint bod, bool naZnaku = false) const;
     bool MaVyber() const { return Kotva != Kurzor; }
     void VyberDoMista(QPoint bod);
+    // Shows a changed selection and tells a listening screen reader.
+    void ZmenenVyber();
+
+    // ---- The text by offsets in its UTF-16 units, as toPlainText gives it
+    int ZnakuRadku(std::size_t radku) const; // where the first radku lines end
+    int PocetZnaku() const;
+    int OznamenychZnaku() const; // of the text as it was at the last Vyprazdni
+    int DelkaRadku(int radek) const;
+    int ZacatekRadku(int radek) const;
+    int RadekNa(int pozice) const; // the row holding the offset, its line feed included
+    QString TextMezi(int od, int po) const;
+    Misto MistoPozice(int pozice) const;
+    int Pozice(Misto misto) const;
+    QRect ObdelnikZnaku(Misto misto) const; // in viewport coordinates
+    void UkazMisto(Misto misto);
+    // Tells a listening screen reader how the text differs from what it was at the last call.
+    void OznamZmenu();
 
     std::size_t MaxBajtu_;
     std::string Text;                 // the lines, one after another
@@ -110,6 +136,14 @@ private:
 
     bool Vyprazdnen = false; // emptied since the last Vyprazdni
     int ZobrazenoRadku = 0;  // the rows the view knew at the last Vyprazdni
+
+    // What a screen reader was last told of: the lines and the count left out at the last
+    // Vyprazdni, and how many characters that text had when the pane was emptied after it.
+    std::size_t OznamenoRadku = 0;
+    std::size_t OznamenoVynechano = 0;
+    int SmazanoZnaku = 0;
+    // Where each line ends in the text, its line feed not counted; measured when first asked.
+    mutable std::vector<std::uint32_t> KonceZnaku;
 
     std::size_t Zmereno = 0;              // how many lines Sirka has measured
     double Sirka = 0;                     // the widest row, in pixels

@@ -5,7 +5,15 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
+#include <QRegion>
 #include <cmath>
+
+namespace {
+
+constexpr int PolomerVrcholu = 12; // as the graph draws a vertex
+
+} // namespace
 
 QtPlocha::QtPlocha(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -90,12 +98,37 @@ void QtPlocha::TextRect(std::int32_t left, std::int32_t top, std::int32_t right,
     Kresli([&](QtPlatno& c) { c.TextRect(left, top, right, bottom, x, y, text); });
 }
 
+void QtPlocha::SetTazenaHrana(QLine hrana) {
+    if (TazenaHrana != hrana) {
+        TazenaHrana = hrana;
+        update();
+    }
+}
+
+void QtPlocha::ZrusTazenouHranu() {
+    if (TazenaHrana) {
+        TazenaHrana.reset();
+        update();
+    }
+}
+
 void QtPlocha::paintEvent(QPaintEvent*) {
     if (Obraz.isNull()) {
         return;
     }
     QPainter p(this);
     p.drawImage(0, 0, Obraz);
+    if (TazenaHrana) {
+        // Dashed and grey: an edge that is not there yet, unlike the graph's solid coloured ones.
+        // It leaves the vertex's circle and number uncovered, starting at the circle.
+        const QPoint stred = TazenaHrana->p1();
+        p.setClipRegion(QRegion(rect()) - QRegion(stred.x() - PolomerVrcholu,
+                                                  stred.y() - PolomerVrcholu, 2 * PolomerVrcholu,
+                                                  2 * PolomerVrcholu, QRegion::Ellipse));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(96, 96, 96), 1.5, Qt::DashLine, Qt::RoundCap));
+        p.drawLine(*TazenaHrana);
+    }
 }
 
 void QtPlocha::mouseMoveEvent(QMouseEvent* event) {

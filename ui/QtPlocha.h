@@ -5,7 +5,9 @@
 #include "ui/QtPlatno.h"
 
 #include <QImage>
+#include <QLine>
 #include <QWidget>
+#include <optional>
 
 // The drawing surface of the window: a widget that shows a fixed-size image on which the graph
 // draws through TCanvas, with the conventions of QtPlatno. The image is made by the first drawing;
@@ -42,6 +44,12 @@ public:
     // The drawing calls since the surface was last cleared.
     const KresbaPlatna& GetKresba() const { return Kresba; }
 
+    // The edge the mouse is dragging out, from the vertex's centre to the pointer: shown over the
+    // image, never drawn into it, so the picture and its drawing calls stay as the graph made them.
+    void SetTazenaHrana(QLine hrana);
+    void ZrusTazenouHranu();
+    const std::optional<QLine>& GetTazenaHrana() const { return TazenaHrana; }
+
 signals:
     // The pointer moved over the surface, to (x, y) from its top-left corner.
     void PohybMysi(int x, int y);
@@ -60,4 +68,5 @@ private:
     QImage Obraz;
     QtPlatno Platno;
     KresbaPlatna Kresba{Sirka, Vyska};
+    std::optional<QLine> TazenaHrana;
 };

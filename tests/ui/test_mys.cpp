@@ -10,10 +10,20 @@
 #include "ui/NovyVrchol.h"
 
 #include <QAction>
+#include <QLine>
 #include <QMenu>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+// A dragged line in a failure's message.
+void PrintTo(const QLine& cara, std::ostream* out) {
+    *out << '(' << cara.x1() << ", " << cara.y1() << ")-(" << cara.x2() << ", " << cara.y2() << ')';
+}
 
 namespace {
 
@@ -214,6 +224,86 @@ TEST_F(Mys, CtrlDragKeepsTheVertexOnTheSurfaceAndACtrlClickLeavesItAlone) {
     QTest::mouseClick(okno.Plocha, Qt::LeftButton, Qt::ControlModifier, {100, 100});
     EXPECT_EQ(Stred(0), QPoint(100, 100));
     EXPECT_EQ(okno.Plocha->GetObraz(), pred);
+}
+
+// What the surface widget shows on screen, in the picture's format.
+QImage Zobrazeno(QtPlocha* plocha) {
+    return plocha->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+double VzdalenostOdUsecky(QPointF bod, QLineF usecka) {
+    const QPointF smer = usecka.p2() - usecka.p1();
+    const double t = std::clamp(
+        QPointF::dotProduct(bod - usecka.p1(), smer) / QPointF::dotProduct(smer, smer), 0.0, 1.0);
+    const QPointF rozdil = bod - (usecka.p1() + t * smer);
+    return std::hypot(rozdil.x(), rozdil.y());
+}
+
+// The pixels in which the screen differs from the picture: how many, and whether all of them lie
+// within a few pixels of the line.
+struct Rozdil {
+    int pocet = 0;
+    bool uCary = true;
+};
+
+Rozdil RozdilOdObrazu(const QImage& zobrazeno, const QImage& obraz, QLine cara) {
+    Rozdil rozdil;
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 0; x < obraz.width(); ++x) {
+            if (zobrazeno.pixel(x, y) != obraz.pixel(x, y)) {
+                ++rozdil.pocet;
+                rozdil.uCary = rozdil.uCary && VzdalenostOdUsecky(QPointF(x, y), cara) <= 3;
+            }
+        }
+    }
+    return rozdil;
+}
+
+// While the left button is held after a press on a vertex, a line leads from the vertex's centre to
+// the pointer. It is shown over the picture: the picture itself, and so every picture file made of
+// it, stays as the graph drew it.
+TEST_F(Mys, DragOutOfAVertexShowsALineToThePointerOverThePictureUntilReleased) {
+    ASSERT_EQ(Zobrazeno(okno.Plocha), staraPlocha);
+    const QPoint kam(420, 470); // an empty place
+    QTest::mousePress(okno.Plocha, Qt::LeftButton, Qt::NoModifier, Stred(0) + QPoint(3, -2));
+    QTest::mouseMove(okno.Plocha, {300, 300});
+    QTest::mouseMove(okno.Plocha, kam);
+    EXPECT_EQ(okno.Plocha->GetTazenaHrana(), std::optional(QLine(Stred(0), kam)));
+    EXPECT_EQ(okno.Plocha->GetObraz(), staraPlocha);
+    const Rozdil rozdil = RozdilOdObrazu(Zobrazeno(okno.Plocha), staraPlocha, QLine(Stred(0), kam));
+    EXPECT_GT(rozdil.pocet, 200); // the line is about 490 pixels long
+    EXPECT_TRUE(rozdil.uCary);
+
+    QTest::mouseRelease(okno.Plocha, Qt::LeftButton, Qt::NoModifier, kam);
+    EXPECT_EQ(okno.Plocha->GetTazenaHrana(), std::nullopt);
+    EXPECT_EQ(Zobrazeno(okno.Plocha), staraPlocha);
+    OcekavejNic();
+}
+
+// No line where the drag makes no edge: a Ctrl-drag moves the vertex, a press on an empty place
+// drags nothing, and another button ends the drag.
+TEST_F(Mys, NoLineWhereTheDragMakesNoEdge) {
+    QTest::mousePress(okno.Plocha, Qt::LeftButton, Qt::ControlModifier, Stred(1));
+    QTest::mouseMove(okno.Plocha, {400, 300});
+    EXPECT_EQ(okno.Plocha->GetTazenaHrana(), std::nullopt);
+    EXPECT_EQ(Stred(1), QPoint(400, 300));
+    QTest::mouseRelease(okno.Plocha, Qt::LeftButton, Qt::ControlModifier, {400, 300});
+    EXPECT_EQ(Zobrazeno(okno.Plocha), okno.Plocha->GetObraz());
+
+    QTest::mousePress(okno.Plocha, Qt::LeftButton, Qt::NoModifier, {150, 450});
+    QTest::mouseMove(okno.Plocha, {420, 470});
+    EXPECT_EQ(okno.Plocha->GetTazenaHrana(), std::nullopt);
+    QTest::mouseRelease(okno.Plocha, Qt::LeftButton, Qt::NoModifier, {420, 470});
+
+    QTest::mousePress(okno.Plocha, Qt::LeftButton, Qt::NoModifier, Stred(0));
+    QTest::mouseMove(okno.Plocha, {420, 470});
+    ASSERT_NE(okno.Plocha->GetTazenaHrana(), std::nullopt);
+    QTest::mousePress(okno.Plocha, Qt::RightButton, Qt::NoModifier, {420, 470});
+    EXPECT_EQ(okno.Plocha->GetTazenaHrana(), std::nullopt);
+    EXPECT_EQ(Zobrazeno(okno.Plocha), okno.Plocha->GetObraz());
+    QTest::mouseRelease(okno.Plocha, Qt::RightButton, Qt::NoModifier, {420, 470});
+    QTest::mouseRelease(okno.Plocha, Qt::LeftButton, Qt::NoModifier, Stred(2));
+    EXPECT_TRUE(dialogy.PredvyplneneHrany.empty());
 }
 
 // One context-menu entry, where it is asked for, and what it must leave behind.
@@ -446,6 +536,20 @@ TEST_F(MysSeSkutecnymiDialogy, OpenPrefilledWithTheFocusInTheThirdBox) {
         d->reject();
     });
     QTest::mouseClick(okno.Btn_VH, Qt::LeftButton);
+}
+
+// The line of a drag is gone before the edge dialog opens over the surface.
+TEST_F(MysSeSkutecnymiDialogy, TheDraggedLineIsGoneWhileTheEdgeDialogIsOpen) {
+    PriDialogu<TNova_Hrana>([this](TNova_Hrana* d) {
+        EXPECT_EQ(okno.Plocha->GetTazenaHrana(), std::nullopt);
+        EXPECT_EQ(Zobrazeno(okno.Plocha), okno.Plocha->GetObraz());
+        d->reject();
+    });
+    QTest::mousePress(okno.Plocha, Qt::LeftButton, Qt::NoModifier, {100, 100});
+    QTest::mouseMove(okno.Plocha, {300, 100});
+    ASSERT_EQ(okno.Plocha->GetTazenaHrana(), std::optional(QLine(100, 100, 300, 100)));
+    QTest::mouseRelease(okno.Plocha, Qt::LeftButton, Qt::NoModifier, {300, 100});
+    EXPECT_EQ(okno.Plocha->GetTazenaHrana(), std::nullopt);
 }
 
 } // namespace
