@@ -9,6 +9,7 @@
 #include "graph/Vrcholy.h"
 #include "graph/Vystup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,10 @@ public:
     Vystup& GetVystup() const { return Vystup_; }
     // The number the next added vertex receives; numbers are never handed out twice.
     std::int32_t GetCitac() const { return Citac; }
+    // Moves Citac up to citac, as if the vertices numbered from Citac to citac - 1 had been added
+    // and removed: the next added vertex gets citac. Never lowers it, so no number is handed out
+    // twice.
+    void PreskocCisla(std::int32_t citac) { Citac = std::max(Citac, citac); }
 
     // Numbers the vertex with the next number and inserts it; the graph owns it from then on.
     // With no number left (Citac at the largest one) the vertex is refused and destroyed.
