@@ -3,6 +3,7 @@
 #include "containers/AbstractDynStar.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/Hrany.h"
+#include "graph/MistaBehu.h"
 #include "graph/PozorovatelBehu.h"
 #include "graph/TCanvas.h"
 #include "graph/TPrioritniFronta.h"
@@ -153,6 +154,9 @@ private:
     // holding the graph as a Hvezda, or by a derived class's notices) sends every search back to
     // the tree. ObnovIndex builds it again from the tree.
     bool IndexPlatny() const { return ZmenyVIndexu == GetZmenyVrcholu(); }
+    // Whether an index of Citac entries stays within a few times the count of vertices; one that
+    // would not is neither built nor grown.
+    bool IndexJeMaly() const;
     void ObnovIndex();
     // The same search as the tree's, comparing numbers directly instead of asking every node.
     Vrcholy* NajdiVeStromu(std::int32_t cislo) const;
@@ -189,11 +193,13 @@ private:
     std::int32_t Citac = 0;
     Vrcholy* Posledni = nullptr;
     std::unique_ptr<TPrioritniFronta> Fronta;
-    // The run's Predchudce fields again, by vertex number: the path walks read this compact
-    // table instead of visiting every vertex on the way.
+    // Where the run's tables below keep each vertex, set when it starts.
+    MistaBehu Mista;
+    // The run's Predchudce fields again, by slot: the path walks read this compact table instead
+    // of visiting every vertex on the way.
     std::vector<std::int32_t> Predchudci;
     // The path texts of the run's final vertices, kept so that each is made from its
-    // predecessor's: a vertex's text lies in TextyCest at Cesty[number] (length 0: not kept).
+    // predecessor's: a vertex's text lies in TextyCest at Cesty[slot] (length 0: not kept).
     struct UlozenaCesta {
         std::uint32_t Od = 0;
         std::uint32_t Delka = 0;
