@@ -15,7 +15,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <grp.h>
 #include <optional>
@@ -98,6 +100,16 @@ std::set<std::string> Jmena(const fs::path& slozka) {
         jmena.insert(polozka.path().filename().string());
     }
     return jmena;
+}
+
+// The bytes of a file in one read: the long texts of the tests below, byte by byte, would take
+// seconds in a build with the sanitizers.
+std::string CelyObsah(const std::string& cesta) {
+    std::ifstream in(cesta, std::ios::binary | std::ios::ate);
+    std::string obsah(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    in.read(obsah.data(), static_cast<std::streamsize>(obsah.size()));
+    return obsah;
 }
 
 class SouborSystemu : public testing::Test {
@@ -506,13 +518,13 @@ TEST_F(SouborSystemu, InPlaceSaveOnAFullDiskKeepsTheOldText) {
 
 // A file with two names saved in place, killed at any moment as a power cut or the system would
 // end the program: the file then holds the old text or the new one, or the backup beside it holds
-// the old. Half the kills come at any moment of the save, half just after the file begins to
-// change. A backup left behind is removed by the next save, once it has written the file. The
+// the old. Half the kills come at any moment of the save, half just after the file's first byte
+// has changed. A backup left behind is removed by the next save, once it has written the file. The
 // texts are a few long names, so that making them takes little of the time.
 TEST_F(SouborSystemu, InPlaceSaveKilledAtAnyMomentLeavesTheOldTextTheNewOrABackup) {
     THvezda stary(okno.vystup);
     THvezda novy(okno.vystup);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 4; ++i) {
         stary.PridejVrchol(std::make_unique<Vrcholy>(i, i, std::string(1 << 20, 'a' + i)));
         novy.PridejVrchol(std::make_unique<Vrcholy>(i, i, std::string(1 << 20, 'A' + i)));
     }
@@ -532,13 +544,15 @@ TEST_F(SouborSystemu, InPlaceSaveKilledAtAnyMomentLeavesTheOldTextTheNewOrABacku
     const auto zacatek = Hodiny::now();
     ASSERT_EQ(VDetskemProcesu([&] { novy.Uloz(cesta); }), Uspech);
     const auto celeUlozeni = Hodiny::now() - zacatek;
-    ASSERT_TRUE(Obsah(cesta) == novyText);
+    ASSERT_TRUE(CelyObsah(cesta) == novyText);
 
     std::mt19937 nahoda(20);
-    const auto zmena = [&cesta] {
-        struct stat st {};
-        stat(cesta.c_str(), &st);
-        return st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec;
+    // The first byte of the file: the counts of the two headers differ there.
+    ASSERT_NE(staryText[0], novyText[0]);
+    const int cteni = open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto prvniBajt = [cteni] {
+        char c = 0;
+        return pread(cteni, &c, 1, 0) == 1 ? c : '\0';
     };
     int stare = 0;
     int nove = 0;
@@ -546,7 +560,6 @@ TEST_F(SouborSystemu, InPlaceSaveKilledAtAnyMomentLeavesTheOldTextTheNewOrABacku
     int zalohy = 0;
     for (int pokus = 0; pokus < 20; ++pokus) {
         pripravStary();
-        const auto pred = zmena();
         const pid_t pid = fork();
         if (pid == 0) {
             try {
@@ -560,7 +573,7 @@ TEST_F(SouborSystemu, InPlaceSaveKilledAtAnyMomentLeavesTheOldTextTheNewOrABacku
             std::this_thread::sleep_for(Hodiny::duration(kdy(nahoda)));
         } else {
             const auto mez = Hodiny::now() + 2 * celeUlozeni;
-            while (zmena() == pred && Hodiny::now() < mez) {
+            while (prvniBajt() == staryText[0] && Hodiny::now() < mez) {
             }
             std::this_thread::sleep_for(
                 std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1000)(nahoda)));
@@ -568,30 +581,31 @@ TEST_F(SouborSystemu, InPlaceSaveKilledAtAnyMomentLeavesTheOldTextTheNewOrABacku
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
 
-        const std::string text = Obsah(cesta);
+        const std::string text = CelyObsah(cesta);
         const std::optional<std::string> zaloha = NalezenaZaloha(cesta);
         stare += text == staryText;
         nove += text == novyText;
         roztrzene += text != staryText && text != novyText;
         EXPECT_TRUE(text == staryText || text == novyText || zaloha) << "kill " << pokus;
-        EXPECT_TRUE(Obsah(slozka / "druhe-jmeno.txt") == text); // no dump of a long text
+        EXPECT_TRUE(CelyObsah(slozka / "druhe-jmeno.txt") == text); // no dump of a long text
         if (zaloha) {
-            EXPECT_TRUE(Obsah(*zaloha) == staryText) << "kill " << pokus;
+            EXPECT_TRUE(CelyObsah(*zaloha) == staryText) << "kill " << pokus;
             EXPECT_EQ(fs::status(*zaloha).permissions(), fs::status(cesta).permissions());
         }
         if (zaloha && ++zalohy <= 3) {
             novy.Uloz(cesta);
-            EXPECT_TRUE(Obsah(cesta) == novyText);
+            EXPECT_TRUE(CelyObsah(cesta) == novyText);
             EXPECT_EQ(NalezenaZaloha(cesta), std::nullopt);
         }
     }
+    close(cteni);
     RecordProperty("old", stare);
     RecordProperty("new", nove);
     RecordProperty("torn", roztrzene);
     RecordProperty("backup", zalohy);
     // The next save also removes what the killed ones left of their temporary files.
     novy.Uloz(cesta);
-    EXPECT_TRUE(Obsah(slozka / "druhe-jmeno.txt") == novyText);
+    EXPECT_TRUE(CelyObsah(slozka / "druhe-jmeno.txt") == novyText);
     EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"druhe-jmeno.txt", "graf.txt"}));
 }
 
