@@ -34,6 +34,28 @@ T Bajty(const std::uint8_t* data, std::size_t size) {
 // The least magnitude whose text rounds up to 1,79769313486232E308, beyond the largest double.
 constexpr double NeprectitelnaVelikost = 1.797693134862315e308;
 
+// The most by which the value read back from a value's text may miss the value: half a unit in
+// the value's fifteenth significant digit, which the text rounds to, and half the gap from the
+// read-back to the next double, which the reading rounds to. In long double, whose powers of ten
+// are finer than the spacing of doubles; the decade is found by comparing, not by the logarithm
+// alone, which may round across a power of ten.
+long double NejvetsiOdchylka(double hodnota, double zpet) {
+    long double jednotka = 0; // of the fifteenth significant digit
+    if (const long double velikost = std::fabs(static_cast<long double>(hodnota)); velikost > 0) {
+        int exponent = static_cast<int>(std::floor(std::log10(velikost)));
+        if (std::pow(10.0L, exponent) > velikost) {
+            --exponent;
+        } else if (std::pow(10.0L, exponent + 1) <= velikost) {
+            ++exponent;
+        }
+        jednotka = std::pow(10.0L, exponent - 14);
+    }
+    const double a = std::fabs(zpet);
+    const double nad = std::nextafter(a, std::numeric_limits<double>::infinity());
+    const long double mezera = std::isinf(nad) ? a - std::nextafter(a, 0.0) : nad - a;
+    return jednotka / 2 + mezera / 2;
+}
+
 // A finite value's text is short, lies within half a unit of its fifteenth digit, and reads
 // back to a value with the same text.
 void OverText(double hodnota, const std::string& oddelovac) {
@@ -50,9 +72,8 @@ void OverText(double hodnota, const std::string& oddelovac) {
         Pozaduj(std::fabs(hodnota) >= NeprectitelnaVelikost, "text not readable", text);
         return;
     }
-    const double odchylka = std::fabs(*zpet - hodnota);
-    const double mez = 5.1e-15 * std::fabs(hodnota) + std::numeric_limits<double>::denorm_min();
-    Pozaduj(odchylka <= mez, "text too far from the value", text);
+    const long double odchylka = std::fabs(static_cast<long double>(*zpet) - hodnota);
+    Pozaduj(odchylka <= NejvetsiOdchylka(hodnota, *zpet), "text too far from the value", text);
     Pozaduj(CisloText(*zpet, oddelovac) == text, "text not stable", text);
 }
 

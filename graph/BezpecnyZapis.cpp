@@ -9,10 +9,13 @@
 #include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -42,6 +45,65 @@ std::string BezOdkazu(std::string cesta) {
         cesta = cil.starts_with('/') ? cil : Slozka(cesta) + cil;
     }
     Selhani(ELOOP);
+}
+
+// The backup of the file cil, whose links are followed already.
+std::string ZalohaVedle(const std::string& cil) {
+    return cil + ".zaloha";
+}
+
+// Syncs the folder of cesta, so that a name made or removed there lasts; quietly, as the file
+// itself is in place already.
+void SynchronizujSlozku(const std::string& cesta) {
+    const std::string slozka = Slozka(cesta);
+    const int fd = open(slozka.empty() ? "." : slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+// Copies what is left to read of zdroj to cil at its place; 0, or the error number.
+int Kopiruj(int zdroj, int cil) noexcept {
+    char kus[1 << 16];
+    for (;;) {
+        const ssize_t precteno = read(zdroj, kus, sizeof kus);
+        if (precteno < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (precteno == 0) {
+            return 0;
+        }
+        for (std::size_t zapsano = 0; zapsano < static_cast<std::size_t>(precteno);) {
+            const ssize_t n =
+                write(cil, kus + zapsano, static_cast<std::size_t>(precteno) - zapsano);
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return errno;
+            }
+            zapsano += static_cast<std::size_t>(n);
+        }
+    }
+}
+
+// Closes a descriptor when it goes out of scope.
+struct Zavirac {
+    int fd;
+    ~Zavirac() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+};
+
+// Whether an error of making a file beside the target says that the folder does not allow one.
+bool SlozkaNedovoli(int kod) {
+    return kod == EACCES || kod == EPERM || kod == EROFS || kod == ENAMETOOLONG;
 }
 
 // Writes all of bajty, however many calls of the system that takes.
@@ -115,6 +177,26 @@ void UklidOpustene(const std::string& cesta) {
 
 } // namespace
 
+std::string CestaZalohy(const std::string& cesta) {
+    try {
+        return ZalohaVedle(BezOdkazu(cesta));
+    } catch (const ChybaSouboru&) {
+        return ZalohaVedle(cesta); // a link that cannot be followed: beside the name itself
+    }
+}
+
+std::optional<std::string> NalezenaZaloha(const std::string& cesta) {
+    if (cesta.empty()) {
+        return std::nullopt;
+    }
+    std::string zaloha = CestaZalohy(cesta);
+    struct stat st {};
+    if (lstat(zaloha.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    return zaloha;
+}
+
 int OtevriObycejny(const std::string& cesta, int priznaky, struct stat& st) {
     // Without O_NONBLOCK, opening a pipe waits for its other end, which may never come.
     const int fd = open(cesta.c_str(), priznaky | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -181,13 +263,14 @@ void BezpecnyZapis::Otevri(const std::string& cesta) {
         // A replacement would take this name away from the file's other names, which would
         // keep the old graph.
         VMiste = true;
+        SeZalohou = true;
         return;
     }
     const int docasny = OtevriDocasny();
     if (docasny < 0) {
         if (errno == EACCES || errno == EPERM || errno == EROFS) {
             // The folder may not be written, the file may: as a plain program would, write the
-            // file itself.
+            // file itself, without a backup, which could not be made there either.
             VMiste = true;
             return;
         }
@@ -243,15 +326,7 @@ void BezpecnyZapis::Zapis(std::string_view bajty) {
 
 void BezpecnyZapis::Dokonci() {
     if (VMiste) {
-        // In place there is nothing to fall back on. The whole text was made before the first
-        // byte is written, so a graph the file cannot hold failed with the file untouched, and
-        // every count is checked: what can still fail is the disk. Such a failure is reported,
-        // and leaves the file holding the new text only in part.
-        ZapisVse(Fd, Text);
-        if (ftruncate(Fd, static_cast<off_t>(Text.size())) != 0 || fsync(Fd) != 0) {
-            Selhani(errno);
-        }
-        Zavri();
+        DokonciVMiste();
         return;
     }
     if (fsync(Fd) != 0) {
@@ -262,14 +337,150 @@ void BezpecnyZapis::Dokonci() {
         Selhani(errno);
     }
     Docasny.clear();
+    // A backup that a save in place killed before left of the file's older text is not needed
+    // any more: the file is whole.
+    const std::string zaloha = ZalohaVedle(Cil);
+    struct stat st {};
+    if (lstat(zaloha.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        unlink(zaloha.c_str());
+    }
     // Make the new name durable too; the file is in place already, so a failure here is not
     // one of the save.
-    const std::string slozka = Slozka(Cil);
-    const int fd = open(slozka.empty() ? "." : slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
+    SynchronizujSlozku(Cil);
+}
+
+// The whole text was made before the first byte is written, so a graph the file cannot hold
+// failed with the file untouched, and every count is checked. Then: the backup, the reservation,
+// the writing, and the backup removed once the file is synced.
+void BezpecnyZapis::DokonciVMiste() {
+    struct stat st {};
+    if (fstat(Fd, &st) != 0) {
+        Selhani(errno);
     }
+    if (SeZalohou) {
+        Zalohuj(st);
+    }
+    try {
+        Rezervuj(st);
+    } catch (...) {
+        if (ZalohaNova) {
+            unlink(Zaloha.c_str()); // the file is untouched
+        }
+        throw;
+    }
+    try {
+        ZapisVse(Fd, Text);
+        if (ftruncate(Fd, static_cast<off_t>(Text.size())) != 0 || fsync(Fd) != 0) {
+            Selhani(errno);
+        }
+    } catch (...) {
+        if (!Zaloha.empty()) {
+            Obnov();
+        }
+        throw;
+    }
+    Zavri();
+    if (!Zaloha.empty()) {
+        unlink(Zaloha.c_str());
+        Zaloha.clear();
+        SynchronizujSlozku(Cil);
+    }
+}
+
+// Makes the backup of the old text beside the target, into Zaloha: a copy written as a temporary
+// file, synced and renamed to the backup's name, so that a backup is always whole. A backup that
+// is there already was left by a save killed while it wrote: it holds the text from before that
+// save, which the file itself may no longer hold whole, and is kept as it is. None where none can
+// be made: the folder does not allow it, the file may not be read, or something that is not a
+// file has the backup's name (it is left alone).
+void BezpecnyZapis::Zalohuj(const struct stat& st) {
+    const std::string zaloha = ZalohaVedle(Cil);
+    struct stat stZalohy {};
+    if (lstat(zaloha.c_str(), &stZalohy) == 0) {
+        if (S_ISREG(stZalohy.st_mode)) {
+            Zaloha = zaloha;
+        }
+        return;
+    }
+    if (errno != ENOENT) {
+        if (SlozkaNedovoli(errno)) {
+            return;
+        }
+        Selhani(errno);
+    }
+    struct stat stCteni {};
+    const Zavirac cteni{OtevriObycejny(Cil, O_RDONLY, stCteni)};
+    if (cteni.fd < 0) {
+        if (errno == EACCES || errno == EPERM) {
+            return;
+        }
+        Selhani(errno);
+    }
+    Zavirac kopie{OtevriDocasny()};
+    if (kopie.fd < 0) {
+        if (SlozkaNedovoli(errno)) {
+            return;
+        }
+        Selhani(errno);
+    }
+    if (const int kod = Kopiruj(cteni.fd, kopie.fd); kod != 0) {
+        Selhani(kod);
+    }
+    // The backup is as private as the file: its permission bits, and its owner where the process
+    // may give it.
+    if ((fchown(kopie.fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) ||
+        fchmod(kopie.fd, st.st_mode & 0777) != 0 || fsync(kopie.fd) != 0 ||
+        close(std::exchange(kopie.fd, -1)) != 0) {
+        Selhani(errno);
+    }
+    if (rename(Docasny.c_str(), zaloha.c_str()) != 0) {
+        Selhani(errno);
+    }
+    Docasny.clear();
+    Zaloha = zaloha;
+    ZalohaNova = true;
+    SynchronizujSlozku(Cil);
+}
+
+// Reserves the new length on the disk before the first byte is written. Where the file system
+// cannot reserve room, its free space must cover what the file grows by. A reservation that
+// failed may have made the file longer: it is cut back to the old length.
+void BezpecnyZapis::Rezervuj(const struct stat& st) {
+    const auto delka = static_cast<off_t>(Text.size());
+    int kod = 0;
+    do {
+        kod = delka > 0 ? posix_fallocate(Fd, 0, delka) : 0;
+    } while (kod == EINTR);
+    if (kod == EOPNOTSUPP || kod == EINVAL) {
+        struct statvfs disk {};
+        const off_t pribude = delka - st.st_size;
+        kod = pribude > 0 && fstatvfs(Fd, &disk) == 0 &&
+                      static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize <
+                          static_cast<std::uint64_t>(pribude)
+                  ? ENOSPC
+                  : 0;
+    }
+    if (kod == 0) {
+        return;
+    }
+    if (ftruncate(Fd, st.st_size) != 0) {
+        // The old text is then followed by zeros, which a load reads as blanks.
+    }
+    Selhani(kod);
+}
+
+// After a failed write, puts the backup's text back into the target, and removes the backup once
+// that is synced. Quietly: the save's own failure is what is reported, and where putting back
+// fails too, the backup stays.
+void BezpecnyZapis::Obnov() noexcept {
+    struct stat st {};
+    const Zavirac zaloha{OtevriObycejny(Zaloha, O_RDONLY, st)};
+    if (zaloha.fd < 0 || lseek(Fd, 0, SEEK_SET) != 0 || Kopiruj(zaloha.fd, Fd) != 0 ||
+        ftruncate(Fd, st.st_size) != 0 || fsync(Fd) != 0) {
+        return;
+    }
+    unlink(Zaloha.c_str());
+    Zaloha.clear();
 }
 
 void BezpecnyZapis::Zavri() {

@@ -26,7 +26,8 @@ namespace {
 
 // Takes the vertex of least distance out of the queue; from now on it is final, and so is its
 // predecessor, which the path walks read from the table from now on.
-Vrcholy& Dokonci(TPrioritniFronta& fronta, std::vector<std::int32_t>& predchudci) {
+Vrcholy& Dokonci(TPrioritniFronta& fronta, const MistaBehu& mista,
+                 std::vector<std::int32_t>& predchudci) {
     // Its first edge half was fetched at the end of the step before (Uvolni); the second is
     // fetched while the queue sifts.
     fronta.PredpripravDalsi(1);
@@ -34,9 +35,8 @@ Vrcholy& Dokonci(TPrioritniFronta& fronta, std::vector<std::int32_t>& predchudci
     assert(v != nullptr && "a step needs a non-empty queue");
     v->SetVeFronte(false);
     v->SetKonecny(true);
-    assert(static_cast<std::size_t>(v->GetCislo()) < predchudci.size() &&
-           "the graph is not edited during a run");
-    predchudci[static_cast<std::size_t>(v->GetCislo())] = v->GetPredchudce();
+    assert(mista(v->GetCislo()) < predchudci.size() && "the graph is not edited during a run");
+    predchudci[mista(v->GetCislo())] = v->GetPredchudce();
     return *v;
 }
 
@@ -49,9 +49,10 @@ void PridejCislo(std::string& text, std::int32_t cislo) {
 // A final vertex's predecessor became final before it, so the walk ends at the start; it never
 // takes more steps than the table has entries all the same.
 template <class Navstiv>
-void ProjdiCestu(const std::vector<std::int32_t>& predchudci, std::int32_t v, Navstiv navstiv) {
+void ProjdiCestu(const MistaBehu& mista, const std::vector<std::int32_t>& predchudci,
+                 std::int32_t v, Navstiv navstiv) {
     std::size_t zbyva = predchudci.size();
-    for (std::int32_t u = v; u >= 0 && zbyva > 0; u = predchudci[static_cast<std::size_t>(u)]) {
+    for (std::int32_t u = v; u >= 0 && zbyva > 0; u = predchudci[mista(u)]) {
         navstiv(u);
         --zbyva;
     }
@@ -70,8 +71,9 @@ std::string Oznaceni(const Vrcholy& v, const char* oddelovac) {
 void THvezda::DijkstraStart(std::int32_t start) {
     ObnovIndex(); // a run looks up vertices by number at every step
     Fronta = std::make_unique<TPrioritniFronta>(Vystup_);
-    Predchudci.assign(static_cast<std::size_t>(Citac), -1);
-    Cesty.assign(static_cast<std::size_t>(Citac), {});
+    Mista.Urci(*this);
+    Predchudci.assign(Mista.Pocet(), -1);
+    Cesty.assign(Mista.Pocet(), {});
     std::vector<char>().swap(TextyCest); // what the last run kept, given back
     ProKazdyVrchol([](Vrcholy& v) {
         v.SetPredchudce(-1);
@@ -139,7 +141,7 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
 void THvezda::PredpripravCestu(const Vrcholy& v) const {
     const std::int32_t p = v.GetPredchudce();
     if (p >= 0) {
-        const UlozenaCesta pred = Cesty[static_cast<std::size_t>(p)];
+        const UlozenaCesta pred = Cesty[Mista(p)];
         Predpriprav(TextyCest.data() + pred.Od);
     }
 }
@@ -151,14 +153,14 @@ void THvezda::PredpripravCestu(const Vrcholy& v) const {
 // stay within NejviceCest bytes: a long chain's texts grow with the square of its length.
 void THvezda::CestaText(const Vrcholy& v, std::string& text) {
     text.clear();
-    const std::int32_t p = Predchudci[static_cast<std::size_t>(v.GetCislo())];
-    const UlozenaCesta pred = p >= 0 ? Cesty[static_cast<std::size_t>(p)] : UlozenaCesta{};
+    const std::int32_t p = Predchudci[Mista(v.GetCislo())];
+    const UlozenaCesta pred = p >= 0 ? Cesty[Mista(p)] : UlozenaCesta{};
     if (pred.Delka > 0) {
         text.append(TextyCest.data() + pred.Od, pred.Delka);
         text += '-';
         PridejCislo(text, v.GetCislo());
     } else {
-        ProjdiCestu(Predchudci, v.GetCislo(), [&text](std::int32_t u) {
+        ProjdiCestu(Mista, Predchudci, v.GetCislo(), [&text](std::int32_t u) {
             if (!text.empty()) {
                 text += '-';
             }
@@ -176,14 +178,13 @@ void THvezda::CestaText(const Vrcholy& v, std::string& text) {
         } catch (const std::bad_alloc&) {
             return;
         }
-        Cesty[static_cast<std::size_t>(v.GetCislo())] = {
-            static_cast<std::uint32_t>(TextyCest.size() - text.size()),
-            static_cast<std::uint32_t>(text.size())};
+        Cesty[Mista(v.GetCislo())] = {static_cast<std::uint32_t>(TextyCest.size() - text.size()),
+                                      static_cast<std::uint32_t>(text.size())};
     }
 }
 
 Vrcholy* THvezda::DijkstraKrok() {
-    Vrcholy& v = Dokonci(*Fronta, Predchudci);
+    Vrcholy& v = Dokonci(*Fronta, Mista, Predchudci);
     const bool kresli = Kresli();
     if (kresli) {
         v.Vykresli(Vystup_, Barva::Zelena, Barva::Cervena, 3, true);
@@ -216,7 +217,7 @@ Vrcholy* THvezda::DijkstraKrok() {
 }
 
 bool THvezda::DijkstraKCili(std::int32_t cil) {
-    Vrcholy& t = Dokonci(*Fronta, Predchudci);
+    Vrcholy& t = Dokonci(*Fronta, Mista, Predchudci);
     if (t.GetCislo() != cil) {
         Uvolni(t, false);
         if (Pozorovatel != nullptr) {
@@ -227,7 +228,7 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     TMemo& memo = Vystup_.Memo1;
     memo.Clear();
     std::vector<const Vrcholy*> cesta; // from the target back to the start
-    ProjdiCestu(Predchudci, cil, [this, &cesta](std::int32_t u) {
+    ProjdiCestu(Mista, Predchudci, cil, [this, &cesta](std::int32_t u) {
         const Vrcholy* vrchol = NajdiVrchol(u);
         cesta.push_back(vrchol);
         if (vrchol->GetPredchudce() >= 0) {

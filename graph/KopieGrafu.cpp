@@ -17,6 +17,8 @@ std::unique_ptr<THvezda> KopieGrafu(const THvezda& graf, Vystup& vystup) {
         const void* klic = novy->GetKlic();
         kopie->VlozVrchol(klic, std::move(novy));
     });
+    // The next vertex gets the number the original's would, also after its highest were removed.
+    kopie->PreskocCisla(graf.GetCitac());
     // List by list: every half pushed at the head, oldest first, ends up where it was. The two
     // halves of an edge are copied separately, each with its own flag.
     std::vector<const Hrany*> poloviny;

@@ -15,7 +15,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,6 +58,46 @@ constexpr std::int32_t ZeZadneho = 1025; // as many as a header alone was always
 
 std::int64_t NejvyseZaznamu(std::size_t delka) {
     return static_cast<std::int64_t>(delka / 4) + 1024;
+}
+
+// What the records a header announces take in memory, in bytes: a vertex a pool block of two cache
+// lines (graph/Vrcholy.cpp) and an entry in two tables, the reader's of the vertices by file
+// number and the graph's index by number, each of which may hold twice its entries as it grows; an
+// edge two halves, each a pool block of its own size. For five-byte records that is about 32
+// times the file's length; a load of 128 MiB of them took 3.8 GB. A name longer than a string
+// holds in itself takes room of its own beside this, at most a few bytes for each of its bytes in
+// the file; the file's own bytes are in memory already.
+std::uint64_t PametZaznamu(std::int32_t vrcholu, std::int32_t hran) {
+    constexpr std::uint64_t NaVrchol = (sizeof(Vrcholy) + 63) / 64 * 64 + 4 * sizeof(Vrcholy*);
+    constexpr std::uint64_t NaHranu =
+        2 * ((sizeof(Hrany) + alignof(Hrany) - 1) / alignof(Hrany) * alignof(Hrany));
+    return static_cast<std::uint64_t>(std::max(vrcholu, 0)) * NaVrchol +
+           static_cast<std::uint64_t>(std::max(hran, 0)) * NaHranu;
+}
+
+// What the system says it can give without swapping, in bytes: MemAvailable of /proc/meminfo, or
+// where that cannot be read, the free pages; where neither is known, no bound.
+std::uint64_t DostupnaPamet() {
+    if (std::FILE* soubor = std::fopen("/proc/meminfo", "re")) {
+        char radek[256];
+        unsigned long long kib = 0;
+        bool nalezeno = false;
+        while (!nalezeno && std::fgets(radek, sizeof radek, soubor) != nullptr) {
+            nalezeno = std::sscanf(radek, "MemAvailable: %llu kB", &kib) == 1;
+        }
+        std::fclose(soubor);
+        if (nalezeno) {
+            return static_cast<std::uint64_t>(kib) * 1024;
+        }
+    }
+#if defined(_SC_AVPHYS_PAGES) && defined(_SC_PAGESIZE)
+    const long stranek = sysconf(_SC_AVPHYS_PAGES);
+    const long velikost = sysconf(_SC_PAGESIZE);
+    if (stranek > 0 && velikost > 0) {
+        return static_cast<std::uint64_t>(stranek) * static_cast<std::uint64_t>(velikost);
+    }
+#endif
+    return std::numeric_limits<std::uint64_t>::max();
 }
 
 // A real token: a sign and at least one byte of, in this order, decimal digits, a full stop and
@@ -572,7 +614,7 @@ void ZapisHrany(Text& text, const Poradi& poradi) {
 
 } // namespace
 
-void NactiText(THvezda& graf, std::string_view obsah) {
+void NactiText(THvezda& graf, std::string_view obsah, bool (*unese)(std::uint64_t bajtu)) {
     Ctenar ctenar(obsah);
     const std::int32_t pocetVrcholu = ctenar.CtiCele();
     const std::int32_t pocetHran = ctenar.CtiCele() / 2;
@@ -580,7 +622,16 @@ void NactiText(THvezda& graf, std::string_view obsah) {
     if (pocetVrcholu > nejvyse || pocetHran > nejvyse) {
         throw ChybaSouboru::SpatneCislo();
     }
+    if (!unese(PametZaznamu(pocetVrcholu, pocetHran))) {
+        throw ChybaSouboru::ZeSystemu(ENOMEM);
+    }
     NactiHrany(ctenar, graf, NactiVrcholy(ctenar, graf, pocetVrcholu), pocetHran);
+}
+
+bool PametDostupna(std::uint64_t bajtu) {
+    // So much any machine that runs the window has; a small load need not ask.
+    constexpr std::uint64_t Vzdy = std::uint64_t{16} << 20;
+    return bajtu <= Vzdy || bajtu <= DostupnaPamet();
 }
 
 void UlozText(const THvezda& graf, const std::function<void(std::string_view)>& zapis) {

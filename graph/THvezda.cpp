@@ -15,10 +15,14 @@ Vrcholy* THvezda::NajdiVeStromu(std::int32_t cislo) const {
     return uzel;
 }
 
-// Built only where it stays small beside the graph: numbers spread far apart (by the star's own
-// insertion of a large number) leave the searches to the tree.
+// Numbers spread far apart, by the star's own insertion of a large number or by the counter moved
+// up, would make the index far larger than the graph: the searches are then left to the tree.
+bool THvezda::IndexJeMaly() const {
+    return Citac <= 8 * (std::int64_t{GetPocetVrcholu()} + 1024);
+}
+
 void THvezda::ObnovIndex() {
-    if (IndexPlatny() || Citac > 8 * (std::int64_t{GetPocetVrcholu()} + 1024)) {
+    if (IndexPlatny() || !IndexJeMaly()) {
         return;
     }
     std::vector<Vrcholy*> index(static_cast<std::size_t>(Citac), nullptr);
@@ -51,8 +55,9 @@ void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
     ++Citac;
     const void* key = vertex->GetKlic();
     VlozVrcholZaPosledni(key, std::move(vertex), posledni);
-    // Inserted, and nothing else changed on the way: the index takes it.
-    if (platny && GetZmenyVrcholu() == ZmenyVIndexu + 1) {
+    // Inserted, and nothing else changed on the way: the index takes it, unless it would grow far
+    // beyond the graph (it then no longer holds).
+    if (platny && GetZmenyVrcholu() == ZmenyVIndexu + 1 && IndexJeMaly()) {
         PodleCisla.resize(static_cast<std::size_t>(Citac), nullptr);
         PodleCisla[static_cast<std::size_t>(v->GetCislo())] = v;
         ZmenyVIndexu = GetZmenyVrcholu();

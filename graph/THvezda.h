@@ -3,12 +3,14 @@
 #include "containers/AbstractDynStar.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/Hrany.h"
+#include "graph/MistaBehu.h"
 #include "graph/PozorovatelBehu.h"
 #include "graph/TCanvas.h"
 #include "graph/TPrioritniFronta.h"
 #include "graph/Vrcholy.h"
 #include "graph/Vystup.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +38,10 @@ public:
     Vystup& GetVystup() const { return Vystup_; }
     // The number the next added vertex receives; numbers are never handed out twice.
     std::int32_t GetCitac() const { return Citac; }
+    // Moves Citac up to citac, as if the vertices numbered from Citac to citac - 1 had been added
+    // and removed: the next added vertex gets citac. Never lowers it, so no number is handed out
+    // twice.
+    void PreskocCisla(std::int32_t citac) { Citac = std::max(Citac, citac); }
 
     // Numbers the vertex with the next number and inserts it; the graph owns it from then on.
     // With no number left (Citac at the largest one) the vertex is refused and destroyed.
@@ -179,6 +185,9 @@ private:
     // holding the graph as a Hvezda, or by a derived class's notices) sends every search back to
     // the tree. ObnovIndex builds it again from the tree.
     bool IndexPlatny() const { return ZmenyVIndexu == GetZmenyVrcholu(); }
+    // Whether an index of Citac entries stays within a few times the count of vertices; one that
+    // would not is neither built nor grown.
+    bool IndexJeMaly() const;
     void ObnovIndex();
     // The same search as the tree's, comparing numbers directly instead of asking every node.
     Vrcholy* NajdiVeStromu(std::int32_t cislo) const;
@@ -215,11 +224,13 @@ private:
     std::int32_t Citac = 0;
     Vrcholy* Posledni = nullptr;
     std::unique_ptr<TPrioritniFronta> Fronta;
-    // The run's Predchudce fields again, by vertex number: the path walks read this compact
-    // table instead of visiting every vertex on the way.
+    // Where the run's tables below keep each vertex, set when it starts.
+    MistaBehu Mista;
+    // The run's Predchudce fields again, by slot: the path walks read this compact table instead
+    // of visiting every vertex on the way.
     std::vector<std::int32_t> Predchudci;
     // The path texts of the run's final vertices, kept so that each is made from its
-    // predecessor's: a vertex's text lies in TextyCest at Cesty[number] (length 0: not kept).
+    // predecessor's: a vertex's text lies in TextyCest at Cesty[slot] (length 0: not kept).
     struct UlozenaCesta {
         std::uint32_t Od = 0;
         std::uint32_t Delka = 0;

@@ -3,6 +3,7 @@
 #include "ui/TDijkstra.h"
 
 #include "graph/Barvy.h"
+#include "graph/BezpecnyZapis.h"
 #include "graph/Cisla.h"
 #include "graph/Cp1250.h"
 #include "graph/Kresleni.h"
@@ -569,6 +570,11 @@ void TDijkstra::NactiSoubor(const QString& cesta) {
     } catch (const ChybaSouboru&) {
         NacteniSelhalo();
         Zobraz(ChybaNacitani());
+        // A save killed while it wrote the file in place left the text before beside it.
+        if (const auto zaloha = NalezenaZaloha(CestaSouboru(cesta))) {
+            Zobraz(Oznameni(QStringLiteral("Záloha předchozího obsahu: ") +
+                            QFile::decodeName(QByteArray::fromStdString(*zaloha))));
+        }
         return;
     } catch (...) {
         // Any other failure, such as memory running out, leaves no half-read graph that a later

@@ -3,6 +3,7 @@
 #include "graph/Barvy.h"
 #include "graph/Radky.h"
 #include "graph/THvezda.h"
+#include "support/SelhaniAlokace.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 
@@ -11,11 +12,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <queue>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -516,6 +519,87 @@ TEST(DijkstraRetez, PathsBeyondTheKeptTextsReadTheSame) {
     graf.DijkstraCely(0);
     EXPECT_EQ(kontrola.Radku, 4 * Delka);
     EXPECT_TRUE(kontrola.Spravne);
+}
+
+// Everything the runs below write into the two panes, in order: a whole run, a step run with the
+// queue listed after every step, and three searches. Vertices A, B, C are numbered 0, 1, 2; D and E
+// get the numbers d and e, D through the star's own insertion, or (poCitaci) with the counter moved
+// up to d first. No distance is 3 or 4, so that those two stand only for D and E in the lines of a
+// graph numbered densely.
+std::vector<std::string> PanelyBehu(std::int32_t d, std::int32_t e, bool poCitaci) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    for (const char* nazev : {"A", "B", "C"}) {
+        graf.PridejVrchol(std::make_unique<Vrcholy>(10, 10, nazev));
+    }
+    if (poCitaci) {
+        graf.PreskocCisla(d);
+    }
+    for (const auto& [cislo, nazev] : {std::pair{d, "D"}, std::pair{e, "E"}}) {
+        auto v = std::make_unique<Vrcholy>(10, 10, nazev);
+        if (poCitaci) {
+            graf.PridejVrchol(std::move(v));
+        } else {
+            v->SetCislo(cislo);
+            const void* klic = v->GetKlic();
+            graf.VlozVrchol(klic, std::move(v));
+        }
+    }
+    for (const PopisHrany& h : std::initializer_list<PopisHrany>{
+             {0, 1, 2}, {1, d, 5}, {0, d, 12}, {1, 2, 6}, {2, e, 10}, {d, e, 1}}) {
+        PridejHranu(graf, h.a, h.b, h.ohodnoceni);
+    }
+    std::vector<std::string> panely;
+    const auto opis = [&panely](const Radky& radky) {
+        panely.insert(panely.end(), radky.begin(), radky.end());
+        panely.emplace_back("|");
+    };
+    graf.DijkstraCely(0);
+    opis(okno.Memo1.Radky);
+    graf.DijkstraStart(2);
+    while (!graf.GetFronta()->JePrazdna()) {
+        graf.DijkstraKrok();
+        okno.Memo2.Clear();
+        graf.GetFronta()->Vypis();
+        opis(okno.Memo2.Radky);
+    }
+    graf.ZrusFrontu();
+    opis(okno.Memo1.Radky);
+    for (const auto& [start, cil] : {std::pair{0, d}, std::pair{d, 2}, std::pair{e, 0}}) {
+        EXPECT_TRUE(graf.DijkstraDoCile(start, cil, [] {}));
+        opis(okno.Memo1.Radky);
+    }
+    return panely;
+}
+
+// A vertex numbered far above the others: the run's tables, and the graph's index by number, follow
+// the count of vertices, not the highest number. The runs write what they write on the same graph
+// numbered densely, and none asks for a megabyte of memory.
+TEST(DijkstraCisla, NumbersFarApartCostNoMoreThanDenseOnes) {
+    std::vector<std::string> husty = PanelyBehu(3, 4, false);
+    ASSERT_EQ(husty.front(), "0: A");
+    const struct {
+        std::int32_t d;
+        std::int32_t e;
+        bool poCitaci;
+    } pripady[] = {{100'000'000, 100'000'007, false},
+                   {2'000'000'000, std::numeric_limits<std::int32_t>::max() - 1, false},
+                   {2'000'000'000, 2'000'000'001, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.d);
+        std::vector<std::string> ocekavane;
+        for (const std::string& radek : husty) {
+            ocekavane.push_back(std::regex_replace(
+                std::regex_replace(radek, std::regex("\\b3\\b"), std::to_string(p.d)),
+                std::regex("\\b4\\b"), std::to_string(p.e)));
+        }
+        std::vector<std::string> ridky;
+        {
+            const SelhaniAlokace mez(std::size_t{1} << 20);
+            EXPECT_NO_THROW(ridky = PanelyBehu(p.d, p.e, p.poCitaci));
+        }
+        EXPECT_EQ(ridky, ocekavane);
+    }
 }
 
 // Negative weights: every vertex is made final at most once, so a run ends within as many steps

@@ -266,6 +266,48 @@ TEST(MezHlavicky, AllowsWhatTheFileHoldsAnd1025RecordsMore) {
     }
 }
 
+// Before anything is made, what the header's records would take in memory is held against what
+// the system can give: here a mebibyte, which 10,000 vertices or 20,000 edges exceed, and four,
+// which they do not. The records are all in the file, so nothing else stops the load.
+TEST(MezPameti, ALoadThatWouldNeedMoreMemoryThanThereIsFailsBeforeAnythingIsMade) {
+    std::string vrcholy = "10000 0\n";
+    std::string hrany = "1 40000\n0 0\nA\n";
+    for (int i = 0; i < 10000; ++i) {
+        vrcholy += "1 2\nA\n";
+        hrany += "0 0 1\n0 0 2\n";
+    }
+    const auto megabajt = [](std::uint64_t bajtu) { return bajtu <= std::uint64_t{1} << 20; };
+    const auto ctyri = [](std::uint64_t bajtu) { return bajtu <= std::uint64_t{4} << 20; };
+    const struct {
+        const char* popis;
+        const std::string& soubor;
+        bool (*unese)(std::uint64_t);
+        bool nacte;
+        std::int32_t vrcholu; // the vertices made
+    } pripady[] = {
+        {"vertices above the limit", vrcholy, megabajt, false, 0},
+        {"vertices below the limit", vrcholy, ctyri, true, 10000},
+        {"edges above the limit", hrany, megabajt, false, 0},
+        {"edges below the limit", hrany, ctyri, true, 1},
+    };
+    ZaznamOkna okno;
+    for (const auto& p : pripady) {
+        THvezda graf(okno.vystup);
+        if (p.nacte) {
+            EXPECT_NO_THROW(NactiText(graf, p.soubor, p.unese)) << p.popis;
+        } else {
+            try {
+                NactiText(graf, p.soubor, p.unese);
+                ADD_FAILURE() << p.popis << ": loaded";
+            } catch (const ChybaSouboru& e) {
+                EXPECT_STREQ(e.what(), "I/O error 12") << p.popis;
+            }
+        }
+        EXPECT_EQ(graf.GetPocetVrcholu(), p.vrcholu) << p.popis;
+        EXPECT_EQ(graf.GetCitac(), p.vrcholu) << p.popis;
+    }
+}
+
 TEST(CteniVahy, GivesTheNearestDouble) {
     ZaznamOkna okno;
     THvezda graf(okno.vystup);

@@ -1,5 +1,6 @@
 // The graph file on disk: failures of the system, full disks, links, permissions, temporary files.
 
+#include "graph/BezpecnyZapis.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/Soubor.h"
 #include "graph/THvezda.h"
@@ -12,17 +13,25 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <grp.h>
+#include <optional>
+#include <random>
+#include <sched.h>
 #include <set>
 #include <string>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -65,12 +74,42 @@ int VDetskemProcesu(const std::function<void()>& krok, bool jakoNobody = false) 
     return WIFEXITED(stav) ? WEXITSTATUS(stav) : Zaseknuto;
 }
 
+// Runs krok in a child process with a mount namespace of its own, in which slozka is a tmpfs of a
+// mebibyte: a disk that fills, gone with the child. krok's result; NelzePripojit where the child
+// may not mount (not root, or not allowed where the tests run); Zaseknuto.
+constexpr int NelzePripojit = 249;
+int NaMalemDisku(const std::string& slozka, const std::function<int()>& krok) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(3 * NejdeleSekund);
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", slozka.c_str(), "tmpfs", 0, "size=1m,mode=0755") != 0) {
+            _exit(NelzePripojit);
+        }
+        _exit(krok());
+    }
+    int stav = 0;
+    waitpid(pid, &stav, 0);
+    return WIFEXITED(stav) ? WEXITSTATUS(stav) : Zaseknuto;
+}
+
 std::set<std::string> Jmena(const fs::path& slozka) {
     std::set<std::string> jmena;
     for (const auto& polozka : fs::directory_iterator(slozka)) {
         jmena.insert(polozka.path().filename().string());
     }
     return jmena;
+}
+
+// The bytes of a file in one read: the long texts of the tests below, byte by byte, would take
+// seconds in a build with the sanitizers.
+std::string CelyObsah(const std::string& cesta) {
+    std::ifstream in(cesta, std::ios::binary | std::ios::ate);
+    std::string obsah(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    in.read(obsah.data(), static_cast<std::streamsize>(obsah.size()));
+    return obsah;
 }
 
 class SouborSystemu : public testing::Test {
@@ -206,8 +245,8 @@ TEST_F(SouborSystemu, AccessDeniedToReadOrWrite) {
 
 // A file the user may write, in a folder the user may not (a shared class folder), has no room
 // for a temporary file beside it: it is written in place. The text is made whole before the
-// file is touched, so a graph the file cannot hold leaves it as it was; what is left to fail is
-// the disk, and that is reported too.
+// file is touched, so a graph the file cannot hold leaves it as it was, and its length is
+// reserved before the first byte is written, so a disk that is full leaves it as it was too.
 TEST_F(SouborSystemu, WritableFileInAFolderThatMayNotBeWrittenIsSavedInPlace) {
     const auto vsem = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                       fs::perms::others_read | fs::perms::others_exec;
@@ -242,7 +281,7 @@ TEST_F(SouborSystemu, WritableFileInAFolderThatMayNotBeWrittenIsSavedInPlace) {
              setrlimit(RLIMIT_FSIZE, &mez);
              velky.Uloz(zapisovatelny);
          },
-         EFBIG, TextGrafu(velky).substr(0, 4096)},
+         EFBIG, TextGrafu(graf)},
     };
     for (const auto& k : kroky) {
         const int kod = VDetskemProcesu(k.krok, true);
@@ -417,6 +456,206 @@ TEST_F(SouborSystemu, SymbolicLinkIsFollowedNotReplaced) {
     EXPECT_EQ(Obsah(slozka / "data/graf.txt"), TextGrafu(graf));
     EXPECT_EQ(Obsah(slozka / "data/novy.txt"), TextGrafu(graf));
     EXPECT_EQ(Jmena(slozka / "data"), (std::set<std::string>{"graf.txt", "novy.txt"}));
+}
+
+// In place, a disk without room for the new text, or for the backup of the old one, fails the save
+// before the file is touched: with two names for the file (a backup beside it) and in a folder
+// that may not be written (no backup). A tmpfs of a mebibyte is the disk; what has to fit is a
+// text of some 1.7 MB, or a backup of 600 KiB beside the old 600 KiB.
+TEST_F(SouborSystemu, InPlaceSaveOnAFullDiskKeepsTheOldText) {
+    THvezda velky(okno.vystup);
+    PridejVrcholy(velky, 100000);
+    ASSERT_GT(TextGrafu(velky).size(), std::size_t{1} << 20);
+    fs::permissions(slozka.Cesta, fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add); // for the user nobody
+    const std::string disk = slozka / "disk";
+    fs::create_directory(disk);
+    const std::string soubor = disk + "/graf.txt";
+    const std::string druhe = disk + "/druhe-jmeno.txt";
+    const std::string malyText = TextGrafu(graf);
+    const std::string dlouhy(600 << 10, 'x');
+    const struct {
+        const char* popis;
+        const std::string& stary;
+        const THvezda& novy;
+        bool odkaz;      // a second name for the file
+        bool jakoNobody; // the folder may not be written
+    } pripady[] = {{"no room for the new text", malyText, velky, true, false},
+                   {"no room for the backup", dlouhy, graf, true, false},
+                   {"no room, and no backup possible", malyText, velky, false, true}};
+
+    const int kod = NaMalemDisku(disk, [&] {
+        for (const auto& p : pripady) {
+            for (const auto& polozka : fs::directory_iterator(disk)) {
+                fs::remove(polozka.path());
+            }
+            Zapis(soubor, p.stary);
+            if (p.odkaz) {
+                fs::create_hard_link(soubor, druhe);
+            }
+            if (p.jakoNobody) {
+                fs::permissions(soubor, fs::perms::others_read | fs::perms::others_write,
+                                fs::perm_options::add);
+            }
+            const int vysledek = VDetskemProcesu([&] { p.novy.Uloz(soubor); }, p.jakoNobody);
+            if (vysledek == NelzeSnizitPrava) {
+                continue;
+            }
+            EXPECT_EQ(vysledek, ENOSPC) << p.popis;
+            EXPECT_TRUE(Obsah(soubor) == p.stary) << p.popis; // no dump of a long text
+            const std::set<std::string> jmena =
+                p.odkaz ? std::set<std::string>{"druhe-jmeno.txt", "graf.txt"}
+                        : std::set<std::string>{"graf.txt"};
+            EXPECT_EQ(Jmena(disk), jmena) << p.popis;
+        }
+        return testing::Test::HasFailure() ? 1 : 0;
+    });
+    if (kod == NelzePripojit) {
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    }
+    EXPECT_EQ(kod, 0);
+}
+
+// A file with two names saved in place, killed at any moment as a power cut or the system would
+// end the program: the file then holds the old text or the new one, or the backup beside it holds
+// the old. Half the kills come at any moment of the save, half just after the file's first byte
+// has changed. A backup left behind is removed by the next save, once it has written the file. The
+// texts are a few long names, so that making them takes little of the time.
+TEST_F(SouborSystemu, InPlaceSaveKilledAtAnyMomentLeavesTheOldTextTheNewOrABackup) {
+    THvezda stary(okno.vystup);
+    THvezda novy(okno.vystup);
+    for (int i = 0; i < 4; ++i) {
+        stary.PridejVrchol(std::make_unique<Vrcholy>(i, i, std::string(1 << 20, 'a' + i)));
+        novy.PridejVrchol(std::make_unique<Vrcholy>(i, i, std::string(1 << 20, 'A' + i)));
+    }
+    novy.PridejVrchol(std::make_unique<Vrcholy>(9, 9, std::string(1 << 19, 'Z')));
+    const std::string staryText = TextGrafu(stary);
+    const std::string novyText = TextGrafu(novy);
+    const std::string cesta = slozka / "graf.txt";
+    const auto pripravStary = [&] {
+        Zapis(cesta, staryText); // through the file's own inode, so both names keep it
+        fs::remove(CestaZalohy(cesta));
+    };
+    pripravStary();
+    fs::create_hard_link(cesta, slozka / "druhe-jmeno.txt");
+    fs::permissions(cesta, fs::perms::owner_read | fs::perms::owner_write);
+
+    using Hodiny = std::chrono::steady_clock;
+    const auto zacatek = Hodiny::now();
+    ASSERT_EQ(VDetskemProcesu([&] { novy.Uloz(cesta); }), Uspech);
+    const auto celeUlozeni = Hodiny::now() - zacatek;
+    ASSERT_TRUE(CelyObsah(cesta) == novyText);
+
+    std::mt19937 nahoda(20);
+    // The first byte of the file: the counts of the two headers differ there.
+    ASSERT_NE(staryText[0], novyText[0]);
+    const int cteni = open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto prvniBajt = [cteni] {
+        char c = 0;
+        return pread(cteni, &c, 1, 0) == 1 ? c : '\0';
+    };
+    int stare = 0;
+    int nove = 0;
+    int roztrzene = 0; // neither, the old text in the backup
+    int zalohy = 0;
+    for (int pokus = 0; pokus < 20; ++pokus) {
+        pripravStary();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            try {
+                novy.Uloz(cesta);
+            } catch (...) {
+            }
+            _exit(0);
+        }
+        if (pokus % 2 == 0) {
+            std::uniform_int_distribution<long long> kdy(0, celeUlozeni.count() * 5 / 4);
+            std::this_thread::sleep_for(Hodiny::duration(kdy(nahoda)));
+        } else {
+            const auto mez = Hodiny::now() + 2 * celeUlozeni;
+            while (prvniBajt() == staryText[0] && Hodiny::now() < mez) {
+            }
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 1000)(nahoda)));
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+
+        const std::string text = CelyObsah(cesta);
+        const std::optional<std::string> zaloha = NalezenaZaloha(cesta);
+        stare += text == staryText;
+        nove += text == novyText;
+        roztrzene += text != staryText && text != novyText;
+        EXPECT_TRUE(text == staryText || text == novyText || zaloha) << "kill " << pokus;
+        EXPECT_TRUE(CelyObsah(slozka / "druhe-jmeno.txt") == text); // no dump of a long text
+        if (zaloha) {
+            EXPECT_TRUE(CelyObsah(*zaloha) == staryText) << "kill " << pokus;
+            EXPECT_EQ(fs::status(*zaloha).permissions(), fs::status(cesta).permissions());
+        }
+        if (zaloha && ++zalohy <= 3) {
+            novy.Uloz(cesta);
+            EXPECT_TRUE(CelyObsah(cesta) == novyText);
+            EXPECT_EQ(NalezenaZaloha(cesta), std::nullopt);
+        }
+    }
+    close(cteni);
+    RecordProperty("old", stare);
+    RecordProperty("new", nove);
+    RecordProperty("torn", roztrzene);
+    RecordProperty("backup", zalohy);
+    // The next save also removes what the killed ones left of their temporary files.
+    novy.Uloz(cesta);
+    EXPECT_TRUE(CelyObsah(slozka / "druhe-jmeno.txt") == novyText);
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"druhe-jmeno.txt", "graf.txt"}));
+}
+
+// End to end with two names for one file, after a save that was killed while it wrote: the torn
+// file fails to load and the backup beside it, which NalezenaZaloha names (also through a
+// symbolic link), loads as the graph before. A save that fails keeps the backup; the next one that
+// succeeds writes the file, which both names see, and then removes it.
+TEST_F(SouborSystemu, ABackupLeftByAKilledSaveIsFoundAndRemovedByTheNextSave) {
+    const std::string cesta = slozka / "graf.txt";
+    graf.Uloz(cesta);
+    const std::string staryText = Obsah(cesta);
+    fs::create_hard_link(cesta, slozka / "druhe-jmeno.txt");
+    fs::create_symlink("graf.txt", slozka / "odkaz");
+    THvezda novy(okno.vystup);
+    PridejVrcholy(novy, 2000); // about 20 kB of text
+    const std::string novyText = TextGrafu(novy);
+    // What a kill leaves: the backup of the old text, and the file holding the new text's start
+    // over the old text's rest.
+    Zapis(CestaZalohy(cesta), staryText);
+    Zapis(cesta, novyText.substr(0, 9) + staryText.substr(9));
+
+    THvezda nacteny(okno.vystup);
+    EXPECT_THROW(nacteny.Nacti(cesta), ChybaSouboru);
+    EXPECT_EQ(CestaZalohy(cesta), cesta + ".zaloha");
+    EXPECT_EQ(NalezenaZaloha(cesta), cesta + ".zaloha");
+    EXPECT_EQ(NalezenaZaloha(slozka / "odkaz"), cesta + ".zaloha");
+    THvezda zeZalohy(okno.vystup);
+    zeZalohy.Nacti(cesta + ".zaloha");
+    EXPECT_EQ(TextGrafu(zeZalohy), staryText);
+
+    EXPECT_EQ(VDetskemProcesu([&] {
+                  signal(SIGXFSZ, SIG_IGN);
+                  const rlimit mez{4096, 4096};
+                  setrlimit(RLIMIT_FSIZE, &mez);
+                  novy.Uloz(cesta);
+              }),
+              EFBIG);
+    EXPECT_EQ(Obsah(cesta + ".zaloha"), staryText);
+
+    novy.Uloz(cesta);
+    EXPECT_EQ(Obsah(slozka / "druhe-jmeno.txt"), novyText);
+    EXPECT_EQ(NalezenaZaloha(cesta), std::nullopt);
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"druhe-jmeno.txt", "graf.txt", "odkaz"}));
+
+    // With one name left the file is replaced, not written in place; that save removes a backup
+    // left from before too.
+    Zapis(CestaZalohy(cesta), staryText);
+    fs::remove(slozka / "druhe-jmeno.txt");
+    graf.Uloz(cesta);
+    EXPECT_EQ(Jmena(slozka.Cesta), (std::set<std::string>{"graf.txt", "odkaz"}));
 }
 
 TEST_F(SouborSystemu, LoadReadsBackWhatSaveWrote) {

@@ -468,6 +468,34 @@ TEST(KopieGrafu, HoldsTheSameGraphAndRunsOnItGoAsOnTheOriginal) {
     }
 }
 
+// The copy hands out the numbers the original would: one freed by removing the highest vertices,
+// or every vertex, is not handed out again.
+TEST(KopieGrafu, NextVertexGetsTheNumberTheOriginalWouldGive) {
+    const struct {
+        const char* popis;
+        std::vector<std::int32_t> odebrane;
+    } pripady[] = {{"nothing removed", {}},
+                   {"the highest removed", {3}},
+                   {"the two highest removed", {2, 3}},
+                   {"every vertex removed", {0, 1, 2, 3}}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        ZaznamOkna okno;
+        THvezda graf(okno.vystup);
+        PostavGraf(graf, 4, {{0, 1}, {1, 2}, {2, 3}});
+        for (const std::int32_t n : p.odebrane) {
+            graf.OdeberVrchol(n);
+        }
+        ZaznamOkna okno2;
+        const std::unique_ptr<THvezda> kopie = KopieGrafu(graf, okno2.vystup);
+        EXPECT_EQ(kopie->GetCitac(), graf.GetCitac());
+        for (THvezda* g : {&graf, kopie.get()}) {
+            PridejVrcholy(*g, 1);
+        }
+        EXPECT_EQ(Popis(*kopie), Popis(graf));
+    }
+}
+
 // A canvas that keeps its calls in a list and hands them on to a recorder.
 class Odbocka : public ZaznamPlatna {
 public:

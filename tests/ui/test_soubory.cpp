@@ -146,6 +146,24 @@ INSTANTIATE_TEST_SUITE_P(
                                    "2 2\r\n10 10\r\nA\r\n20 20\r\nB\r\n0 1 2,5\r\n"}),
     [](const auto& info) { return info.param.nazev; });
 
+// A file that a save killed while it wrote in place left torn fails to load like any bad file, and
+// a second box then names the backup of the text before, which the save left beside it; that one
+// loads. A failed load without a backup shows the load error box alone (NezdarNacteni).
+TEST_F(Soubory, FailedLoadOfAFileWithABackupNamesTheBackupAfterTheLoadErrorBox) {
+    const QString cesta = Zapis("graf.txt", "3 6\r\n100 100\r\nA\r\n3x0 100\r\nB\r\n");
+    Zapis("graf.txt.zaloha", TriVrcholy);
+    Nacti(cesta);
+
+    EXPECT_EQ(dialogy.Zpravy,
+              (std::vector<Zprava>{ChybaNacitani(),
+                                   Oznameni("Záloha předchozího obsahu: " + cesta + ".zaloha")}));
+    OverStavPoNezdaruNacteni();
+    dialogy.Zpravy.clear();
+    Nacti(cesta + ".zaloha");
+    EXPECT_TRUE(dialogy.Zpravy.empty());
+    EXPECT_EQ(okno.GetGraf()->GetPocetVrcholu(), 3);
+}
+
 // A load that fails otherwise than on the file, here by running out of memory, leaves no graph that
 // a later save could write over the file it did not come from, and the failure goes on to the
 // program-wide guard.
