@@ -54,7 +54,7 @@ QByteArray SvgPlochy(const QtPlocha& plocha) {
     QPainter p(&generator);
     QtPlatno platno(plocha.font());
     platno.SetMalir(&p);
-    plocha.GetKresba().Prehraj(platno);
+    plocha.GetKresba().PrehrajViditelne(platno);
     p.end();
     return svg;
 }
@@ -135,7 +135,7 @@ public:
         P.scale(meritko, meritko);
         QtPlatno platno(pismoGrafu);
         platno.SetMalir(&P);
-        kresba.Prehraj(platno);
+        kresba.PrehrajViditelne(platno);
         P.restore();
         Y += QtPlatno::Vyska * meritko + 10;
     }

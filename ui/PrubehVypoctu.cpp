@@ -161,6 +161,12 @@ void TDijkstra::UlozObrazekClick() {
     if (Plocha->GetObraz().isNull()) {
         return;
     }
+    if (Graf && Graf->GetPocetVrcholu() > THvezda::KresliNejvyse) {
+        Zobraz(Oznameni(QStringLiteral("Obrázek lze uložit jen pro graf, který se kreslí: "
+                                       "nejvýše %1 vrcholů.")
+                            .arg(THvezda::KresliNejvyse)));
+        return;
+    }
     Vyprazdni();
     const std::optional<QString> cesta = Dialogy_.UlozExport(DruhExportu::Obrazek);
     if (!cesta) {

@@ -1,0 +1,327 @@
+// The exports as files: pictures that hold what the surface shows, the suffix that names the
+// format, and the notice for a graph the surface does not draw.
+
+#include "OknoTest.h"
+
+#include "graph/Barvy.h"
+#include "graph/KresbaPlatna.h"
+#include "support/StavbaGrafu.h"
+#include "support/ZaznamPlatna.h"
+#include "ui/QtPlatno.h"
+#include "ui/QtPlocha.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+#include <cmath>
+
+namespace {
+
+// The scripted dialogs, with the export dialogs answered from a queue too.
+class DialogyExportu : public ZaznamDialogu {
+public:
+    std::optional<QString> UlozExport(DruhExportu druh) override {
+        Exporty.push_back(druh);
+        if (CestyExportu.empty()) {
+            ADD_FAILURE() << "an export dialog opened that the test did not expect";
+            return std::nullopt;
+        }
+        const std::optional<QString> cesta = CestyExportu.front();
+        CestyExportu.pop_front();
+        return cesta;
+    }
+    std::deque<std::optional<QString>> CestyExportu;
+    std::vector<DruhExportu> Exporty;
+};
+
+// A graph file of n vertices on a circle, each joined to the next and every third to the one
+// seven further on, with weights that make distances of several digits.
+QByteArray Kruh(int n) {
+    QByteArray hrany;
+    int pocet = 0;
+    for (int i = 0; i < n; ++i) {
+        hrany += QByteArray::number(i) + " " + QByteArray::number((i + 1) % n) + " " +
+                 QByteArray::number(17 + 13 * i % 41) + "\r\n";
+        ++pocet;
+        if (i % 3 == 0 && n > 7) {
+            hrany += QByteArray::number(i) + " " + QByteArray::number((i + 7) % n) + " " +
+                     QByteArray::number(60 + i) + "\r\n";
+            ++pocet;
+        }
+    }
+    QByteArray obsah = QByteArray::number(n) + " " + QByteArray::number(2 * pocet) + "\r\n";
+    for (int i = 0; i < n; ++i) {
+        const double uhel = 2 * M_PI * i / n;
+        obsah += QByteArray::number(253 + static_cast<int>(200 * std::cos(uhel))) + " " +
+                 QByteArray::number(267 + static_cast<int>(220 * std::sin(uhel))) + "\r\nMěsto " +
+                 QByteArray::number(i) + "\r\n";
+    }
+    return obsah + hrany;
+}
+
+class Exporty : public ::testing::Test {
+protected:
+    Exporty() { okno.show(); }
+
+    static void Klikni(QPushButton* tlacitko) { QTest::mouseClick(tlacitko, Qt::LeftButton); }
+    QString Cesta(const QString& jmeno) const { return adresar.filePath(jmeno); }
+
+    void NactiGraf(const QByteArray& obsah) {
+        if (okno.GetGraf() != nullptr) {
+            dialogy.Odpovedi.push_back(false);
+        }
+        dialogy.Soubory.push_back(ZapisSoubor(adresar, "graf.txt", obsah));
+        Klikni(okno.Btn_nacti);
+    }
+
+    // Runs an entry of the surface's context menu.
+    void Nabidka(const QString& text) {
+        const std::unique_ptr<QMenu> nabidka = okno.NabidkaPlochy(QPoint(5, 5));
+        for (QAction* a : nabidka->actions()) {
+            if (a->text() == text) {
+                ASSERT_TRUE(a->isEnabled());
+                a->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+    }
+
+    // Saves the picture under the path the export dialog gives.
+    QByteArray Obrazek(const QString& jmeno) {
+        const QString cesta = Cesta(jmeno);
+        dialogy.CestyExportu.push_back(cesta);
+        Nabidka(QStringLiteral("Uložit obrázek…"));
+        return ObsahSouboru(cesta);
+    }
+
+    QTemporaryDir adresar;
+    DialogyExportu dialogy;
+    TDijkstra okno{dialogy};
+};
+
+struct ObsahSvg {
+    int kruhu = 0;
+    QStringList texty;
+};
+
+ObsahSvg CtiSvg(const QByteArray& svg) {
+    ObsahSvg obsah;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            obsah.kruhu += xml.name() == u"ellipse" || xml.name() == u"circle";
+            if (xml.name() == u"text") {
+                obsah.texty << xml.readElementText().trimmed();
+            }
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return obsah;
+}
+
+// After a whole run the surface shows each vertex once, with its final distance: the picture has
+// one circle per vertex and no label of the run's start ("X") under the distances.
+TEST_F(Exporty, SvgAfterARunHoldsEachVertexOnceWithItsFinalLabel) {
+    NactiGraf(Kruh(13));
+    Klikni(okno.Btn_D_CA);
+    const ObsahSvg svg = CtiSvg(Obrazek("beh.svg"));
+    EXPECT_EQ(svg.kruhu, 13);
+    EXPECT_FALSE(svg.texty.contains("X"));
+    for (int n = 0; n < 13; ++n) {
+        // each vertex's number once; the start's label is a 0 too
+        EXPECT_EQ(svg.texty.count(QString::number(n)), n == 0 ? 2 : 1) << n;
+    }
+}
+
+// The worksheet's answer key shows the graph after the run: a text extractor finds no label of
+// the run's start in it.
+TEST_F(Exporty, WorksheetKeyHoldsNoHiddenLabels) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    NactiGraf(Kruh(13));
+    const QString cesta = Cesta("list.pdf");
+    dialogy.CestyExportu.push_back(cesta);
+    Nabidka(QStringLiteral("Pracovní list (PDF)…"));
+    QProcess text;
+    text.start(pdftotext, {cesta, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString vse = QString::fromUtf8(text.readAllStandardOutput());
+    ASSERT_TRUE(vse.contains(QStringLiteral("Řešení")));
+    const QString klic = vse.mid(vse.indexOf(QStringLiteral("Řešení")));
+    EXPECT_FALSE(klic.contains(QRegularExpression(QStringLiteral("\\bX\\b"))));
+}
+
+// The suffix names the format whatever its case; the picture of a graph of more than 20 vertices,
+// which the surface does not draw, is refused with a notice before any dialog.
+TEST_F(Exporty, SuffixNamesTheFormatAndALargeGraphGetsANotice) {
+    NactiGraf(Kruh(6));
+    EXPECT_TRUE(Obrazek("maly.PNG").startsWith("\x89PNG"));
+    const QByteArray svg = Obrazek("velky.Svg");
+    EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(20).toStdString();
+
+    NactiGraf(Kruh(21));
+    dialogy.Zpravy.clear();
+    dialogy.Exporty.clear();
+    Nabidka(QStringLiteral("Uložit obrázek…"));
+    ASSERT_EQ(dialogy.Zpravy.size(), 1u);
+    EXPECT_EQ(dialogy.Zpravy[0].Druh, DruhZpravy::Oznameni);
+    EXPECT_TRUE(dialogy.Zpravy[0].Text.contains("20"));
+    EXPECT_TRUE(dialogy.Exporty.empty());
+    EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files),
+              QStringList({"graf.txt", "maly.PNG", "velky.Svg"}));
+}
+
+// The canvas of the surface on a painter, counting the circles it draws.
+class PocitanePlatno : public QtPlatno {
+public:
+    using QtPlatno::QtPlatno;
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
+        ++Kruhu;
+        QtPlatno::Ellipse(x1, y1, x2, y2);
+    }
+    int Kruhu = 0;
+};
+
+// Only what a later call does not paint over is replayed, and it paints exactly the pixels the
+// surface shows: after a run, after steps, and for layers that stay partly seen (a thin circle
+// over a thick one, a shorter text over a longer one, a line back over a one-pixel line), or lie
+// off the surface.
+TEST(ViditelnaKresba, PaintsTheSurfacesPixelsWithoutTheLayersBeneath) {
+    const auto kruh = [](THvezda& graf) {
+        for (int i = 0; i < 13; ++i) {
+            const double uhel = 2 * M_PI * i / 13;
+            graf.PridejVrchol(
+                std::make_unique<Vrcholy>(253 + static_cast<int>(200 * std::cos(uhel)),
+                                          267 + static_cast<int>(220 * std::sin(uhel)), "V"));
+        }
+        for (int i = 0; i < 13; ++i) {
+            PridejHranu(graf, i, (i + 1) % 13, 17 + 13 * i % 41);
+            if (i % 3 == 0) {
+                PridejHranu(graf, i, (i + 7) % 13, 60.5 + i);
+            }
+        }
+        PridejHranu(graf, 2, 3, 5); // beside the older 2-3 edge, its weight over the other
+    };
+    const struct {
+        const char* nazev;
+        std::function<void(THvezda&, QtPlocha&)> kresli;
+        int kruhuOd;
+        int kruhuDo;
+    } pripady[] = {
+        {"whole run",
+         [&](THvezda& graf, QtPlocha&) {
+             kruh(graf);
+             graf.DijkstraCely(0);
+         },
+         13, 13},
+        {"steps",
+         [&](THvezda& graf, QtPlocha&) {
+             kruh(graf);
+             graf.DijkstraStart(4);
+             for (int k = 0; k < 6; ++k) {
+                 graf.DijkstraKrok();
+             }
+             graf.VykresliHranu(2, 3, 3, Barva::Zelena, Barva::Cervena, true);
+         },
+         13, 26}, // a vertex only queued shows its first outline beside the wider one over it
+        {"layers partly seen",
+         [](THvezda&, QtPlocha& p) {
+             p.Rectangle(0, 0, 506, 535);
+             p.SetPenWidth(3);
+             p.Ellipse(88, 88, 112, 112);
+             p.SetPenWidth(1);
+             p.Ellipse(88, 88, 112, 112);
+             p.MoveTo(10, 10);
+             p.LineTo(200, 10);
+             p.MoveTo(10, 10);
+             p.LineTo(200, 10);
+             p.LineTo(200, 200); // on from where the covered line left the pen
+             p.MoveTo(300, 300);
+             p.LineTo(400, 350);
+             p.LineTo(300, 300);
+             p.TextOut(50, 400, "12,5");
+             p.TextOut(50, 400, "9");
+             p.TextOut(50, 450, "9");
+             p.TextOut(50, 450, "12,5");
+             p.Ellipse(708, 288, 732, 312); // wholly off the surface
+             p.Ellipse(494, 10, 518, 34);   // half on it
+             p.MoveTo(300, 300);
+             p.LineTo(720, 300);
+         },
+         3, 3},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        QtPlocha plocha;
+        ZaznamPanelu memo;
+        Vystup vystup{plocha, memo, memo};
+        THvezda graf(vystup);
+        pripad.kresli(graf, plocha);
+        const QImage& obraz = plocha.GetObraz();
+        ASSERT_FALSE(obraz.isNull());
+
+        QImage znovu(obraz.size(), obraz.format());
+        znovu.setDevicePixelRatio(obraz.devicePixelRatio());
+        znovu.fill(Qt::white);
+        QPainter malir(&znovu);
+        PocitanePlatno platno(plocha.font());
+        platno.SetZarizeni(&znovu);
+        platno.SetMalir(&malir);
+        plocha.GetKresba().PrehrajViditelne(platno);
+        malir.end();
+        EXPECT_GE(platno.Kruhu, pripad.kruhuOd);
+        EXPECT_LE(platno.Kruhu, pripad.kruhuDo);
+        EXPECT_TRUE(znovu == obraz);
+    }
+}
+
+// The real export dialog: a name with a suffix of another format gets the chosen type's suffix, so
+// that a file named .jpg never holds PNG bytes; a name with one of the type's suffixes keeps it.
+TEST(DialogExportu, UnknownSuffixGetsTheChosenTypesSuffix) {
+    QTemporaryDir adresar;
+    QWidget okno;
+    QtDialogy dialogy;
+    dialogy.Pripoj(&okno, nullptr, nullptr);
+    const Pojistka pojistka;
+    const struct {
+        const char* zadano;
+        const char* filtr;
+        const char* vysledek;
+    } pripady[] = {
+        {"obrazek.jpg", "Obrázek SVG (*.svg)", "obrazek.jpg.svg"},
+        {"obrazek.jpg", "Obrázek PNG (*.png)", "obrazek.jpg.png"},
+        {"obrazek.PNG", "Obrázek SVG (*.svg)", "obrazek.PNG"},
+        {"obrazek", "Obrázek SVG (*.svg)", "obrazek.svg"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.zadano + std::string(" ") + p.filtr);
+        const QString zadano = adresar.filePath(QString::fromUtf8(p.zadano));
+        const QString filtr = QString::fromUtf8(p.filtr);
+        PriDialogu<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->selectNameFilter(filtr);
+            if (auto* typ = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+                typ->setCurrentText(filtr); // as a user picks it, with its signals
+            }
+            auto* jmeno = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(jmeno, nullptr);
+            jmeno->setText(zadano);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const std::optional<QString> cesta = dialogy.UlozExport(DruhExportu::Obrazek);
+        ASSERT_TRUE(cesta.has_value());
+        EXPECT_EQ(*cesta, adresar.filePath(QString::fromUtf8(p.vysledek)));
+    }
+}
+
+} // namespace
