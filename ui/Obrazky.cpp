@@ -1,4 +1,4 @@
-// Pictures of the graph: the surface as PNG and SVG, and the two-page worksheet as PDF.
+// Pictures of the graph: the surface as PNG and SVG, and the worksheet as PDF.
 
 #include "ui/Obrazky.h"
 
@@ -10,14 +10,16 @@
 #include "ui/QtPlatno.h"
 #include "ui/QtPlocha.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -30,33 +32,97 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The bytes of a file as a picture's writer makes them, in memory. Writers expect a device to
+// report a failed write, not to throw through them: a write the memory does not suffice for
+// fails, and so does every one after it, and the bytes are then refused.
+class Pamet : public QIODevice {
+public:
+    Pamet() { open(QIODevice::WriteOnly); }
+
+    // The bytes written, or bad_alloc when a write failed for want of memory.
+    std::string Vezmi() {
+        if (Selhalo) {
+            throw std::bad_alloc();
+        }
+        return std::move(Bajty);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 delka) override {
+        if (Selhalo) {
+            return -1;
+        }
+        try {
+            Bajty.append(data, static_cast<std::size_t>(delka));
+        } catch (const std::bad_alloc&) {
+            Selhalo = true;
+            Bajty = std::string();
+            return -1;
+        }
+        return delka;
+    }
+
+private:
+    std::string Bajty;
+    bool Selhalo = false;
+};
+
+// A painter on a device whose ending writes the whole document (SVG, PDF) and may itself fail
+// for want of memory. QPainter's destructor ends a painter that is still active, and a failure
+// there would end the program, so where the drawing or its ending failed, the engine is marked
+// inactive first: the painter's destructor then only lets go of what it holds. The document is
+// lost with it, which the failure reports anyway.
+class Malir {
+public:
+    explicit Malir(QPaintDevice& zarizeni) : P(&zarizeni) {}
+    Malir(const Malir&) = delete;
+    Malir& operator=(const Malir&) = delete;
+    ~Malir() {
+        if (P.isActive() && P.paintEngine() != nullptr) {
+            P.paintEngine()->setActive(false);
+        }
+    }
+
+    QPainter& operator*() { return P; }
+    // Ends the drawing, which writes the document.
+    void Dokonci() {
+        if (!P.end()) {
+            throw std::bad_alloc();
+        }
+    }
+
+private:
+    QPainter P;
+};
+
 } // namespace
 
-QByteArray PngPlochy(const QtPlocha& plocha) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    plocha.GetObraz().save(&buffer, "PNG");
-    return png;
+std::string PngPlochy(const QtPlocha& plocha) {
+    Pamet pamet;
+    if (!plocha.GetObraz().save(&pamet, "PNG")) {
+        throw std::bad_alloc(); // in memory, only memory can fail
+    }
+    return pamet.Vezmi();
 }
 
-QByteArray SvgPlochy(const QtPlocha& plocha) {
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
+std::string SvgPlochy(const QtPlocha& plocha) {
+    Pamet pamet;
     QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
+    generator.setOutputDevice(&pamet);
     generator.setSize(QSize(QtPlocha::Sirka, QtPlocha::Vyska));
     generator.setViewBox(QRect(0, 0, QtPlocha::Sirka, QtPlocha::Vyska));
     generator.setResolution(plocha.GetObraz().isNull() ? RozliseniPlochy
                                                        : plocha.GetObraz().logicalDpiX());
     generator.setTitle(QStringLiteral("Graf"));
-    QPainter p(&generator);
-    QtPlatno platno(plocha.font());
-    platno.SetMalir(&p);
-    plocha.GetKresba().PrehrajViditelne(platno);
-    p.end();
-    return svg;
+    {
+        Malir p(generator);
+        QtPlatno platno(plocha.font());
+        platno.SetMalir(&*p);
+        plocha.GetKresba().PrehrajViditelne(platno);
+        p.Dokonci();
+    }
+    return pamet.Vezmi();
 }
 
 namespace {
@@ -236,12 +302,10 @@ private:
 
 } // namespace
 
-QByteArray PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
-                        const QFont& pismo) {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter zapis(&buffer);
+std::string PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
+                         const QFont& pismo) {
+    Pamet pamet;
+    QPdfWriter zapis(&pamet);
     zapis.setTitle(QStringLiteral("Pracovní list: Dijkstrův algoritmus"));
     zapis.setCreator(QStringLiteral("Dijkstra"));
     zapis.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -265,7 +329,8 @@ QByteArray PracovniList(const THvezda& graf, std::int32_t start, const std::stri
     const QString pocatek = QStringLiteral("Počáteční vrchol: %1 (%2)")
                                 .arg(start)
                                 .arg(s != nullptr ? Text(s->GetNazev()) : QString());
-    QPainter p(&zapis);
+    Malir malir(zapis);
+    QPainter& p = *malir;
     const QRectF stranka = zapis.pageLayout().paintRectPixels(zapis.resolution());
     const double sirka = stranka.width();
     const double vyska = stranka.height();
@@ -294,6 +359,6 @@ QByteArray PracovniList(const THvezda& graf, std::int32_t start, const std::stri
         s2.Graf(reseni, pismo, vyska - s2.GetY() - s2.VyskaTabulky(texty.size(), true));
         s2.Tabulka(zaznam, texty, true);
     }
-    p.end();
-    return pdf;
+    malir.Dokonci();
+    return pamet.Vezmi();
 }

@@ -5,8 +5,11 @@
 
 #include "graph/Barvy.h"
 #include "graph/KresbaPlatna.h"
+#include "support/SelhaniAlokace.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
+#include "ui/Obrazky.h"
+#include "ui/OknoPrubehu.h"
 #include "ui/QtPlatno.h"
 #include "ui/QtPlocha.h"
 
@@ -22,6 +25,11 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <cmath>
+#include <fstream>
+#include <new>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,6 +188,123 @@ TEST_F(Exporty, SuffixNamesTheFormatAndALargeGraphGetsANotice) {
     EXPECT_TRUE(dialogy.Exporty.empty());
     EXPECT_EQ(QDir(adresar.path()).entryList(QDir::Files),
               QStringList({"graf.txt", "maly.PNG", "velky.Svg"}));
+}
+
+// With allocations from a size on failing, as when memory runs short, each export either writes
+// its whole file or ends in its own failure box and writes nothing; none ends in the program-wide
+// error report, and the same export works again once memory is back. The sizes are those where
+// the export's own making and its bytes fail, not Qt's inside: Qt lets a failure pass through
+// without cleaning up.
+TEST_F(Exporty, UnderAllocationFailureEveryExportEndsInItsFailureBox) {
+    NactiGraf(Kruh(13));
+    Klikni(okno.Btn_D_CA);
+    okno.PrubehVypoctuClick();
+    ASSERT_NE(okno.GetPrubeh(), nullptr);
+    const std::unique_ptr<QMenu> nabidka = okno.NabidkaPlochy(QPoint(5, 5));
+    const auto polozka = [&](const QString& text) {
+        for (QAction* a : nabidka->actions()) {
+            if (a->text() == text) {
+                return a;
+            }
+        }
+        ADD_FAILURE() << "no entry " << text.toStdString();
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* obrazek = polozka(QStringLiteral("Uložit obrázek…"));
+    QAction* list = polozka(QStringLiteral("Pracovní list (PDF)…"));
+    ASSERT_TRUE(obrazek != nullptr && list != nullptr);
+    const struct {
+        const char* pripona;
+        std::function<void()> spust;
+        std::vector<std::size_t> meze;
+    } exporty[] = {
+        {"png", [&] { obrazek->trigger(); }, {1 << 20, 1 << 13}},
+        {"svg", [&] { obrazek->trigger(); }, {1 << 20, 1 << 13}},
+        {"pdf", [&] { list->trigger(); }, {1 << 20, 1 << 15, 1 << 13}},
+        {"csv", [&] { Klikni(okno.GetPrubeh()->Btn_UlozCsv); }, {1 << 20, 1 << 10}},
+    };
+    std::optional<SelhaniAlokace> selhani;
+    dialogy.PriZprave = [&](const Zprava&) { selhani.reset(); };
+    for (const auto& e : exporty) {
+        int nezdaru = 0;
+        for (const std::size_t od : e.meze) {
+            SCOPED_TRACE(std::string(e.pripona) + " failing from " + std::to_string(od));
+            const QString cesta = Cesta(QStringLiteral("export-%1.%2").arg(od).arg(e.pripona));
+            dialogy.Zpravy.clear();
+            dialogy.Zpravy.reserve(4); // the recorder itself must not need memory for the box
+            dialogy.CestyExportu.push_back(cesta);
+            selhani.emplace(od);
+            e.spust();
+            selhani.reset();
+            if (dialogy.Zpravy.empty()) {
+                EXPECT_GT(ObsahSouboru(cesta).size(), 100);
+                continue;
+            }
+            ++nezdaru;
+            EXPECT_EQ(dialogy.Zpravy,
+                      std::vector{ChybovaZprava("Soubor " + cesta +
+                                                " se nepodařilo uložit: nedostatek paměti")});
+            EXPECT_FALSE(QFileInfo::exists(cesta));
+        }
+        EXPECT_GT(nezdaru, 0) << e.pripona;
+        dialogy.Zpravy.clear();
+        const QString znovu = Cesta(QStringLiteral("znovu.%1").arg(e.pripona));
+        dialogy.CestyExportu.push_back(znovu);
+        e.spust();
+        EXPECT_TRUE(dialogy.Zpravy.empty()) << e.pripona;
+        EXPECT_GT(ObsahSouboru(znovu).size(), 100) << e.pripona;
+    }
+}
+
+// The size of the process's address space, in bytes.
+rlim_t AdresniProstor() {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t stranek = 0;
+    statm >> stranek;
+    return stranek * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Under a real limit of the address space, a little above what the program holds, the worksheet
+// is made or fails with bad_alloc, also where the painter of its document fails to end: nothing
+// ends the program. Each try runs in a child process, which the limit and the failure then leave
+// behind.
+TEST(PametListu, UnderAMemoryLimitTheWorksheetFailsWithoutEndingTheProgram) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any such limit leaves";
+#endif
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    for (int i = 0; i < 13; ++i) {
+        graf.PridejVrchol(std::make_unique<Vrcholy>(40 + 35 * i, 60 + 30 * (i % 5), "Město"));
+        if (i > 0) {
+            PridejHranu(graf, i - 1, i, 10 + i);
+        }
+    }
+    const QFont pismo = QApplication::font();
+    ASSERT_FALSE(PracovniList(graf, 0, ",", pismo).empty()); // fonts and the PDF engine loaded
+    int nezdaru = 0;
+    for (int mib = 0; mib <= 40; ++mib) {
+        const pid_t dite = fork();
+        ASSERT_GE(dite, 0);
+        if (dite == 0) {
+            const rlim_t mez = AdresniProstor() + static_cast<rlim_t>(mib) * (1 << 20);
+            const rlimit omezeni{mez, mez};
+            setrlimit(RLIMIT_AS, &omezeni);
+            int kod = 2;
+            try {
+                kod = PracovniList(graf, 0, ",", pismo).empty() ? 2 : 0;
+            } catch (const std::bad_alloc&) {
+                kod = 1;
+            }
+            _exit(kod);
+        }
+        int stav = 0;
+        ASSERT_EQ(waitpid(dite, &stav, 0), dite);
+        ASSERT_TRUE(WIFEXITED(stav)) << mib << " MiB: signal " << WTERMSIG(stav);
+        EXPECT_NE(WEXITSTATUS(stav), 2) << mib << " MiB";
+        nezdaru += WEXITSTATUS(stav) == 1;
+    }
+    EXPECT_GT(nezdaru, 0);
 }
 
 // The canvas of the surface on a painter, counting the circles it draws.
