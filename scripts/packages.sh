@@ -30,4 +30,4 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-translati
 
 # What the tests and benchmarks need on top of that.
 # shellcheck disable=SC2034
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev poppler-utils)

@@ -256,6 +256,228 @@ TEST_F(Exporty, UnderAllocationFailureEveryExportEndsInItsFailureBox) {
     }
 }
 
+// The text of a PDF's pages od to do through pdftotext; empty where it is not installed.
+QString TextPdf(const QByteArray& pdf, int od, int po) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        return {};
+    }
+    QTemporaryDir adresar;
+    QFile soubor(adresar.filePath(QStringLiteral("list.pdf")));
+    EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(pdf);
+    soubor.close();
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-f"), QString::number(od), QStringLiteral("-l"),
+                           QString::number(po), soubor.fileName(), QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(30000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// The pages' sizes in points, as the PDF's media boxes give them.
+std::vector<QSizeF> StrankyPdf(const QByteArray& pdf) {
+    std::vector<QSizeF> stranky;
+    const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    for (const QRegularExpressionMatch& m : box.globalMatch(QString::fromLatin1(pdf))) {
+        stranky.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return stranky;
+}
+
+// A graph of n vertices on the surface, joined in a ring, named as given.
+void Prsten(THvezda& graf, int n, const std::function<std::string(int)>& nazev) {
+    for (int i = 0; i < n; ++i) {
+        const double uhel = 2 * M_PI * i / n;
+        graf.PridejVrchol(std::make_unique<Vrcholy>(253 + static_cast<int>(200 * std::cos(uhel)),
+                                                    267 + static_cast<int>(220 * std::sin(uhel)),
+                                                    nazev(i)));
+    }
+    for (int i = 0; i < n; ++i) {
+        PridejHranu(graf, i, (i + 1) % n, 100 + 37 * i % 90);
+    }
+}
+
+// A table wider than high lies on landscape pages: for 13 towns, whose table is twice as wide as
+// high, every page of the worksheet and of its key.
+TEST(PracovniList, PagesLieOnTheirLongSideWhereTheTableIsWiderThanHigh) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    Prsten(graf, 13, [](int i) { return "Město " + std::to_string(i); });
+    const QByteArray pdf =
+        QByteArray::fromStdString(PracovniList(graf, 0, ",", QApplication::font()));
+    const std::vector<QSizeF> stranky = StrankyPdf(pdf);
+    ASSERT_GE(stranky.size(), 2u);
+    for (const QSizeF& s : stranky) {
+        EXPECT_GT(s.width(), s.height());
+    }
+}
+
+// A name of ten thousand characters in short words: its heading takes a few lines and is cut
+// with "…", so the page holds a bounded part of it.
+TEST(PracovniList, ALongNameIsCutInTheHeadings) {
+    std::string dlouhy;
+    for (int i = 0; i < 3333; ++i) {
+        dlouhy += "ab ";
+    }
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    Prsten(graf, 5, [&](int i) { return i == 2 ? dlouhy : "V" + std::to_string(i); });
+    const RozvrhListu r = RozvrhPracovnihoListu(graf, 2, ",", QApplication::font());
+    ASSERT_EQ(r.Hlavicky.size(), 7u);
+    const QStringList& hlavicka = r.Hlavicky[3]; // the step column comes first
+    EXPECT_EQ(hlavicka.front(), "2");
+    EXPECT_EQ(hlavicka.size(), 3);
+    EXPECT_TRUE(hlavicka.back().endsWith(QStringLiteral("…")));
+    EXPECT_LT(r.SirkySloupcu[3], 30);
+    EXPECT_LT(r.SirkySloupcu[0], 34); // "0: ab ab …", the key's step texts
+    const QByteArray pdf = QByteArray::fromStdString(
+        PracovniList(graf, 2, ",", QApplication::font())); // the start line names it too
+    for (const int strana : {1, 2}) {
+        SCOPED_TRACE(strana);
+        const QString text = TextPdf(pdf, strana, strana);
+        if (text.isEmpty()) {
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        }
+        EXPECT_LT(text.count(QStringLiteral("ab")), 80);
+        EXPECT_TRUE(text.contains(QStringLiteral("…")));
+    }
+}
+
+// The worksheet for 6, 13 and 20 vertices: cells to write in by hand, on landscape pages, every
+// vertex column and every row of steps on exactly one page of each part, the step column and the
+// heading on every page, the graph beside or above the table on the first page, and nothing
+// outside the margins or over anything else. The key repeats the pages.
+TEST(PracovniList, PagesHoldCellsToWriteInWithTheGraphBesideOrAboveTheTable) {
+    const struct {
+        int vrcholu;
+        std::size_t nejviceStran;
+    } pripady[] = {{6, 1}, {13, 2}, {20, 2}};
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.vrcholu);
+        ZaznamOkna okno;
+        THvezda graf(okno.vystup);
+        Prsten(graf, pripad.vrcholu, [](int i) {
+            return i % 4 == 1 ? "Hradec Králové " + std::to_string(i)
+                              : "Město " + std::to_string(i);
+        });
+        const QFont pismo = QApplication::font();
+        const RozvrhListu r = RozvrhPracovnihoListu(graf, 0, ",", pismo);
+        const std::size_t sloupcu = static_cast<std::size_t>(pripad.vrcholu) + 2;
+        ASSERT_EQ(r.SirkySloupcu.size(), sloupcu);
+        ASSERT_EQ(r.Hlavicky.size(), sloupcu);
+        EXPECT_EQ(r.Radku, static_cast<std::size_t>(pripad.vrcholu) + 1);
+        EXPECT_TRUE(r.NaSirku);
+        EXPECT_EQ(r.Sirka, 297);
+        for (const double w : r.SirkySloupcu) {
+            EXPECT_GE(w, 12);
+        }
+        EXPECT_GE(r.VyskaRadku, 8);
+        EXPECT_LE(r.VyskaHlavicky, 3 * 8); // at most three lines
+        ASSERT_FALSE(r.Stranky.empty());
+        EXPECT_LE(r.Stranky.size(), pripad.nejviceStran);
+
+        std::vector<std::vector<std::size_t>> radkuSloupce(sloupcu,
+                                                           std::vector<std::size_t>(r.Radku, 0));
+        const QRectF tisk(r.Okraj, r.Okraj, r.Sirka - 2 * r.Okraj, r.Vyska - 2 * r.Okraj);
+        for (const RozvrhListu::Stranka& strana : r.Stranky) {
+            ASSERT_FALSE(strana.Sloupce.empty());
+            EXPECT_EQ(strana.Sloupce.front(), 0u);
+            double sirka = 0;
+            for (const std::size_t s : strana.Sloupce) {
+                sirka += r.SirkySloupcu[s];
+                for (std::size_t k = strana.RadekOd; k < strana.RadekDo; ++k) {
+                    ++radkuSloupce[s][k];
+                }
+            }
+            EXPECT_NEAR(strana.Tabulka.width(), sirka, 1e-6);
+            EXPECT_NEAR(strana.Tabulka.height(),
+                        r.VyskaHlavicky + r.VyskaRadku * (strana.RadekDo - strana.RadekOd), 1e-6);
+            const QRectF bloky[] = {strana.Tabulka, strana.Graf, strana.Text};
+            for (const QRectF& a : bloky) {
+                if (a.isEmpty()) {
+                    continue;
+                }
+                EXPECT_TRUE(tisk.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(a));
+                EXPECT_GE(a.top(), r.Okraj + r.VyskaNadpisu - 1e-6); // below the title
+                for (const QRectF& b : bloky) {
+                    if (&a != &b && !b.isEmpty()) {
+                        EXPECT_FALSE(a.intersects(b));
+                    }
+                }
+            }
+        }
+        // Each part of the columns begins at the first row; its pages hold each row once, with
+        // the step column on all of them.
+        const auto casti = std::count_if(r.Stranky.begin(), r.Stranky.end(),
+                                         [](const auto& strana) { return strana.RadekOd == 0; });
+        for (std::size_t s = 0; s < sloupcu; ++s) {
+            for (std::size_t k = 0; k < r.Radku; ++k) {
+                EXPECT_EQ(radkuSloupce[s][k], s == 0 ? static_cast<std::size_t>(casti) : 1u)
+                    << "column " << s << ", row " << k;
+            }
+        }
+        const RozvrhListu::Stranka& prvni = r.Stranky.front();
+        ASSERT_FALSE(prvni.Graf.isEmpty());
+        EXPECT_FALSE(prvni.Text.isEmpty());
+        EXPECT_TRUE(prvni.Graf.right() <= prvni.Tabulka.left() ||
+                    prvni.Graf.bottom() <= prvni.Tabulka.top());
+        EXPECT_GE(prvni.Graf.width(), 0.6 * 506 * 25.4 / 96); // readable
+
+        const std::vector<QSizeF> pdf =
+            StrankyPdf(QByteArray::fromStdString(PracovniList(graf, 0, ",", pismo)));
+        EXPECT_EQ(pdf.size(), 2 * r.Stranky.size());
+    }
+}
+
+// A vertex just off the surface: its edge is drawn only inside the graph's frame on the page,
+// not through the margin and the title.
+TEST(PracovniList, TheGraphIsClippedToItsFrame) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty()) {
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    }
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    graf.PridejVrchol(std::make_unique<Vrcholy>(100, 100, "A"));
+    graf.PridejVrchol(std::make_unique<Vrcholy>(300, 300, "B"));
+    graf.PridejVrchol(std::make_unique<Vrcholy>(720, 300, "Mimo"));
+    PridejHranu(graf, 0, 1, 5);
+    PridejHranu(graf, 1, 2, 7);
+    const QFont pismo = QApplication::font();
+    const RozvrhListu r = RozvrhPracovnihoListu(graf, 0, ",", pismo);
+    QTemporaryDir adresar;
+    QFile soubor(adresar.filePath(QStringLiteral("list.pdf")));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(QByteArray::fromStdString(PracovniList(graf, 0, ",", pismo)));
+    soubor.close();
+    const int dpi = 72;
+    QProcess obraz;
+    obraz.start(pdftoppm, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                           QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                           QStringLiteral("-png"), soubor.fileName(),
+                           adresar.filePath(QStringLiteral("strana"))});
+    ASSERT_TRUE(obraz.waitForFinished(30000));
+    const QStringList png = QDir(adresar.path()).entryList({QStringLiteral("strana*.png")});
+    ASSERT_EQ(png.size(), 1);
+    const QImage strana(adresar.filePath(png.front()));
+    ASSERT_FALSE(strana.isNull());
+    const double px = dpi / 25.4;
+    const QRectF g = r.Stranky.front().Graf;
+    const QRectF ram(g.left() * px - 1, g.top() * px - 1, g.width() * px + 2, g.height() * px + 2);
+    int zelenych = 0;
+    for (int y = 0; y < strana.height(); ++y) {
+        for (int x = 0; x < strana.width(); ++x) {
+            const QColor c = strana.pixelColor(x, y);
+            if (c.green() > 90 && c.red() < 60 && c.blue() < 60) { // the edges' green
+                ++zelenych;
+                EXPECT_TRUE(ram.contains(x + 0.5, y + 0.5)) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(zelenych, 0);
+}
+
 // The size of the process's address space, in bytes.
 rlim_t AdresniProstor() {
     std::ifstream statm("/proc/self/statm");
