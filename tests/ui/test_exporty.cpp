@@ -33,23 +33,6 @@
 
 namespace {
 
-// The scripted dialogs, with the export dialogs answered from a queue too.
-class DialogyExportu : public ZaznamDialogu {
-public:
-    std::optional<QString> UlozExport(DruhExportu druh) override {
-        Exporty.push_back(druh);
-        if (CestyExportu.empty()) {
-            ADD_FAILURE() << "an export dialog opened that the test did not expect";
-            return std::nullopt;
-        }
-        const std::optional<QString> cesta = CestyExportu.front();
-        CestyExportu.pop_front();
-        return cesta;
-    }
-    std::deque<std::optional<QString>> CestyExportu;
-    std::vector<DruhExportu> Exporty;
-};
-
 // A graph file of n vertices on a circle, each joined to the next and every third to the one
 // seven further on, with weights that make distances of several digits.
 QByteArray Kruh(int n) {
