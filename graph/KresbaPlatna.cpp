@@ -278,14 +278,17 @@ std::vector<bool> KresbaPlatna::Zakryte(TCanvas& mira) const {
     return zakryte;
 }
 
-void KresbaPlatna::PrehrajViditelne(TCanvas& cil) const {
-    const std::vector<bool> zakryte = Zakryte(cil);
+KresbaPlatna KresbaPlatna::Viditelna(TCanvas& mira) const {
+    const std::vector<bool> zakryte = Zakryte(mira);
+    KresbaPlatna viditelna = *this;
+    viditelna.Seznam.clear();
     for (std::size_t i = 0; i < Seznam.size(); ++i) {
         const Volani& v = Seznam[i];
         if (!zakryte[i]) {
-            Proved(v, cil);
+            viditelna.Seznam.push_back(v);
         } else if (v.druh == Druh::LineTo) {
-            cil.MoveTo(v.a, v.b); // the pen goes where the line would have left it
+            viditelna.Seznam.push_back({Druh::MoveTo, v.a, v.b}); // where the line left the pen
         }
     }
+    return viditelna;
 }

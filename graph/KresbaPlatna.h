@@ -30,11 +30,11 @@ public:
 
     // Makes every kept call on cil, in order.
     void Prehraj(TCanvas& cil) const;
-    // Makes on cil, in order, only the kept calls that a later call does not paint over whole, so
-    // that cil shows the same picture without the layers beneath it: a vertex drawn again, a label
-    // whose box grew, a line drawn again as wide or wider. A line left out still moves the pen to
-    // its end. Texts are measured with cil.
-    void PrehrajViditelne(TCanvas& cil) const;
+    // The same drawing without the calls that a later call paints over whole, which replayed
+    // shows the same picture without the layers beneath it: a vertex drawn again, a label whose
+    // box grew, a line drawn again as wide or wider. A line left out still moves the pen to its
+    // end. Texts are measured with mira, as the canvas the drawing is meant for measures them.
+    KresbaPlatna Viditelna(TCanvas& mira) const;
     // How many calls are kept.
     std::size_t GetPocet() const { return Seznam.size(); }
 

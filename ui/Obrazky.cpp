@@ -39,6 +39,8 @@ class Pamet : public QIODevice {
 public:
     Pamet() { open(QIODevice::WriteOnly); }
 
+    // Takes memory for so many bytes before they are written, or throws bad_alloc.
+    void Vyhrad(std::size_t bajtu) { Bajty.reserve(bajtu); }
     // The bytes written, or bad_alloc when a write failed for want of memory.
     std::string Vezmi() {
         if (Selhalo) {
@@ -70,9 +72,10 @@ private:
 
 // A painter on a device whose ending writes the whole document (SVG, PDF) and may itself fail
 // for want of memory. QPainter's destructor ends a painter that is still active, and a failure
-// there would end the program, so where the drawing or its ending failed, the engine is marked
-// inactive first: the painter's destructor then only lets go of what it holds. The document is
-// lost with it, which the failure reports anyway.
+// there would end the program; ending it again after a failure finds Qt's half-done state. So
+// where the drawing or its ending failed, the engine is only marked inactive: the painter's
+// destructor then lets go of what it holds, and the document is lost, which the failure reports.
+// Nothing of ours is made while the painter is active, so the failures are Qt's own.
 class Malir {
 public:
     explicit Malir(QPaintDevice& zarizeni) : P(&zarizeni) {}
@@ -99,8 +102,13 @@ private:
 } // namespace
 
 std::string PngPlochy(const QtPlocha& plocha) {
+    const QImage& obraz = plocha.GetObraz();
     Pamet pamet;
-    if (!plocha.GetObraz().save(&pamet, "PNG")) {
+    // The PNG writer leaves its buffers behind when a write fails, so the memory is taken first:
+    // never more than the pixels, a byte a row and the format's framing.
+    pamet.Vyhrad(static_cast<std::size_t>(obraz.sizeInBytes()) +
+                 static_cast<std::size_t>(obraz.height()) + (std::size_t{1} << 16));
+    if (!obraz.save(&pamet, "PNG")) {
         throw std::bad_alloc(); // in memory, only memory can fail
     }
     return pamet.Vezmi();
@@ -115,11 +123,12 @@ std::string SvgPlochy(const QtPlocha& plocha) {
     generator.setResolution(plocha.GetObraz().isNull() ? RozliseniPlochy
                                                        : plocha.GetObraz().logicalDpiX());
     generator.setTitle(QStringLiteral("Graf"));
+    QtPlatno platno(plocha.font());
+    const KresbaPlatna kresba = plocha.GetKresba().Viditelna(platno); // before the painter
     {
         Malir p(generator);
-        QtPlatno platno(plocha.font());
         platno.SetMalir(&*p);
-        plocha.GetKresba().PrehrajViditelne(platno);
+        kresba.Prehraj(platno);
         p.Dokonci();
     }
     return pamet.Vezmi();
@@ -331,8 +340,8 @@ private:
     QFontMetricsF M;
 };
 
-// A whole run from the start vertex on a copy of the graph, kept as drawing calls, first the
-// plain drawing and then the run's, with its table.
+// A whole run from the start vertex on a copy of the graph, kept as the drawing calls that are
+// seen, first of the plain drawing and then of the run's, with its table.
 struct BehListu {
     BehListu(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
              const QFont& pismo, const QPaintDevice* zarizeni) {
@@ -341,10 +350,13 @@ struct BehListu {
         Vystup vystup{platno, nic, nic, oddelovac};
         const std::unique_ptr<THvezda> kopie = KopieGrafu(graf, vystup);
         kopie->Vykresli(Barva::Zelena, Barva::Cervena, false);
-        Prazdny = platno.Kresba;
+        // Only what is seen, measured as the pages' canvas measures.
+        QtPlatno mira(pismo);
+        mira.SetZarizeni(zarizeni);
+        Prazdny = platno.Kresba.Viditelna(mira);
         kopie->SetPozorovatel(&Zaznam);
         kopie->DijkstraCely(start);
-        Reseni = platno.Kresba;
+        Reseni = platno.Kresba.Viditelna(mira);
         kopie->SetPozorovatel(nullptr);
         Texty = TextyTabulky(Zaznam, oddelovac);
         const Vrcholy* v = kopie->NajdiVrchol(start);
@@ -721,7 +733,7 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
         QtPlatno platno(pismoGrafu);
         platno.SetZarizeni(zarizeni);
         platno.SetMalir(&p);
-        (reseni ? beh.Reseni : beh.Prazdny).PrehrajViditelne(platno);
+        (reseni ? beh.Reseni : beh.Prazdny).Prehraj(platno);
         p.restore();
     }
 

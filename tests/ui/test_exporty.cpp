@@ -608,7 +608,7 @@ TEST(ViditelnaKresba, PaintsTheSurfacesPixelsWithoutTheLayersBeneath) {
         PocitanePlatno platno(plocha.font());
         platno.SetZarizeni(&znovu);
         platno.SetMalir(&malir);
-        plocha.GetKresba().PrehrajViditelne(platno);
+        plocha.GetKresba().Viditelna(platno).Prehraj(platno);
         malir.end();
         EXPECT_GE(platno.Kruhu, pripad.kruhuOd);
         EXPECT_LE(platno.Kruhu, pripad.kruhuDo);
