@@ -1,5 +1,6 @@
 // The exports as files: pictures that hold what the surface shows, the suffix that names the
-// format, and the notice for a graph the surface does not draw.
+// format, the notice for a graph the surface does not draw, the failure box when memory runs
+// short, and the worksheet's pages for handwriting.
 
 #include "OknoTest.h"
 
@@ -33,29 +34,64 @@
 
 namespace {
 
-// A graph file of n vertices on a circle, each joined to the next and every third to the one
-// seven further on, with weights that make distances of several digits.
-QByteArray Kruh(int n) {
-    QByteArray hrany;
-    int pocet = 0;
-    for (int i = 0; i < n; ++i) {
-        hrany += QByteArray::number(i) + " " + QByteArray::number((i + 1) % n) + " " +
-                 QByteArray::number(17 + 13 * i % 41) + "\r\n";
-        ++pocet;
-        if (i % 3 == 0 && n > 7) {
-            hrany += QByteArray::number(i) + " " + QByteArray::number((i + 7) % n) + " " +
-                     QByteArray::number(60 + i) + "\r\n";
-            ++pocet;
-        }
-    }
-    QByteArray obsah = QByteArray::number(n) + " " + QByteArray::number(2 * pocet) + "\r\n";
+// n vertices on a circle, each joined to the next, and from eight vertices on every third to the
+// one seven further on, with weights that make distances of several digits.
+void PostavKruh(
+    THvezda& graf, int n, const std::function<std::string(int)>& nazev = [](int i) {
+        return "Město " + std::to_string(i);
+    }) {
     for (int i = 0; i < n; ++i) {
         const double uhel = 2 * M_PI * i / n;
-        obsah += QByteArray::number(253 + static_cast<int>(200 * std::cos(uhel))) + " " +
-                 QByteArray::number(267 + static_cast<int>(220 * std::sin(uhel))) + "\r\nMěsto " +
-                 QByteArray::number(i) + "\r\n";
+        graf.PridejVrchol(std::make_unique<Vrcholy>(253 + static_cast<int>(200 * std::cos(uhel)),
+                                                    267 + static_cast<int>(220 * std::sin(uhel)),
+                                                    nazev(i)));
     }
-    return obsah + hrany;
+    for (int i = 0; i < n; ++i) {
+        PridejHranu(graf, i, (i + 1) % n, 17 + 13 * i % 41);
+        if (i % 3 == 0 && n > 7) {
+            PridejHranu(graf, i, (i + 7) % n, 60.5 + i);
+        }
+    }
+}
+
+// That graph as its file holds it.
+QByteArray SouborKruhu(int n) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    PostavKruh(graf, n);
+    const QTemporaryDir adresar;
+    const QString cesta = adresar.filePath(QStringLiteral("kruh.txt"));
+    graf.Uloz(cesta.toStdString());
+    return ObsahSouboru(cesta);
+}
+
+// The text of a PDF's pages od to po through pdftotext; empty where it is not installed.
+QString TextPdf(const QByteArray& pdf, int od, int po) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        return {};
+    }
+    QTemporaryDir adresar;
+    QFile soubor(adresar.filePath(QStringLiteral("list.pdf")));
+    EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
+    soubor.write(pdf);
+    soubor.close();
+    QProcess text;
+    text.start(pdftotext, {QStringLiteral("-f"), QString::number(od), QStringLiteral("-l"),
+                           QString::number(po), soubor.fileName(), QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(30000));
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// The pages' sizes in points, as the PDF's media boxes give them.
+std::vector<QSizeF> StrankyPdf(const QByteArray& pdf) {
+    std::vector<QSizeF> stranky;
+    const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    for (const QRegularExpressionMatch& m : box.globalMatch(QString::fromLatin1(pdf))) {
+        stranky.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return stranky;
 }
 
 class Exporty : public ::testing::Test {
@@ -122,7 +158,7 @@ ObsahSvg CtiSvg(const QByteArray& svg) {
 // After a whole run the surface shows each vertex once, with its final distance: the picture has
 // one circle per vertex and no label of the run's start ("X") under the distances.
 TEST_F(Exporty, SvgAfterARunHoldsEachVertexOnceWithItsFinalLabel) {
-    NactiGraf(Kruh(13));
+    NactiGraf(SouborKruhu(13));
     Klikni(okno.Btn_D_CA);
     const ObsahSvg svg = CtiSvg(Obrazek("beh.svg"));
     EXPECT_EQ(svg.kruhu, 13);
@@ -136,18 +172,14 @@ TEST_F(Exporty, SvgAfterARunHoldsEachVertexOnceWithItsFinalLabel) {
 // The worksheet's answer key shows the graph after the run: a text extractor finds no label of
 // the run's start in it.
 TEST_F(Exporty, WorksheetKeyHoldsNoHiddenLabels) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    }
-    NactiGraf(Kruh(13));
+    NactiGraf(SouborKruhu(13));
     const QString cesta = Cesta("list.pdf");
     dialogy.CestyExportu.push_back(cesta);
     Nabidka(QStringLiteral("Pracovní list (PDF)…"));
-    QProcess text;
-    text.start(pdftotext, {cesta, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString vse = QString::fromUtf8(text.readAllStandardOutput());
+    const QString vse = TextPdf(ObsahSouboru(cesta), 1, 100);
+    if (vse.isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
     ASSERT_TRUE(vse.contains(QStringLiteral("Řešení")));
     const QString klic = vse.mid(vse.indexOf(QStringLiteral("Řešení")));
     EXPECT_FALSE(klic.contains(QRegularExpression(QStringLiteral("\\bX\\b"))));
@@ -156,12 +188,12 @@ TEST_F(Exporty, WorksheetKeyHoldsNoHiddenLabels) {
 // The suffix names the format whatever its case; the picture of a graph of more than 20 vertices,
 // which the surface does not draw, is refused with a notice before any dialog.
 TEST_F(Exporty, SuffixNamesTheFormatAndALargeGraphGetsANotice) {
-    NactiGraf(Kruh(6));
+    NactiGraf(SouborKruhu(6));
     EXPECT_TRUE(Obrazek("maly.PNG").startsWith("\x89PNG"));
     const QByteArray svg = Obrazek("velky.Svg");
     EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(20).toStdString();
 
-    NactiGraf(Kruh(21));
+    NactiGraf(SouborKruhu(21));
     dialogy.Zpravy.clear();
     dialogy.Exporty.clear();
     Nabidka(QStringLiteral("Uložit obrázek…"));
@@ -179,7 +211,7 @@ TEST_F(Exporty, SuffixNamesTheFormatAndALargeGraphGetsANotice) {
 // the export's own making and its bytes fail, not Qt's inside: Qt lets a failure pass through
 // without cleaning up.
 TEST_F(Exporty, UnderAllocationFailureEveryExportEndsInItsFailureBox) {
-    NactiGraf(Kruh(13));
+    NactiGraf(SouborKruhu(13));
     Klikni(okno.Btn_D_CA);
     okno.PrubehVypoctuClick();
     ASSERT_NE(okno.GetPrubeh(), nullptr);
@@ -239,54 +271,12 @@ TEST_F(Exporty, UnderAllocationFailureEveryExportEndsInItsFailureBox) {
     }
 }
 
-// The text of a PDF's pages od to do through pdftotext; empty where it is not installed.
-QString TextPdf(const QByteArray& pdf, int od, int po) {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
-        return {};
-    }
-    QTemporaryDir adresar;
-    QFile soubor(adresar.filePath(QStringLiteral("list.pdf")));
-    EXPECT_TRUE(soubor.open(QIODevice::WriteOnly));
-    soubor.write(pdf);
-    soubor.close();
-    QProcess text;
-    text.start(pdftotext, {QStringLiteral("-f"), QString::number(od), QStringLiteral("-l"),
-                           QString::number(po), soubor.fileName(), QStringLiteral("-")});
-    EXPECT_TRUE(text.waitForFinished(30000));
-    return QString::fromUtf8(text.readAllStandardOutput());
-}
-
-// The pages' sizes in points, as the PDF's media boxes give them.
-std::vector<QSizeF> StrankyPdf(const QByteArray& pdf) {
-    std::vector<QSizeF> stranky;
-    const QRegularExpression box(
-        QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
-    for (const QRegularExpressionMatch& m : box.globalMatch(QString::fromLatin1(pdf))) {
-        stranky.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    return stranky;
-}
-
-// A graph of n vertices on the surface, joined in a ring, named as given.
-void Prsten(THvezda& graf, int n, const std::function<std::string(int)>& nazev) {
-    for (int i = 0; i < n; ++i) {
-        const double uhel = 2 * M_PI * i / n;
-        graf.PridejVrchol(std::make_unique<Vrcholy>(253 + static_cast<int>(200 * std::cos(uhel)),
-                                                    267 + static_cast<int>(220 * std::sin(uhel)),
-                                                    nazev(i)));
-    }
-    for (int i = 0; i < n; ++i) {
-        PridejHranu(graf, i, (i + 1) % n, 100 + 37 * i % 90);
-    }
-}
-
 // A table wider than high lies on landscape pages: for 13 towns, whose table is twice as wide as
 // high, every page of the worksheet and of its key.
 TEST(PracovniList, PagesLieOnTheirLongSideWhereTheTableIsWiderThanHigh) {
     ZaznamOkna okno;
     THvezda graf(okno.vystup);
-    Prsten(graf, 13, [](int i) { return "Město " + std::to_string(i); });
+    PostavKruh(graf, 13);
     const QByteArray pdf =
         QByteArray::fromStdString(PracovniList(graf, 0, ",", QApplication::font()));
     const std::vector<QSizeF> stranky = StrankyPdf(pdf);
@@ -305,7 +295,7 @@ TEST(PracovniList, ALongNameIsCutInTheHeadings) {
     }
     ZaznamOkna okno;
     THvezda graf(okno.vystup);
-    Prsten(graf, 5, [&](int i) { return i == 2 ? dlouhy : "V" + std::to_string(i); });
+    PostavKruh(graf, 5, [&](int i) { return i == 2 ? dlouhy : "V" + std::to_string(i); });
     const RozvrhListu r = RozvrhPracovnihoListu(graf, 2, ",", QApplication::font());
     ASSERT_EQ(r.Hlavicky.size(), 7u);
     const QStringList& hlavicka = r.Hlavicky[3]; // the step column comes first
@@ -340,7 +330,7 @@ TEST(PracovniList, PagesHoldCellsToWriteInWithTheGraphBesideOrAboveTheTable) {
         SCOPED_TRACE(pripad.vrcholu);
         ZaznamOkna okno;
         THvezda graf(okno.vystup);
-        Prsten(graf, pripad.vrcholu, [](int i) {
+        PostavKruh(graf, pripad.vrcholu, [](int i) {
             return i % 4 == 1 ? "Hradec Králové " + std::to_string(i)
                               : "Město " + std::to_string(i);
         });
@@ -479,12 +469,7 @@ TEST(PametListu, UnderAMemoryLimitTheWorksheetFailsWithoutEndingTheProgram) {
 #endif
     ZaznamOkna okno;
     THvezda graf(okno.vystup);
-    for (int i = 0; i < 13; ++i) {
-        graf.PridejVrchol(std::make_unique<Vrcholy>(40 + 35 * i, 60 + 30 * (i % 5), "Město"));
-        if (i > 0) {
-            PridejHranu(graf, i - 1, i, 10 + i);
-        }
-    }
+    PostavKruh(graf, 13);
     const QFont pismo = QApplication::font();
     ASSERT_FALSE(PracovniList(graf, 0, ",", pismo).empty()); // fonts and the PDF engine loaded
     int nezdaru = 0;
@@ -529,18 +514,7 @@ public:
 // off the surface.
 TEST(ViditelnaKresba, PaintsTheSurfacesPixelsWithoutTheLayersBeneath) {
     const auto kruh = [](THvezda& graf) {
-        for (int i = 0; i < 13; ++i) {
-            const double uhel = 2 * M_PI * i / 13;
-            graf.PridejVrchol(
-                std::make_unique<Vrcholy>(253 + static_cast<int>(200 * std::cos(uhel)),
-                                          267 + static_cast<int>(220 * std::sin(uhel)), "V"));
-        }
-        for (int i = 0; i < 13; ++i) {
-            PridejHranu(graf, i, (i + 1) % 13, 17 + 13 * i % 41);
-            if (i % 3 == 0) {
-                PridejHranu(graf, i, (i + 7) % 13, 60.5 + i);
-            }
-        }
+        PostavKruh(graf, 13);
         PridejHranu(graf, 2, 3, 5); // beside the older 2-3 edge, its weight over the other
     };
     const struct {
