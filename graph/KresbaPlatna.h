@@ -30,6 +30,11 @@ public:
 
     // Makes every kept call on cil, in order.
     void Prehraj(TCanvas& cil) const;
+    // The same drawing without the calls that a later call paints over whole, which replayed
+    // shows the same picture without the layers beneath it: a vertex drawn again, a label whose
+    // box grew, a line drawn again as wide or wider. A line left out still moves the pen to its
+    // end. Texts are measured with mira, as the canvas the drawing is meant for measures them.
+    KresbaPlatna Viditelna(TCanvas& mira) const;
     // How many calls are kept.
     std::size_t GetPocet() const { return Seznam.size(); }
 
@@ -51,6 +56,11 @@ private:
         std::int32_t a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
         std::string text{};
     };
+
+    // Makes one kept call on cil.
+    static void Proved(const Volani& v, TCanvas& cil);
+    // For every kept call whether a later one paints over all it paints, texts measured with mira.
+    std::vector<bool> Zakryte(TCanvas& mira) const;
 
     std::int32_t Sirka;
     std::int32_t Vyska;

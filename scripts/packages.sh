@@ -29,7 +29,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-translati
     fonts-dejavu-core qt6-svg-dev)
 
 # What the tests and benchmarks need on top of that; at-spi2-core, python3-pyatspi and xvfb for the
-# test that reads the panes as a screen reader does.
+# test that reads the panes as a screen reader does; poppler-utils for the tests that read PDFs.
 # shellcheck disable=SC2034
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
-    at-spi2-core python3-pyatspi xvfb)
+    at-spi2-core python3-pyatspi xvfb poppler-utils)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <algorithm>
 
 Zprava ChybaFormatu(const QString& text) {
     return {DruhZpravy::ChybaFormatu, text, QStringLiteral("Špatný formát")};
@@ -252,27 +253,47 @@ PopisExportu Popis(DruhExportu druh) {
             {QStringLiteral("pdf")}};
 }
 
+// The save dialog of an export. The suffix names the format, so a name whose suffix is none of
+// the dialog's types gets the chosen type's suffix, a name without one too; this happens before
+// the dialog asks whether to replace a file of that name, so that it asks about the file written.
+class DialogExportu : public QFileDialog {
+public:
+    DialogExportu(QWidget* rodic, const PopisExportu& popis)
+        : QFileDialog(rodic), Filtry(popis.Filtry), Pripony(popis.Pripony) {}
+
+    void accept() override {
+        const auto k = std::max<qsizetype>(Filtry.indexOf(selectedNameFilter()), 0);
+        setDefaultSuffix(Pripony[k]);
+        const QStringList soubory = selectedFiles();
+        auto* jmeno = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (soubory.size() == 1 && jmeno != nullptr) {
+            const QFileInfo soubor(soubory.constFirst());
+            if (!soubor.isDir() && !Pripony.contains(soubor.suffix(), Qt::CaseInsensitive)) {
+                jmeno->setText(soubor.filePath() + u'.' + Pripony[k]);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QStringList Filtry;
+    QStringList Pripony;
+};
+
 } // namespace
 
-// Non-native like the graph file's dialogs; a name typed without a suffix gets the chosen type's.
+// Non-native like the graph file's dialogs.
 std::optional<QString> QtDialogy::UlozExport(DruhExportu druh) {
     const auto i = static_cast<std::size_t>(druh);
     if (Exporty[i] == nullptr) {
         const PopisExportu popis = Popis(druh);
-        auto* dialog = new QFileDialog(Okno);
+        auto* dialog = new DialogExportu(Okno, popis);
         dialog->setObjectName(QString::fromLatin1(popis.Jmeno));
         dialog->setWindowTitle(QString::fromUtf8(popis.Titulek));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setNameFilters(popis.Filtry);
         dialog->setDefaultSuffix(popis.Pripony.front());
-        QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
-                         [dialog, popis](const QString& filtr) {
-                             const auto k = popis.Filtry.indexOf(filtr);
-                             if (k >= 0) {
-                                 dialog->setDefaultSuffix(popis.Pripony[k]);
-                             }
-                         });
         Exporty[i] = dialog;
     }
     return Vyber(*Exporty[i], PosledniExporty[i]);

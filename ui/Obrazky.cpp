@@ -1,4 +1,4 @@
-// Pictures of the graph: the surface as PNG and SVG, and the two-page worksheet as PDF.
+// Pictures of the graph: the surface as PNG and SVG, and the worksheet as PDF.
 
 #include "ui/Obrazky.h"
 
@@ -10,14 +10,16 @@
 #include "ui/QtPlatno.h"
 #include "ui/QtPlocha.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace {
@@ -30,33 +32,106 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The bytes of a file as a picture's writer makes them, in memory. Writers expect a device to
+// report a failed write, not to throw through them: a write the memory does not suffice for
+// fails, and so does every one after it, and the bytes are then refused.
+class Pamet : public QIODevice {
+public:
+    Pamet() { open(QIODevice::WriteOnly); }
+
+    // Takes memory for so many bytes before they are written, or throws bad_alloc.
+    void Vyhrad(std::size_t bajtu) { Bajty.reserve(bajtu); }
+    // The bytes written, or bad_alloc when a write failed for want of memory.
+    std::string Vezmi() {
+        if (Selhalo) {
+            throw std::bad_alloc();
+        }
+        return std::move(Bajty);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 delka) override {
+        if (Selhalo) {
+            return -1;
+        }
+        try {
+            Bajty.append(data, static_cast<std::size_t>(delka));
+        } catch (const std::bad_alloc&) {
+            Selhalo = true;
+            Bajty = std::string();
+            return -1;
+        }
+        return delka;
+    }
+
+private:
+    std::string Bajty;
+    bool Selhalo = false;
+};
+
+// A painter on a device whose ending writes the whole document (SVG, PDF) and may itself fail
+// for want of memory. QPainter's destructor ends a painter that is still active, and a failure
+// there would end the program; ending it again after a failure finds Qt's half-done state. So
+// where the drawing or its ending failed, the engine is only marked inactive: the painter's
+// destructor then lets go of what it holds, and the document is lost, which the failure reports.
+// Nothing of ours is made while the painter is active, so the failures are Qt's own.
+class Malir {
+public:
+    explicit Malir(QPaintDevice& zarizeni) : P(&zarizeni) {}
+    Malir(const Malir&) = delete;
+    Malir& operator=(const Malir&) = delete;
+    ~Malir() {
+        if (P.isActive() && P.paintEngine() != nullptr) {
+            P.paintEngine()->setActive(false);
+        }
+    }
+
+    QPainter& operator*() { return P; }
+    // Ends the drawing, which writes the document.
+    void Dokonci() {
+        if (!P.end()) {
+            throw std::bad_alloc();
+        }
+    }
+
+private:
+    QPainter P;
+};
+
 } // namespace
 
-QByteArray PngPlochy(const QtPlocha& plocha) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    plocha.GetObraz().save(&buffer, "PNG");
-    return png;
+std::string PngPlochy(const QtPlocha& plocha) {
+    const QImage& obraz = plocha.GetObraz();
+    Pamet pamet;
+    // The PNG writer leaves its buffers behind when a write fails, so the memory is taken first:
+    // never more than the pixels, a byte a row and the format's framing.
+    pamet.Vyhrad(static_cast<std::size_t>(obraz.sizeInBytes()) +
+                 static_cast<std::size_t>(obraz.height()) + (std::size_t{1} << 16));
+    if (!obraz.save(&pamet, "PNG")) {
+        throw std::bad_alloc(); // in memory, only memory can fail
+    }
+    return pamet.Vezmi();
 }
 
-QByteArray SvgPlochy(const QtPlocha& plocha) {
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
+std::string SvgPlochy(const QtPlocha& plocha) {
+    Pamet pamet;
     QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
+    generator.setOutputDevice(&pamet);
     generator.setSize(QSize(QtPlocha::Sirka, QtPlocha::Vyska));
     generator.setViewBox(QRect(0, 0, QtPlocha::Sirka, QtPlocha::Vyska));
     generator.setResolution(plocha.GetObraz().isNull() ? RozliseniPlochy
                                                        : plocha.GetObraz().logicalDpiX());
     generator.setTitle(QStringLiteral("Graf"));
-    QPainter p(&generator);
     QtPlatno platno(plocha.font());
-    platno.SetMalir(&p);
-    plocha.GetKresba().Prehraj(platno);
-    p.end();
-    return svg;
+    const KresbaPlatna kresba = plocha.GetKresba().Viditelna(platno); // before the painter
+    {
+        Malir p(generator);
+        platno.SetMalir(&*p);
+        kresba.Prehraj(platno);
+        p.Dokonci();
+    }
+    return pamet.Vezmi();
 }
 
 namespace {
@@ -106,194 +181,651 @@ public:
     void Add(const std::string&) override {}
 };
 
-// One page of the worksheet, laid out from the top down in logical pixels of the page.
-class Stranka {
-public:
-    Stranka(QPainter& p, const QFont& pismo, double sirka) : P(p), Pismo(pismo), Sirka(sirka) {}
+// ---- The worksheet
 
-    void Nadpis(const QString& text) {
-        QFont f = Pismo;
-        f.setPointSizeF(Pismo.pointSizeF() * 1.8);
-        f.setBold(true);
-        Radek(text, f);
-        Y += 4;
+// The page is drawn at the surface's resolution; the layout is in millimetres.
+constexpr double PxNaMm = RozliseniPlochy / 25.4;
+constexpr double SirkaA4 = 210;
+constexpr double VyskaA4 = 297;
+constexpr double Okraj = 10;
+constexpr double Mezera = 5;    // between the blocks of a page
+constexpr double Vnitrek = 1.5; // between a cell's line and its text
+// A cell has room for a number and a predecessor written by hand.
+constexpr double NejmensiSirka = 12;
+constexpr double NejmensiVyska = 8;
+constexpr double NejvetsiVyska = 11; // rows grow to it where the page has room
+// The bounds of the table's texts: a vertex's heading is its number over at most two lines of
+// its name, the step column's texts and the queue's take at most two lines, a cell's one, none
+// wider than these.
+constexpr int RadkuTextu = 2;
+constexpr double SirkaNazvu = 26;
+constexpr double SirkaKroku = 30;
+constexpr double SirkaFronty = 60;
+constexpr double SirkaBunky = 40; // a distance of fifteen digits and its predecessor
+constexpr double NejmensiFronta = 24;
+// Only so many characters of a name are ever measured: more never fit in the bounds above.
+constexpr qsizetype ZnakuNazvu = 120;
+// The graph, at the surface's size times a scale: at least readable, at most a little larger.
+constexpr double SirkaGrafu = QtPlatno::Sirka / PxNaMm;
+constexpr double VyskaGrafu = QtPlatno::Vyska / PxNaMm;
+constexpr double NejmensiMeritko = 0.6;
+constexpr double VhodneMeritko = 0.85;
+constexpr double NejvetsiMeritko = 1.25;
+// Where the graph stands above the table, at least this many rows stay below it on its page.
+constexpr std::size_t RadkuPodGrafem = 4;
+
+const QString NadpisListu = QStringLiteral("Pracovní list: Dijkstrův algoritmus");
+const QString NadpisReseni = QStringLiteral("Řešení: Dijkstrův algoritmus");
+const QString NavodListu = QStringLiteral(
+    "Projděte výpočet nejkratších cest z počátečního vrcholu. Do každého řádku zapište vrchol, "
+    "který se v tom kroku stal finálním, u každého vrcholu vzdálenost / předchůdce (∞ pro vrchol "
+    "dosud nedosažený) a frontu po kroku. Řádek 0 je stav po startu.");
+const QString NavodReseni = QStringLiteral(
+    "Zeleně podbarvený je vrchol, který se v kroku stal finálním; šedě vrcholy finální dříve. "
+    "Silně jsou nakresleny hrany stromu nejkratších cest.");
+
+// The fonts of the worksheet, from the surface's font.
+struct PismaListu {
+    explicit PismaListu(const QFont& pismo)
+        : Nadpis(pismo), Text(pismo), Bunka(pismo), Tucne(pismo) {
+        Nadpis.setPointSizeF(12);
+        Nadpis.setBold(true);
+        Text.setPointSizeF(9);
+        Bunka.setPointSizeF(8);
+        Tucne.setPointSizeF(8);
+        Tucne.setBold(true);
     }
-    void Odstavec(const QString& text) {
-        QFont f = Pismo;
-        f.setPointSizeF(Pismo.pointSizeF() * 1.15);
-        P.setFont(f);
-        const QRectF box(0, Y, Sirka, 1000);
-        const QRectF zabrano = P.boundingRect(box, Qt::TextWordWrap, text);
-        P.drawText(box, Qt::TextWordWrap, text);
-        Y += zabrano.height() + 6;
+    QFont Nadpis, Text, Bunka, Tucne;
+};
+
+// Text measured on the page, in millimetres.
+class Mira {
+public:
+    Mira(const QFont& pismo, const QPaintDevice* zarizeni) : M(pismo, zarizeni) {}
+    double Sirka(const QString& text) const { return M.horizontalAdvance(text) / PxNaMm; }
+    double Radek() const { return M.height() / PxNaMm; }
+    // The height of the text broken into lines of this width.
+    double Vyska(const QString& text, double sirka) const {
+        return M.boundingRect(QRectF(0, 0, sirka * PxNaMm, 1e6), Qt::TextWordWrap, text).height() /
+               PxNaMm;
     }
-    // The drawing, scaled to the width and at most vyska high, centred.
-    void Graf(const KresbaPlatna& kresba, const QFont& pismoGrafu, double vyska) {
-        const double meritko = std::min({1.25, Sirka / QtPlatno::Sirka, vyska / QtPlatno::Vyska});
-        P.save();
-        P.translate((Sirka - QtPlatno::Sirka * meritko) / 2, Y);
-        P.scale(meritko, meritko);
-        QtPlatno platno(pismoGrafu);
-        platno.SetMalir(&P);
-        kresba.Prehraj(platno);
-        P.restore();
-        Y += QtPlatno::Vyska * meritko + 10;
-    }
-    // The table, its cells filled when vyplnit is set; otherwise only the heading and the step
-    // numbers, with room to write. A vertex's heading is its number over its name, a word a line.
-    void Tabulka(const ZaznamBehu& zaznam, std::vector<std::vector<std::string>> texty,
-                 bool vyplnit) {
-        for (std::size_t s = 0; s < zaznam.GetSloupce().size(); ++s) {
-            const auto& sloupec = zaznam.GetSloupce()[s];
-            std::string nazev = sloupec.Nazev;
-            std::replace(nazev.begin(), nazev.end(), ' ', '\n');
-            texty[0][s + 1] = std::to_string(sloupec.Cislo) + "\n" + nazev;
+    // The text cut at the width, "…" at its end.
+    QString Zkrat(QString text, double sirka) const {
+        const QString tri = QStringLiteral("…");
+        while (!text.isEmpty() && Sirka(text + tri) > sirka) {
+            text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
         }
-        QFont f = Pismo;
-        QFont tucne = f;
-        tucne.setBold(true);
-        const QFontMetricsF m(f, P.device());
-        const QFontMetricsF mt(tucne, P.device());
-        std::vector<double> sirky(texty.front().size(), 0.0);
-        int radkuHlavicky = 1;
-        for (std::size_t r = 0; r < texty.size(); ++r) {
-            for (std::size_t s = 0; s < texty[r].size(); ++s) {
-                const QStringList casti = Text(texty[r][s]).split(u'\n');
-                if (r == 0) {
-                    radkuHlavicky = std::max(radkuHlavicky, static_cast<int>(casti.size()));
-                }
-                for (const QString& cast : casti) {
-                    sirky[s] =
-                        std::max(sirky[s], (r == 0 || s == 0 ? mt : m).horizontalAdvance(cast) + 8);
-                }
+        return text + tri;
+    }
+    // The text in at most radku lines of this width, broken between words; what does not fit is
+    // cut with "…", and oriznuto, where given, tells whether anything was. Only the first
+    // ZnakuNazvu characters are laid out, so that a long text costs no more than a short one.
+    QStringList Radky(const QString& text, double sirka, int radku,
+                      bool* oriznuto = nullptr) const {
+        QString zacatek = text.left(ZnakuNazvu);
+        if (!zacatek.isEmpty() && zacatek.back().isHighSurrogate()) {
+            zacatek.chop(1);
+        }
+        bool zbyva = zacatek.size() < text.size();
+        const QStringList slova = zacatek.split(u' ', Qt::SkipEmptyParts);
+        QStringList radky;
+        QString radek;
+        qsizetype i = 0;
+        while (i < slova.size()) {
+            const QString delsi = radek.isEmpty() ? slova[i] : radek + u' ' + slova[i];
+            if (Sirka(delsi) <= sirka) {
+                radek = delsi;
+                ++i;
+                continue;
+            }
+            if (radek.isEmpty()) { // a word wider than the line is cut on a line of its own
+                radek = Zkrat(slova[i], sirka);
+                zbyva = true;
+                ++i;
+            }
+            radky << radek;
+            radek.clear();
+            if (radky.size() == radku) {
+                break;
             }
         }
-        double celkem = 0;
-        for (const double s : sirky) {
-            celkem += s;
+        if (!radek.isEmpty() && radky.size() < radku) {
+            radky << radek;
         }
-        const double vyskaRadku = m.height() * (vyplnit ? 1.5 : 2.2);
-        const double meritko = std::min(1.0, Sirka / celkem);
-        P.save();
-        P.translate((Sirka - celkem * meritko) / 2, Y);
-        P.scale(meritko, meritko);
-        P.setPen(QPen(Qt::black, 0.8));
-        double y = 0;
-        for (std::size_t r = 0; r < texty.size(); ++r) {
-            const bool hlavicka = r == 0;
-            const double vyska = hlavicka ? radkuHlavicky * m.height() + 4 : vyskaRadku;
-            double x = 0;
-            for (std::size_t s = 0; s < texty[r].size(); ++s) {
-                const QRectF bunka(x, y, sirky[s], vyska);
-                const bool krok = s == 0;
-                if (hlavicka) {
-                    P.fillRect(bunka, QColor(225, 225, 225));
-                }
-                if (vyplnit && !hlavicka && s > 0 && s + 1 < texty[r].size()) {
-                    const RadekBehu& radek = zaznam.GetRadky()[r - 1];
-                    const BunkaBehu& b = radek.Bunky[s - 1];
-                    if (r > 1 && zaznam.GetSloupce()[s - 1].Cislo == radek.Vrchol) {
-                        P.fillRect(bunka, QColor(200, 240, 200));
-                    } else if (b.Konecny) {
-                        P.fillRect(bunka, QColor(236, 236, 236));
-                    }
-                }
-                P.drawRect(bunka);
-                QString text = Text(texty[r][s]);
-                if (!vyplnit && !hlavicka) {
-                    text = krok ? QString::number(r - 1) + u':' : QString();
-                }
-                P.setFont(hlavicka || krok ? tucne : f);
-                P.drawText(bunka.adjusted(4, 0, -4, 0),
-                           Qt::AlignVCenter | (krok ? Qt::AlignLeft : Qt::AlignHCenter), text);
-                x += sirky[s];
-            }
-            y += vyska;
+        zbyva = zbyva || i < slova.size();
+        if (zbyva && !radky.isEmpty() && !radky.back().endsWith(u'…')) {
+            radky.back() = Zkrat(radky.back(), sirka);
         }
-        P.restore();
-        Y += y * meritko + 10;
+        if (oriznuto != nullptr) {
+            *oriznuto = zbyva;
+        }
+        return radky;
     }
-    double GetY() const { return Y; }
-    // The height the table of these texts takes, before it is drawn.
-    double VyskaTabulky(std::size_t radku, bool vyplnit) const {
-        const QFontMetricsF m(Pismo, P.device());
-        return static_cast<double>(radku + 2) * m.height() * (vyplnit ? 1.5 : 2.2) + 10;
+    // The text in at most radku lines, as narrow as they can be without cutting it and at least
+    // nejmene wide; cut at nejvice where even that width does not hold it.
+    QStringList Zalom(const QString& text, double nejmene, double nejvice, int radku) const {
+        bool oriznuto = false;
+        QStringList radky = Radky(text, nejvice, radku, &oriznuto);
+        if (oriznuto) {
+            return radky;
+        }
+        QStringList uzke = Radky(text, nejmene, radku, &oriznuto);
+        if (!oriznuto) {
+            return uzke;
+        }
+        double od = nejmene; // too narrow
+        double po = nejvice; // wide enough
+        for (int k = 0; k < 12; ++k) {
+            const double s = (od + po) / 2;
+            QStringList zkusmo = Radky(text, s, radku, &oriznuto);
+            if (oriznuto) {
+                od = s;
+            } else {
+                po = s;
+                radky = std::move(zkusmo);
+            }
+        }
+        return radky;
+    }
+    // The width of the widest line.
+    double Sirka(const QStringList& radky) const {
+        double sirka = 0;
+        for (const QString& radek : radky) {
+            sirka = std::max(sirka, Sirka(radek));
+        }
+        return sirka;
     }
 
 private:
-    void Radek(const QString& text, const QFont& f) {
-        P.setFont(f);
-        const QFontMetricsF m(f, P.device());
-        P.drawText(QPointF(0, Y + m.ascent()), text);
-        Y += m.height() + 4;
+    QFontMetricsF M;
+};
+
+// A whole run from the start vertex on a copy of the graph, kept as the drawing calls that are
+// seen, first of the plain drawing and then of the run's, with its table.
+struct BehListu {
+    BehListu(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
+             const QFont& pismo, const QPaintDevice* zarizeni) {
+        KresbaBezObrazu platno(pismo, zarizeni);
+        NicPanel nic;
+        Vystup vystup{platno, nic, nic, oddelovac};
+        const std::unique_ptr<THvezda> kopie = KopieGrafu(graf, vystup);
+        kopie->Vykresli(Barva::Zelena, Barva::Cervena, false);
+        // Only what is seen, measured as the pages' canvas measures.
+        QtPlatno mira(pismo);
+        mira.SetZarizeni(zarizeni);
+        Prazdny = platno.Kresba.Viditelna(mira);
+        kopie->SetPozorovatel(&Zaznam);
+        kopie->DijkstraCely(start);
+        Reseni = platno.Kresba.Viditelna(mira);
+        kopie->SetPozorovatel(nullptr);
+        Texty = TextyTabulky(Zaznam, oddelovac);
+        const Vrcholy* v = kopie->NajdiVrchol(start);
+        Start = start;
+        NazevStartu = v != nullptr ? Text(v->GetNazev()) : QString();
     }
 
-    QPainter& P;
-    QFont Pismo;
-    double Sirka;
-    double Y = 0;
+    KresbaPlatna Prazdny{QtPlatno::Sirka, QtPlatno::Vyska};
+    KresbaPlatna Reseni{QtPlatno::Sirka, QtPlatno::Vyska};
+    ZaznamBehu Zaznam;
+    std::vector<std::vector<std::string>> Texty; // the heading row, then a row per step
+    std::int32_t Start = 0;
+    QString NazevStartu;
 };
+
+// The line that names the start vertex, at most sirka wide.
+QString Pocatek(const BehListu& beh, const Mira& m, double sirka) {
+    const QString text = QStringLiteral("Počáteční vrchol: %1 (").arg(beh.Start);
+    const QStringList nazev = m.Radky(beh.NazevStartu, sirka - m.Sirka(text + u')'), 1);
+    return text + (nazev.isEmpty() ? QString() : nazev.front()) + u')';
+}
+
+// The consecutive groups of the vertex columns, given by the index each starts at, such that the
+// step column, a group and for the last group the queue column fit in the width; empty when
+// they do not.
+std::vector<std::size_t> Skupiny(const std::vector<double>& sirky, double sirka) {
+    const std::size_t n = sirky.size() - 2; // the vertex columns are 1..n
+    std::vector<std::size_t> zacatky{1};
+    double zabrano = sirky.front();
+    for (std::size_t s = 1; s <= n; ++s) {
+        const double dalsi = sirky[s] + (s == n ? sirky.back() : 0);
+        if (zabrano + dalsi > sirka && s > zacatky.back()) {
+            zacatky.push_back(s);
+            zabrano = sirky.front();
+        }
+        zabrano += dalsi;
+        if (zabrano > sirka) {
+            return {};
+        }
+    }
+    if (n == 0 && zabrano + sirky.back() > sirka) {
+        return {};
+    }
+    return zacatky;
+}
+
+// The same number of groups as the page's width allows, each as narrow as that allows, so that
+// the parts of a divided table are of like width.
+std::vector<std::size_t> VyrovnaneSkupiny(const std::vector<double>& sirky, double sirka) {
+    std::vector<std::size_t> nejlepsi = Skupiny(sirky, sirka);
+    if (nejlepsi.size() <= 1) {
+        return nejlepsi;
+    }
+    double od = 0;
+    double po = sirka;
+    for (int k = 0; k < 30; ++k) {
+        const double mez = (od + po) / 2;
+        const std::vector<std::size_t> skupiny = Skupiny(sirky, mez);
+        if (!skupiny.empty() && skupiny.size() <= nejlepsi.size()) {
+            nejlepsi = skupiny;
+            po = mez;
+        } else {
+            od = mez;
+        }
+    }
+    return nejlepsi;
+}
+
+// The pages of the worksheet for the run, measured on the device: the columns as wide as their
+// headings and the key's texts need and never narrower than a cell to write in, the pages on
+// their long side for a table wider than high, the vertex columns in parts of like width where
+// the page is too narrow for them, the rows on further pages where it is too short, and the
+// graph beside the table's first part, or above it, or on a page of its own.
+RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintDevice* zarizeni) {
+    const Mira nadpis(pisma.Nadpis, zarizeni);
+    const Mira text(pisma.Text, zarizeni);
+    const Mira bunka(pisma.Bunka, zarizeni);
+    const Mira tucne(pisma.Tucne, zarizeni);
+    RozvrhListu r;
+    r.Okraj = Okraj;
+
+    // The columns: the step, one per vertex, the queue, each as wide as its heading and the key's
+    // texts need, in lines as narrow as keeps them whole, and never narrower than a cell to
+    // write in. The step column has room to write a vertex beside its number.
+    const auto& sloupce = beh.Zaznam.GetSloupce();
+    const std::size_t n = sloupce.size();
+    r.Radku = beh.Texty.size() - 1;
+    const double vnitrni = NejmensiSirka - 2 * Vnitrek;
+    const double krokMin =
+        tucne.Sirka(QString::number(r.Radku) + u':') + Vnitrek + NejmensiSirka - 2 * Vnitrek;
+    r.Hlavicky.push_back({QStringLiteral("Krok")});
+    for (const ZaznamBehu::Sloupec& s : sloupce) {
+        QStringList radky{QString::number(s.Cislo)};
+        radky << tucne.Zalom(Text(s.Nazev), vnitrni, SirkaNazvu, RadkuTextu);
+        r.Hlavicky.push_back(radky);
+    }
+    r.Hlavicky.push_back({QStringLiteral("Fronta")});
+    r.SirkySloupcu.assign(n + 2, 0.0);
+    std::size_t radkuHlavicky = 1;
+    for (std::size_t s = 0; s < n + 2; ++s) {
+        r.SirkySloupcu[s] = tucne.Sirka(r.Hlavicky[s]);
+        radkuHlavicky = std::max(radkuHlavicky, static_cast<std::size_t>(r.Hlavicky[s].size()));
+    }
+    r.SirkySloupcu.front() = std::max(r.SirkySloupcu.front(), krokMin);
+    for (std::size_t k = 1; k <= r.Radku; ++k) {
+        const auto& radek = beh.Texty[k];
+        r.SirkySloupcu.front() = std::max(
+            r.SirkySloupcu.front(),
+            tucne.Sirka(tucne.Zalom(Text(radek.front()), krokMin, SirkaKroku, RadkuTextu)));
+        for (std::size_t s = 1; s <= n; ++s) {
+            r.SirkySloupcu[s] =
+                std::max(r.SirkySloupcu[s], std::min(bunka.Sirka(Text(radek[s])), SirkaBunky));
+        }
+        r.SirkySloupcu.back() =
+            std::max(r.SirkySloupcu.back(),
+                     bunka.Sirka(bunka.Zalom(Text(radek.back()), NejmensiFronta - 2 * Vnitrek,
+                                             SirkaFronty, RadkuTextu)));
+    }
+    for (std::size_t s = 0; s < n + 2; ++s) {
+        const double nejmene = s == n + 1 ? NejmensiFronta : NejmensiSirka;
+        r.SirkySloupcu[s] = std::max(r.SirkySloupcu[s] + 2 * Vnitrek, nejmene);
+    }
+    r.VyskaHlavicky = static_cast<double>(radkuHlavicky) * tucne.Radek() + 2 * Vnitrek;
+    r.VyskaRadku = NejmensiVyska;
+
+    // Landscape for a table wider than high.
+    double sirkaTabulky = 0;
+    for (const double s : r.SirkySloupcu) {
+        sirkaTabulky += s;
+    }
+    const double vyskaTabulky = r.VyskaHlavicky + static_cast<double>(r.Radku) * NejmensiVyska;
+    r.NaSirku = sirkaTabulky > vyskaTabulky;
+    r.Sirka = r.NaSirku ? VyskaA4 : SirkaA4;
+    r.Vyska = r.NaSirku ? SirkaA4 : VyskaA4;
+    const double sirka = r.Sirka - 2 * Okraj;
+    const double vyska = r.Vyska - 2 * Okraj;
+    r.VyskaNadpisu = nadpis.Radek() + 3;
+    const double podNadpisem = vyska - r.VyskaNadpisu;
+
+    // The vertex columns in groups of like width that fit the page, each with the step column.
+    const std::vector<std::size_t> skupiny = VyrovnaneSkupiny(r.SirkySloupcu, sirka);
+    std::vector<std::vector<std::size_t>> casti;
+    for (std::size_t g = 0; g < skupiny.size(); ++g) {
+        const std::size_t konec = g + 1 < skupiny.size() ? skupiny[g + 1] : n + 1;
+        std::vector<std::size_t> cast{0};
+        for (std::size_t s = skupiny[g]; s < konec; ++s) {
+            cast.push_back(s);
+        }
+        if (g + 1 == skupiny.size()) {
+            cast.push_back(n + 1);
+        }
+        casti.push_back(std::move(cast));
+    }
+    if (casti.empty()) { // columns wider than the page: each on its own, as far as it shows
+        for (std::size_t s = 1; s <= n + 1; ++s) {
+            casti.push_back({0, s});
+        }
+    }
+    const auto sirkaCasti = [&](const std::vector<std::size_t>& cast) {
+        double soucet = 0;
+        for (const std::size_t s : cast) {
+            soucet += r.SirkySloupcu[s];
+        }
+        return soucet;
+    };
+    const auto vyskaRadku = [&](std::size_t radku, double v) {
+        return r.VyskaHlavicky + static_cast<double>(radku) * v;
+    };
+    // The start vertex and the instructions of both sheets, at a width.
+    const auto vyskaTextu = [&](double s) {
+        return text.Radek() + 1 + std::max(text.Vyska(NavodListu, s), text.Vyska(NavodReseni, s));
+    };
+
+    // Rows of steps: as many as a height holds below the heading, at least one.
+    const auto radkuNa = [&](double mista) {
+        return static_cast<std::size_t>(
+            std::max(1.0, std::floor((mista - r.VyskaHlavicky) / NejmensiVyska + 1e-9)));
+    };
+    const std::size_t naStranu = radkuNa(podNadpisem);
+    const double vejdeSe = std::min(sirka / SirkaGrafu, NejvetsiMeritko);
+
+    // The graph beside the table's first part, or above it, or on a page of its own, before the
+    // table. Above it, it leaves a few rows below itself, and where the rows go on over further
+    // pages, as many on its page as on each of them.
+    RozvrhListu::Stranka uvodni;
+    std::size_t prvnichRadku = naStranu; // rows of the first part on the graph's page
+    double meritko =
+        std::min(NejvetsiMeritko, (sirka - sirkaCasti(casti.front()) - Mezera) / SirkaGrafu);
+    for (int k = 0; k < 3; ++k) {
+        meritko = std::min(meritko,
+                           (podNadpisem - Mezera - vyskaTextu(SirkaGrafu * meritko)) / VyskaGrafu);
+    }
+    if (meritko >= NejmensiMeritko) {
+        r.Umisteni = RozvrhListu::MistoGrafu::Vedle;
+        const double sirkaGrafu = SirkaGrafu * meritko;
+        uvodni.Text = QRectF(Okraj, Okraj + r.VyskaNadpisu, sirkaGrafu, vyskaTextu(sirkaGrafu));
+        uvodni.Graf =
+            QRectF(Okraj, uvodni.Text.bottom() + Mezera, sirkaGrafu, VyskaGrafu * meritko);
+    } else {
+        uvodni.Text = QRectF(Okraj, Okraj + r.VyskaNadpisu, sirka, vyskaTextu(sirka));
+        const double mista = podNadpisem - uvodni.Text.height() - 2 * Mezera;
+        meritko = std::min(vejdeSe, (mista - vyskaRadku(r.Radku, NejmensiVyska)) / VyskaGrafu);
+        if (meritko >= NejmensiMeritko) {
+            r.Umisteni = RozvrhListu::MistoGrafu::Nad;
+            prvnichRadku = r.Radku;
+        } else {
+            const std::size_t nejvice = radkuNa(mista - VyskaGrafu * NejmensiMeritko);
+            if (mista - VyskaGrafu * NejmensiMeritko >=
+                vyskaRadku(std::min(r.Radku, RadkuPodGrafem), NejmensiVyska)) {
+                r.Umisteni = RozvrhListu::MistoGrafu::Nad;
+                const std::size_t stran = 1 + (r.Radku - nejvice + naStranu - 1) / naStranu;
+                prvnichRadku = std::min(nejvice, (r.Radku + stran - 1) / stran);
+                meritko =
+                    std::min({VhodneMeritko, vejdeSe,
+                              (mista - vyskaRadku(prvnichRadku, NejmensiVyska)) / VyskaGrafu});
+            } else {
+                r.Umisteni = RozvrhListu::MistoGrafu::Zvlast;
+                meritko =
+                    std::min(vejdeSe, (podNadpisem - uvodni.Text.height() - Mezera) / VyskaGrafu);
+                prvnichRadku = 0;
+            }
+        }
+        uvodni.Graf =
+            QRectF(Okraj + (sirka - SirkaGrafu * meritko) / 2, uvodni.Text.bottom() + Mezera,
+                   SirkaGrafu * meritko, VyskaGrafu * meritko);
+    }
+    if (r.Umisteni == RozvrhListu::MistoGrafu::Zvlast) {
+        r.Stranky.push_back(uvodni);
+    }
+    const bool vedle = r.Umisteni == RozvrhListu::MistoGrafu::Vedle;
+
+    // The queue, written by hand, takes what its page leaves of the width, up to its bound.
+    const double sirkaPosledni =
+        casti.size() == 1 && vedle ? sirka - uvodni.Graf.width() - Mezera : sirka;
+    r.SirkySloupcu.back() += std::clamp(sirkaPosledni - sirkaCasti(casti.back()), 0.0,
+                                        std::max(0.0, SirkaFronty - r.SirkySloupcu.back()));
+
+    // Each part's rows over as few pages as hold them, as many on each; the first part's first
+    // page holds what the graph leaves.
+    std::vector<std::vector<std::size_t>> deleni; // rows per page, part by part
+    for (std::size_t c = 0; c < casti.size(); ++c) {
+        std::vector<std::size_t> radky;
+        std::size_t zbyva = r.Radku;
+        if (c == 0 && r.Umisteni != RozvrhListu::MistoGrafu::Zvlast) {
+            radky.push_back(std::min(zbyva, prvnichRadku));
+            zbyva -= radky.back();
+        }
+        const std::size_t stran = (zbyva + naStranu - 1) / naStranu;
+        for (std::size_t k = 0; k < stran; ++k) {
+            radky.push_back((zbyva + (stran - k) - 1) / (stran - k));
+            zbyva -= radky.back();
+        }
+        if (radky.empty()) {
+            radky.push_back(0);
+        }
+        deleni.push_back(std::move(radky));
+    }
+    // Where no rows go on to another page, they grow to fill the least room, up to a comfortable
+    // height.
+    bool celeRadky = r.Radku > 0;
+    double nejmeneMista = podNadpisem;
+    for (const auto& radky : deleni) {
+        celeRadky = celeRadky && radky.size() == 1;
+    }
+    if (celeRadky) {
+        if (r.Umisteni == RozvrhListu::MistoGrafu::Nad) {
+            nejmeneMista = Okraj + vyska - uvodni.Graf.bottom() - Mezera;
+        }
+        r.VyskaRadku = std::clamp((nejmeneMista - r.VyskaHlavicky) / static_cast<double>(r.Radku),
+                                  NejmensiVyska, NejvetsiVyska);
+    }
+
+    // The pages. Beside the first page's table stands the graph with the texts, or above it; a
+    // later page shows the graph again, beside or above its table, where it has room for it.
+    bool prvni = r.Umisteni != RozvrhListu::MistoGrafu::Zvlast;
+    for (std::size_t c = 0; c < casti.size(); ++c) {
+        const double w = sirkaCasti(casti[c]);
+        std::size_t od = 0;
+        for (const std::size_t radku : deleni[c]) {
+            RozvrhListu::Stranka strana;
+            strana.Sloupce = casti[c];
+            strana.RadekOd = od;
+            strana.RadekDo = od + radku;
+            od = strana.RadekDo;
+            const double h = vyskaRadku(radku, r.VyskaRadku);
+            const double nahore = Okraj + r.VyskaNadpisu;
+            if (prvni) {
+                strana.Text = uvodni.Text;
+                strana.Graf = uvodni.Graf;
+                strana.Tabulka =
+                    vedle ? QRectF(uvodni.Graf.right() + Mezera, nahore, w, h)
+                          : QRectF(Okraj + (sirka - w) / 2, uvodni.Graf.bottom() + Mezera, w, h);
+                prvni = false;
+            } else {
+                const double bokem = std::min(
+                    {meritko, (sirka - w - Mezera) / SirkaGrafu, podNadpisem / VyskaGrafu});
+                const double nad =
+                    std::min({meritko, vejdeSe, (podNadpisem - h - Mezera) / VyskaGrafu});
+                if (bokem >= NejmensiMeritko) {
+                    strana.Graf = QRectF(Okraj, nahore, SirkaGrafu * bokem, VyskaGrafu * bokem);
+                    strana.Tabulka = QRectF(strana.Graf.right() + Mezera, nahore, w, h);
+                } else if (nad >= NejmensiMeritko) {
+                    strana.Graf = QRectF(Okraj + (sirka - SirkaGrafu * nad) / 2, nahore,
+                                         SirkaGrafu * nad, VyskaGrafu * nad);
+                    strana.Tabulka =
+                        QRectF(Okraj + (sirka - w) / 2, strana.Graf.bottom() + Mezera, w, h);
+                } else {
+                    strana.Tabulka = QRectF(Okraj + (sirka - w) / 2, nahore, w, h);
+                }
+            }
+            r.Stranky.push_back(std::move(strana));
+        }
+    }
+    return r;
+}
+
+// The worksheet's run, its fonts and its layout, measured on the device.
+struct List {
+    List(const THvezda& graf, std::int32_t start, const std::string& oddelovac, const QFont& pismo,
+         const QPaintDevice* zarizeni)
+        : Beh(graf, start, oddelovac, pismo, zarizeni), Pisma(pismo),
+          Rozvrh(Rozvrhni(Beh, Pisma, zarizeni)) {}
+    BehListu Beh;
+    PismaListu Pisma;
+    RozvrhListu Rozvrh;
+};
+
+QColor Sedive(int tmavost) {
+    return QColor(tmavost, tmavost, tmavost);
+}
+
+// A box in millimetres on the page in its pixels.
+QRectF Px(const QRectF& mm) {
+    return {mm.left() * PxNaMm, mm.top() * PxNaMm, mm.width() * PxNaMm, mm.height() * PxNaMm};
+}
+
+// Draws one page of the worksheet: of the sheet for the students, or of the answer key when
+// reseni is set.
+void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& strana,
+                   bool pokracovani, bool reseni, const QFont& pismoGrafu) {
+    const RozvrhListu& r = list.Rozvrh;
+    const BehListu& beh = list.Beh;
+    const PismaListu& pisma = list.Pisma;
+    const QPaintDevice* zarizeni = p.device();
+
+    const Mira nadpis(pisma.Nadpis, zarizeni);
+    p.setFont(pisma.Nadpis);
+    QString titulek = reseni ? NadpisReseni : NadpisListu;
+    if (pokracovani) {
+        titulek += QStringLiteral(" (pokračování)");
+    }
+    p.drawText(Px(QRectF(r.Okraj, r.Okraj, r.Sirka - 2 * r.Okraj, nadpis.Radek())),
+               Qt::AlignLeft | Qt::AlignTop, titulek);
+
+    if (!strana.Text.isEmpty()) {
+        const Mira text(pisma.Text, zarizeni);
+        p.setFont(pisma.Text);
+        const QRectF box = strana.Text;
+        p.drawText(Px(QRectF(box.left(), box.top(), box.width(), text.Radek())),
+                   Qt::AlignLeft | Qt::AlignTop, Pocatek(beh, text, box.width()));
+        p.drawText(Px(box.adjusted(0, text.Radek() + 1, 0, 0)),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   reseni ? NavodReseni : NavodListu);
+    }
+
+    if (!strana.Graf.isEmpty()) {
+        // The surface's drawing scaled into its frame; what lies off the surface stays off the
+        // page.
+        const QRectF ram = Px(strana.Graf);
+        p.save();
+        p.translate(ram.topLeft());
+        p.scale(ram.width() / QtPlatno::Sirka, ram.height() / QtPlatno::Vyska);
+        p.setClipRect(QRectF(0, 0, QtPlatno::Sirka, QtPlatno::Vyska));
+        QtPlatno platno(pismoGrafu);
+        platno.SetZarizeni(zarizeni);
+        platno.SetMalir(&p);
+        (reseni ? beh.Reseni : beh.Prazdny).Prehraj(platno);
+        p.restore();
+    }
+
+    if (strana.Sloupce.empty()) {
+        return;
+    }
+    const Mira bunka(pisma.Bunka, zarizeni);
+    const Mira tucne(pisma.Tucne, zarizeni);
+    const auto& sloupce = beh.Zaznam.GetSloupce();
+    const std::size_t n = sloupce.size();
+    p.save();
+    p.setPen(QPen(Qt::black, 0.8));
+    // The heading, then the rows of steps RadekOd..RadekDo-1, which are rows 1.. of the texts.
+    double y = strana.Tabulka.top();
+    for (std::size_t k = strana.RadekOd; k <= strana.RadekDo; ++k) {
+        const bool hlavicka = k == strana.RadekOd;
+        const std::size_t radek = hlavicka ? 0 : k;
+        const double vyska = hlavicka ? r.VyskaHlavicky : r.VyskaRadku;
+        double x = strana.Tabulka.left();
+        for (const std::size_t s : strana.Sloupce) {
+            const double w = r.SirkySloupcu[s];
+            const QRectF pole = Px(QRectF(x, y, w, vyska));
+            const QRectF vnitrek = Px(QRectF(x + Vnitrek, y, w - 2 * Vnitrek, vyska));
+            if (hlavicka) {
+                p.fillRect(pole, Sedive(225));
+                p.setFont(pisma.Tucne);
+                p.drawText(vnitrek, (s == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter,
+                           r.Hlavicky[s].join(u'\n'));
+            } else if (s == 0) {
+                p.setFont(pisma.Tucne);
+                const QString krok =
+                    reseni ? tucne.Radky(Text(beh.Texty[radek][s]), w - 2 * Vnitrek, RadkuTextu)
+                                 .join(u'\n')
+                           : QString::number(radek - 1) + u':';
+                p.drawText(vnitrek, Qt::AlignLeft | Qt::AlignVCenter, krok);
+            } else if (reseni) {
+                const RadekBehu& krok = beh.Zaznam.GetRadky()[radek - 1];
+                if (s <= n) {
+                    if (radek > 1 && sloupce[s - 1].Cislo == krok.Vrchol) {
+                        p.fillRect(pole, QColor(200, 240, 200));
+                    } else if (krok.Bunky[s - 1].Konecny) {
+                        p.fillRect(pole, Sedive(236));
+                    }
+                }
+                p.setFont(pisma.Bunka);
+                const int radku = s <= n ? 1 : RadkuTextu; // the queue may take two lines
+                p.drawText(
+                    vnitrek, Qt::AlignHCenter | Qt::AlignVCenter,
+                    bunka.Radky(Text(beh.Texty[radek][s]), w - 2 * Vnitrek, radku).join(u'\n'));
+            }
+            p.drawRect(pole);
+            x += w;
+        }
+        y += vyska;
+    }
+    p.restore();
+}
 
 } // namespace
 
-QByteArray PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
-                        const QFont& pismo) {
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter zapis(&buffer);
-    zapis.setTitle(QStringLiteral("Pracovní list: Dijkstrův algoritmus"));
+RozvrhListu RozvrhPracovnihoListu(const THvezda& graf, std::int32_t start,
+                                  const std::string& oddelovac, const QFont& pismo) {
+    Pamet pamet;
+    QPdfWriter zapis(&pamet);
+    zapis.setResolution(RozliseniPlochy);
+    return List(graf, start, oddelovac, pismo, &zapis).Rozvrh;
+}
+
+std::string PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
+                         const QFont& pismo) {
+    Pamet pamet;
+    QPdfWriter zapis(&pamet);
+    zapis.setTitle(NadpisListu);
     zapis.setCreator(QStringLiteral("Dijkstra"));
-    zapis.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
     zapis.setResolution(RozliseniPlochy); // the page in the surface's logical pixels
-
-    // A whole run on a copy, kept as drawing calls: first the plain drawing, then the run's.
-    KresbaBezObrazu platno(pismo, &zapis);
-    NicPanel nic;
-    Vystup vystup{platno, nic, nic, oddelovac};
-    const std::unique_ptr<THvezda> kopie = KopieGrafu(graf, vystup);
-    kopie->Vykresli(Barva::Zelena, Barva::Cervena, false);
-    const KresbaPlatna prazdny = platno.Kresba;
-    ZaznamBehu zaznam;
-    kopie->SetPozorovatel(&zaznam);
-    kopie->DijkstraCely(start);
-    const KresbaPlatna reseni = platno.Kresba;
-    const auto texty = TextyTabulky(zaznam, oddelovac);
-
-    const Vrcholy* s = kopie->NajdiVrchol(start);
-    const QString pocatek = QStringLiteral("Počáteční vrchol: %1 (%2)")
-                                .arg(start)
-                                .arg(s != nullptr ? Text(s->GetNazev()) : QString());
-    QPainter p(&zapis);
-    const QRectF stranka = zapis.pageLayout().paintRectPixels(zapis.resolution());
-    const double sirka = stranka.width();
-    const double vyska = stranka.height();
-    QFont text(pismo);
-    text.setPointSizeF(8);
-    {
-        Stranka s1(p, text, sirka);
-        s1.Nadpis(QStringLiteral("Pracovní list: Dijkstrův algoritmus"));
-        s1.Odstavec(pocatek);
-        s1.Odstavec(QStringLiteral(
-            "Projděte výpočet nejkratších cest z počátečního vrcholu. Do každého řádku zapište "
-            "vrchol, který se v tom kroku stal finálním, u každého vrcholu vzdálenost / "
-            "předchůdce (∞ pro vrchol dosud nedosažený) a frontu po kroku. Řádek 0 je stav po "
-            "startu."));
-        s1.Graf(prazdny, pismo, vyska - s1.GetY() - s1.VyskaTabulky(texty.size(), false));
-        s1.Tabulka(zaznam, texty, false);
+    const List list(graf, start, oddelovac, pismo, &zapis);
+    const RozvrhListu& r = list.Rozvrh;
+    // The layout's margins are drawn by the pages themselves.
+    zapis.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                    r.NaSirku ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    Malir malir(zapis);
+    bool prvni = true;
+    for (const bool reseni : {false, true}) {
+        for (std::size_t i = 0; i < r.Stranky.size(); ++i) {
+            if (!prvni) {
+                zapis.newPage();
+            }
+            prvni = false;
+            KresliStranku(*malir, list, r.Stranky[i], i > 0, reseni, pismo);
+        }
     }
-    zapis.newPage();
-    {
-        Stranka s2(p, text, sirka);
-        s2.Nadpis(QStringLiteral("Řešení: Dijkstrův algoritmus"));
-        s2.Odstavec(pocatek);
-        s2.Odstavec(QStringLiteral("Zeleně podbarvený je vrchol, který se v kroku stal finálním; "
-                                   "šedě vrcholy finální dříve. Silně jsou nakresleny hrany "
-                                   "stromu nejkratších cest."));
-        s2.Graf(reseni, pismo, vyska - s2.GetY() - s2.VyskaTabulky(texty.size(), true));
-        s2.Tabulka(zaznam, texty, true);
-    }
-    p.end();
-    return pdf;
+    malir.Dokonci();
+    return pamet.Vezmi();
 }

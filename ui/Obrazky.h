@@ -2,25 +2,65 @@
 
 #include "graph/THvezda.h"
 
-#include <QByteArray>
 #include <QFont>
+#include <QRectF>
+#include <QStringList>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QtPlocha;
 
-// Pictures of the graph, made in memory: the safe writer then puts them into their files.
+// Pictures of the graph, made in memory: the safe writer then puts them into their files. Each
+// throws std::bad_alloc when memory does not suffice for it.
 
 // The surface as PNG: exactly the pixels it shows, at the screen's device pixel ratio.
-QByteArray PngPlochy(const QtPlocha& plocha);
-// The surface as SVG: the drawing calls since it was last cleared, made again in vectors with the
-// surface's conventions and font.
-QByteArray SvgPlochy(const QtPlocha& plocha);
+std::string PngPlochy(const QtPlocha& plocha);
+// The surface as SVG: the drawing calls since it was last cleared that are still seen, made again
+// in vectors with the surface's conventions and font.
+std::string SvgPlochy(const QtPlocha& plocha);
 
-// The worksheet of a whole run from start on a copy of graf (which is left alone), as a PDF of two
-// A4 pages: the graph, the start vertex and an empty table of the run's size for the students,
-// then the filled table and the graph with its shortest-path tree drawn thick. Numbers are
-// written with the decimal separator oddelovac, the graph in the surface's font pismo.
+// The worksheet of a whole run from start on a copy of graf (which is left alone), as a PDF of A4
+// pages: the graph, the start vertex and an empty table of the run's size for the students, then
+// the same pages as the answer key, with the filled table and the graph with its shortest-path
+// tree drawn thick. Numbers are written with the decimal separator oddelovac, the graph in the
+// surface's font pismo.
 // \pre graf has at most THvezda::KresliNejvyse vertices and a vertex numbered start.
-QByteArray PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
-                        const QFont& pismo);
+std::string PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
+                         const QFont& pismo);
+
+// How the worksheet's pages are laid out, in millimetres from a page's top-left corner: the
+// students' sheet has these pages, and the answer key the same again.
+struct RozvrhListu {
+    enum class MistoGrafu {
+        Vedle, // left of the table's first part
+        Nad,   // above it
+        Zvlast // on a page of its own, before the table
+    };
+    struct Stranka {
+        std::vector<std::size_t> Sloupce;     // the table's columns it shows, the step's first
+        std::size_t RadekOd = 0, RadekDo = 0; // the rows of steps it shows, [od, do)
+        QRectF Tabulka;                       // the table with its heading row, or none
+        QRectF Graf;                          // the graph, or none
+        QRectF Text;                          // the start vertex and the instructions, or none
+    };
+
+    bool NaSirku = false;    // the pages lie on their long side
+    double Sirka = 0;        // of a page
+    double Vyska = 0;        //
+    double Okraj = 0;        // the margin on every side
+    double VyskaNadpisu = 0; // the title line at the top of every page, with the space below it
+    // The table's columns: the step, one per vertex column of the run, the queue; the lines of
+    // their headings; the height of the heading row and of every row of steps, and their count.
+    std::vector<double> SirkySloupcu;
+    std::vector<QStringList> Hlavicky;
+    double VyskaHlavicky = 0;
+    double VyskaRadku = 0;
+    std::size_t Radku = 0;
+    MistoGrafu Umisteni = MistoGrafu::Vedle;
+    std::vector<Stranka> Stranky;
+};
+
+// The layout PracovniList draws for these arguments.
+RozvrhListu RozvrhPracovnihoListu(const THvezda& graf, std::int32_t start,
+                                  const std::string& oddelovac, const QFont& pismo);

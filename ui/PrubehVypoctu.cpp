@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cerrno>
+#include <new>
 #include <string>
 
 namespace {
@@ -41,6 +42,8 @@ QString Duvod(const ChybaSouboru& chyba) {
     case EFBIG:
     case EDQUOT:
         return QStringLiteral("disk je plný");
+    case ENOMEM:
+        return QStringLiteral("nedostatek paměti");
     default:
         return QStringLiteral("chyba vstupu a výstupu %1").arg(chyba.GetKod());
     }
@@ -140,15 +143,20 @@ void TDijkstra::ZpetOKrokClick() {
     ObnovPrubeh();
 }
 
-void TDijkstra::UlozExport(const QString& cesta, const QByteArray& obsah) {
+void TDijkstra::UlozExport(const QString& cesta, const std::function<std::string()>& obsah) {
+    QString duvod;
     try {
+        const std::string bajty = obsah();
         BezpecnyZapis zapis(QFile::encodeName(cesta).toStdString());
-        zapis.Zapis(std::string_view(obsah.constData(), static_cast<std::size_t>(obsah.size())));
+        zapis.Zapis(bajty);
         zapis.Dokonci();
+        return;
     } catch (const ChybaSouboru& chyba) {
-        Zobraz(ChybovaZprava(
-            QStringLiteral("Soubor %1 se nepodařilo uložit: %2").arg(cesta, Duvod(chyba))));
+        duvod = Duvod(chyba);
+    } catch (const std::bad_alloc&) {
+        duvod = QStringLiteral("nedostatek paměti");
     }
+    Zobraz(ChybovaZprava(QStringLiteral("Soubor %1 se nepodařilo uložit: %2").arg(cesta, duvod)));
 }
 
 void TDijkstra::UlozCsvClick() {
@@ -160,12 +168,17 @@ void TDijkstra::UlozCsvClick() {
     if (!cesta) {
         return;
     }
-    const std::string csv = TabulkaCsv(TextyTabulky(Zaznam, Vystup_.Oddelovac));
-    UlozExport(*cesta, QByteArray::fromStdString(csv));
+    UlozExport(*cesta, [this] { return TabulkaCsv(TextyTabulky(Zaznam, Vystup_.Oddelovac)); });
 }
 
 void TDijkstra::UlozObrazekClick() {
     if (Plocha->GetObraz().isNull()) {
+        return;
+    }
+    if (Graf && Graf->GetPocetVrcholu() > THvezda::KresliNejvyse) {
+        Zobraz(Oznameni(QStringLiteral("Obrázek lze uložit jen pro graf, který se kreslí: "
+                                       "nejvýše %1 vrcholů.")
+                            .arg(THvezda::KresliNejvyse)));
         return;
     }
     Vyprazdni();
@@ -175,7 +188,7 @@ void TDijkstra::UlozObrazekClick() {
     }
     const bool svg =
         QFileInfo(*cesta).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
-    UlozExport(*cesta, svg ? SvgPlochy(*Plocha) : PngPlochy(*Plocha));
+    UlozExport(*cesta, [this, svg] { return svg ? SvgPlochy(*Plocha) : PngPlochy(*Plocha); });
 }
 
 void TDijkstra::PracovniListClick() {
@@ -196,5 +209,7 @@ void TDijkstra::PracovniListClick() {
     if (!cesta) {
         return;
     }
-    UlozExport(*cesta, PracovniList(*Graf, *start, Vystup_.Oddelovac, Plocha->font()));
+    UlozExport(*cesta, [this, start = *start] {
+        return PracovniList(*Graf, start, Vystup_.Oddelovac, Plocha->font());
+    });
 }

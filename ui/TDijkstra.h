@@ -156,8 +156,9 @@ private:
     void ObnovPrubeh();
     // A step run is in progress and has made at least one step.
     bool LzeZpet() const;
-    // Writes the bytes through the safe writer; a failure leaves any earlier file and is shown.
-    void UlozExport(const QString& cesta, const QByteArray& obsah);
+    // Makes the bytes and writes them through the safe writer; a failure of either, also for want
+    // of memory, leaves any earlier file and is shown.
+    void UlozExport(const QString& cesta, const std::function<std::string()>& obsah);
     ZaznamBehu Zaznam;
     OknoPrubehu* Prubeh = nullptr;
     // ----

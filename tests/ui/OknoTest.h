@@ -117,6 +117,23 @@ private:
     }
 };
 
+// The scripted dialogs, with the export dialogs answered from a queue too.
+class DialogyExportu : public ZaznamDialogu {
+public:
+    std::optional<QString> UlozExport(DruhExportu druh) override {
+        Exporty.push_back(druh);
+        if (CestyExportu.empty()) {
+            ADD_FAILURE() << "an export dialog opened that the test did not expect";
+            return std::nullopt;
+        }
+        const std::optional<QString> cesta = CestyExportu.front();
+        CestyExportu.pop_front();
+        return cesta;
+    }
+    std::deque<std::optional<QString>> CestyExportu;
+    std::vector<DruhExportu> Exporty;
+};
+
 // The main window, shown offscreen, with scripted dialogs and a folder for graph files.
 class OknoTest : public ::testing::Test {
 protected:

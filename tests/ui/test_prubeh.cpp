@@ -21,23 +21,6 @@
 
 namespace {
 
-// The scripted dialogs, with the export dialogs answered from a queue too.
-class DialogyExportu : public ZaznamDialogu {
-public:
-    std::optional<QString> UlozExport(DruhExportu druh) override {
-        Exporty.push_back(druh);
-        if (CestyExportu.empty()) {
-            ADD_FAILURE() << "an export dialog opened that the test did not expect";
-            return std::nullopt;
-        }
-        const std::optional<QString> cesta = CestyExportu.front();
-        CestyExportu.pop_front();
-        return cesta;
-    }
-    std::deque<std::optional<QString>> CestyExportu;
-    std::vector<DruhExportu> Exporty;
-};
-
 // Six vertices with equal distances and a parallel edge, so that the queue's order after a
 // listing matters: edges 0-1 (1), 0-2 (1), 1-3 (1), 2-3 (1), 3-4 (2), 2-4 (3), 2-4 (1), 4-5 (1).
 const QByteArray SestVrcholu = "6 16\r\n"
