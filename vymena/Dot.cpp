@@ -144,7 +144,9 @@ CtenyGraf CtiDot(std::string_view vstup) {
             poradi.push_back(static_cast<IDTYPE>(AGSEQ(n)));
             CtenyVrchol vrchol;
             const std::string id = Jmeno(n);
-            if (popisek != nullptr) {
+            // "\N", the node's name, is the label Graphviz gives a node without one (and,
+            // once a layout context exists, the default of every graph it reads).
+            if (popisek != nullptr && Hodnota(n, popisek) != "\\N") {
                 vrchol.Nazev = TextPopisku(agxget(n, popisek), id, nazevGrafu);
             }
             // An empty label is no label, except in the program's own files: Graphviz cannot

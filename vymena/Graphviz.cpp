@@ -217,6 +217,7 @@ std::size_t CtiGraphvizem(std::string_view text, const std::function<void(Agraph
             }
         }
     };
+    agreadline(1); // the parser counts lines on from the last file it read
     const Graf prvni{agread(&cteni, &Disciplina)};
     const std::string chyba = PrvniChyba(cteni.Zpravy);
     // The rest of the text is read to its end, so that the parser keeps nothing of it for the
