@@ -166,13 +166,13 @@ private:
             VidenGraf = true;
             ramec.Co = Druh::Graf;
             ramec.Orientovana = Atribut("edgedefault") == "directed";
-        } else if (jmeno == QLatin1StringView("node") && Nejblizsi(Druh::Graf) != nullptr) {
+        } else if (jmeno == QLatin1StringView("node") && Ramce.back().Co == Druh::Graf) {
             ramec.Co = Druh::Vrchol;
             if (!MaAtribut("id")) {
                 Chyba("vrchol nemá atribut id");
             }
             ramec.Id = Atribut("id");
-        } else if (jmeno == QLatin1StringView("edge") && Nejblizsi(Druh::Graf) != nullptr) {
+        } else if (jmeno == QLatin1StringView("edge") && Ramce.back().Co == Druh::Graf) {
             ramec.Co = Druh::Hrana;
             if (!MaAtribut("source") || !MaAtribut("target")) {
                 Chyba("hrana nemá atributy source a target");
@@ -180,7 +180,7 @@ private:
             ramec.Id = Atribut("source");
             ramec.Cil = Atribut("target");
             ramec.Orientovana = MaAtribut("directed") ? Atribut("directed") == "true"
-                                                      : Nejblizsi(Druh::Graf)->Orientovana;
+                                                      : Ramce.back().Orientovana;
         } else if (jmeno == QLatin1StringView("hyperedge")) {
             Chyba("soubor obsahuje hyperhranu, kterou graf nemůže mít");
         } else if (jmeno == QLatin1StringView("data")) {
@@ -392,8 +392,45 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether the XML declaration leaves the text in UTF-8: it names no encoding or names UTF-8,
+// and no byte order mark of UTF-16 or UTF-32 comes first.
+bool VUtf8(std::string_view text) {
+    if (text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE") ||
+        text.starts_with(std::string_view("\0\0", 2))) {
+        return false;
+    }
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    if (!text.starts_with("<?xml")) {
+        return true;
+    }
+    const std::string_view deklarace = text.substr(0, text.find("?>"));
+    const std::size_t kodovani = deklarace.find("encoding");
+    if (kodovani == std::string_view::npos) {
+        return true;
+    }
+    std::string nazev;
+    for (std::size_t i = deklarace.find_first_of("\"'", kodovani) + 1;
+         i > 0 && i < deklarace.size() && deklarace[i] != '"' && deklarace[i] != '\'';
+         ++i) {
+        nazev += static_cast<char>(deklarace[i] >= 'a' && deklarace[i] <= 'z'
+                                       ? deklarace[i] - 'a' + 'A'
+                                       : deklarace[i]);
+    }
+    return nazev == "UTF-8" || nazev == "UTF8";
+}
+
+} // namespace
+
 CtenyGraf CtiGraphMl(std::string_view text) {
-    if (text.size() > NejvetsiImport) {
+    // A file in UTF-8 is checked first, which names the line of a bad byte; XML reads the other
+    // encodings it declares.
+    if (VUtf8(text)) {
+        OverText(text, Format);
+    } else if (text.size() > NejvetsiImport) {
         throw ChybaCteni(Format, 0, "soubor je větší než 128 MiB, víc import nepřečte");
     }
     return CtenarGraphMl(text).Cti();

@@ -183,6 +183,11 @@ std::string PrvniChyba(const std::string& zpravy) {
             radek = radek * 10 + static_cast<std::size_t>(chyba[i] - '0');
         }
     }
+    if (chyba.starts_with("memory exhausted")) {
+        throw ChybaCteni("DOT", radek,
+                         "Graphviz soubor nepřečte: je vnořený příliš hluboko nebo má příliš "
+                         "dlouhý řetěz hran");
+    }
     if (chyba.starts_with("syntax error")) {
         const std::size_t blizko = chyba.find("near '");
         if (blizko != std::string::npos && chyba.ends_with('\'')) {
@@ -195,6 +200,30 @@ std::string PrvniChyba(const std::string& zpravy) {
         throw ChybaCteni("DOT", radek, "syntaktická chyba");
     }
     throw ChybaCteni("DOT", radek, "Graphviz soubor nepřijal (" + chyba + ")");
+}
+
+// After a parse that ran out of its stack, the parser still holds the rest of that file and
+// fails on the next one; after a syntax error it starts clean. So after every error it reads a
+// small graph of its own until it gets that graph, whole, back.
+void Obnov() {
+    constexpr std::string_view Obnova = "graph dijkstra_obnova {}";
+    for (int pokus = 0; pokus < 4; ++pokus) {
+        Cteni cteni;
+        cteni.Zbytek = Obnova;
+        Aktualni = &cteni;
+        Agraph_t* g = agread(&cteni, &Disciplina);
+        const bool cisty = g != nullptr && std::string_view(agnameof(g)) == "dijkstra_obnova" &&
+                           agnnodes(g) == 0 && PrvniChyba(cteni.Zpravy).empty();
+        if (g != nullptr) {
+            agclose(g);
+        }
+        if (cisty) {
+            agread(&cteni, &Disciplina); // the end of the text: nothing is left over
+            Aktualni = nullptr;
+            return;
+        }
+        Aktualni = nullptr;
+    }
 }
 
 } // namespace
@@ -232,10 +261,15 @@ std::size_t CtiGraphvizem(std::string_view text, const std::function<void(Agraph
             ++dalsich;
         }
     }
-    if (cteni.Zastaveno != nullptr) {
-        throw ChybaCteni("DOT", 0, std::string("soubor ") + cteni.Zastaveno);
-    }
+    const char* const zastaveno = cteni.Zastaveno;
     const std::string chybaDal = chyba.empty() ? PrvniChyba(cteni.Zpravy) : chyba;
+    if (zastaveno != nullptr || !chybaDal.empty()) {
+        Obnov();
+        Aktualni = &cteni;
+    }
+    if (zastaveno != nullptr) {
+        throw ChybaCteni("DOT", 0, std::string("soubor ") + zastaveno);
+    }
     if (!chybaDal.empty()) {
         NahlasChybu(chybaDal);
     }
