@@ -292,7 +292,7 @@ GVC_t* Kontext() {
 } // namespace
 
 std::optional<std::vector<std::pair<double, double>>>
-PolohyNeato(std::size_t n, const std::vector<std::pair<std::size_t, std::size_t>>& hrany) {
+PolohyNeato(std::size_t n, const std::vector<HranaRozmisteni>& hrany, int semeno) {
     const std::lock_guard<std::mutex> zamek(Zamek());
     Cteni cteni;
     Aktualni = &cteni;
@@ -309,26 +309,29 @@ PolohyNeato(std::size_t n, const std::vector<std::pair<std::size_t, std::size_t>
     const auto nastav = [g](int druh, const char* jmeno, const char* hodnota) {
         agattr(g, druh, const_cast<char*>(jmeno), const_cast<char*>(hodnota));
     };
-    // Stress majorisation from a fixed random start, so that the same graph always gets the
-    // same layout; vertices as circles of a fixed size, edges of one length, straight.
+    // Stress majorisation from a random start of the given seed, so that the same graph always
+    // gets the same layout; vertices as circles of a fixed size, edges straight; overlaps removed
+    // by spreading the whole layout, which keeps its shape.
+    const std::string start = "random" + std::to_string(semeno);
     nastav(AGRAPH, "mode", "major");
-    nastav(AGRAPH, "start", "random1");
-    nastav(AGRAPH, "overlap", "false");
+    nastav(AGRAPH, "start", start.c_str());
+    nastav(AGRAPH, "overlap", "scale");
     nastav(AGRAPH, "splines", "false");
     nastav(AGNODE, "shape", "circle");
     nastav(AGNODE, "fixedsize", "true");
     nastav(AGNODE, "width", "0.6");
     nastav(AGNODE, "height", "0.6");
     nastav(AGNODE, "label", "");
-    nastav(AGEDGE, "len", "1.2");
+    Agsym_t* const delka = agattr(g, AGEDGE, const_cast<char*>("len"), const_cast<char*>("1"));
     std::vector<Agnode_t*> uzly(n);
     for (std::size_t i = 0; i < n; ++i) {
         std::string jmeno = std::to_string(i);
         uzly[i] = agnode(g, jmeno.data(), 1);
     }
-    for (const auto& [a, b] : hrany) {
-        if (a != b && a < n && b < n) {
-            agedge(g, uzly[a], uzly[b], nullptr, 1);
+    for (const HranaRozmisteni& h : hrany) {
+        if (h.A != h.B && h.A < n && h.B < n) {
+            std::string text = std::to_string(h.Delka);
+            agxset(agedge(g, uzly[h.A], uzly[h.B], nullptr, 1), delka, text.data());
         }
     }
     std::optional<std::vector<std::pair<double, double>>> polohy;

@@ -18,7 +18,15 @@ struct Agraph_s;
 // further graphs that followed the first.
 std::size_t CtiGraphvizem(std::string_view text, const std::function<void(Agraph_s*)>& zpracuj);
 
-// Positions for n vertices joined by hrany from Graphviz's neato (stress majorisation), in
-// points with y up; nullopt when Graphviz could not lay them out.
+// An edge for the layout: its ends and the length it should have, in inches.
+struct HranaRozmisteni {
+    std::size_t A;
+    std::size_t B;
+    double Delka;
+};
+
+// Positions for n vertices joined by hrany from Graphviz's neato (stress majorisation) started
+// from the random positions of semeno, in points with y up; nullopt when Graphviz could not lay
+// them out. Graphviz joins the edges of one pair into one.
 std::optional<std::vector<std::pair<double, double>>>
-PolohyNeato(std::size_t n, const std::vector<std::pair<std::size_t, std::size_t>>& hrany);
+PolohyNeato(std::size_t n, const std::vector<HranaRozmisteni>& hrany, int semeno);

@@ -58,6 +58,65 @@ std::vector<Souradnice> Mrizka(std::size_t n) {
 
 namespace {
 
+constexpr double DelkaHrany = 1.0; // inches: 72 points
+
+// How many edges apart two vertices of n may stand at most.
+double NejdalHran(std::size_t n) {
+    return std::sqrt(static_cast<double>(n)) + 2;
+}
+
+// How many random starts a layout tries at most.
+constexpr int Pokusu = 8;
+
+// What a reader needs on the surface, in pixels: circles this far apart (two radii and a
+// weight's width), an edge this far from a circle's centre that is not its end, a weight (at the
+// middle of its edge) this far from every centre.
+constexpr double Odstup = 56;
+constexpr double OdstupHrany = 20;
+constexpr double OdstupVahy = 24;
+
+double Vzdalenost(Souradnice a, double x, double y) {
+    return std::hypot(a.X - x, a.Y - y);
+}
+
+// The distance of point p from the segment a b.
+double OdUsecky(Souradnice p, Souradnice a, Souradnice b) {
+    const double dx = b.X - a.X;
+    const double dy = b.Y - a.Y;
+    const double delka2 = dx * dx + dy * dy;
+    double t = delka2 == 0 ? 0 : ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / delka2;
+    t = std::clamp(t, 0.0, 1.0);
+    return Vzdalenost(p, a.X + t * dx, a.Y + t * dy);
+}
+
+// How badly a placement reads: the squares of what every pair of circles, every edge and every
+// weight lacks of its room. 0 when nothing lacks any.
+double Vada(const std::vector<Souradnice>& p, const ObsahGrafu& obsah) {
+    const auto chybi = [](double odstup, double vzdalenost) {
+        return vzdalenost < odstup ? (odstup - vzdalenost) * (odstup - vzdalenost) : 0.0;
+    };
+    double vada = 0;
+    for (std::size_t a = 0; a < p.size(); ++a) {
+        for (std::size_t b = a + 1; b < p.size(); ++b) {
+            vada += chybi(Odstup, Vzdalenost(p[a], p[b].X, p[b].Y));
+        }
+    }
+    for (const ObsahGrafu::Hrana& h : obsah.Hrany) {
+        if (h.A == h.B) {
+            continue;
+        }
+        const double mx = (p[h.A].X + p[h.B].X) / 2.0;
+        const double my = (p[h.A].Y + p[h.B].Y) / 2.0;
+        for (std::size_t v = 0; v < p.size(); ++v) {
+            vada += chybi(OdstupVahy, Vzdalenost(p[v], mx, my));
+            if (v != h.A && v != h.B) {
+                vada += chybi(OdstupHrany, OdUsecky(p[v], p[h.A], p[h.B]));
+            }
+        }
+    }
+    return vada;
+}
+
 // The vertices on a circle, in their order: what a layout falls back to.
 std::vector<std::pair<double, double>> NaKruhu(std::size_t n) {
     std::vector<std::pair<double, double>> body;
@@ -78,18 +137,44 @@ std::vector<Souradnice> Rozmisteni(const ObsahGrafu& obsah) {
     if (n < 2) {
         return DoPlochy(std::vector<std::pair<double, double>>(n, {0.0, 0.0}));
     }
-    std::vector<std::pair<std::size_t, std::size_t>> hrany;
+    // Every edge of one length; and every other pair of vertices joined by a longer edge that
+    // Graphviz does not draw, so that no two vertices should lie further apart than that: a long
+    // path folds, separate parts stand side by side, and the graph fills the surface's square
+    // instead of a thin strip of it. (One edge a pair: Graphviz joins the edges of a pair.)
+    std::vector<std::vector<bool>> spojene(n, std::vector<bool>(n, false));
     for (const ObsahGrafu::Hrana& h : obsah.Hrany) {
-        hrany.emplace_back(h.A, h.B);
+        spojene[h.A][h.B] = spojene[h.B][h.A] = true;
     }
-    std::optional<std::vector<std::pair<double, double>>> polohy = PolohyNeato(n, hrany);
-    if (!polohy) {
-        return DoPlochy(NaKruhu(n));
+    std::vector<HranaRozmisteni> hrany;
+    for (std::size_t a = 0; a < n; ++a) {
+        for (std::size_t b = a + 1; b < n; ++b) {
+            hrany.push_back({a, b, spojene[a][b] ? DelkaHrany : DelkaHrany * NejdalHran(n)});
+        }
     }
-    for (auto& [x, y] : *polohy) {
-        y = -y; // Graphviz counts y upwards, the surface downwards
+    // Stress has local minima: the layout is made from a few random starts, and the one that
+    // reads best on the surface is kept (the first of equals, so the result stays the same).
+    std::vector<Souradnice> nejlepsi;
+    double nejmensiVada = 0;
+    for (int semeno = 1; semeno <= Pokusu; ++semeno) {
+        std::optional<std::vector<std::pair<double, double>>> polohy =
+            PolohyNeato(n, hrany, semeno);
+        if (!polohy) {
+            break;
+        }
+        for (auto& [x, y] : *polohy) {
+            y = -y; // Graphviz counts y upwards, the surface downwards
+        }
+        std::vector<Souradnice> naPlose = DoPlochy(*polohy);
+        const double vada = Vada(naPlose, obsah);
+        if (nejlepsi.empty() || vada < nejmensiVada) {
+            nejlepsi = std::move(naPlose);
+            nejmensiVada = vada;
+        }
+        if (nejmensiVada == 0) {
+            break;
+        }
     }
-    return DoPlochy(*polohy);
+    return nejlepsi.empty() ? DoPlochy(NaKruhu(n)) : nejlepsi;
 }
 
 std::vector<std::pair<std::int32_t, Souradnice>> Rozmisteni(const THvezda& graf) {
