@@ -210,7 +210,10 @@ private:
                 Vrchol.Id = s;
             } else if (klic == "label" && !Vrchol.Popisek) {
                 Vrchol.Popisek = s.Hodnota;
-            } else if (klic == "name" && !Vrchol.Jmeno) {
+            } else if (klic == "name") {
+                if (!Vrchol.PrvniJmeno) {
+                    Vrchol.PrvniJmeno = s.Hodnota;
+                }
                 Vrchol.Jmeno = s.Hodnota;
             } else if (klic == AtributZneplatneni) {
                 Vrchol.V.Aktivni = s.Hodnota == "0";
@@ -253,7 +256,11 @@ private:
         }
         CtenyVrchol& v = Vrchol.V;
         v.Radek = Vrchol.Radek;
-        if (Vrchol.Popisek && !Vrchol.Popisek->empty()) {
+        // A label that only repeats the node's identifier, as Graphviz's gv2gml writes it
+        // before the name that was the node's attribute, names nothing.
+        const bool opakuje = Vrchol.Popisek && (*Vrchol.Popisek == Vrchol.Id->Hodnota ||
+                                                Vrchol.Popisek == Vrchol.PrvniJmeno);
+        if (Vrchol.Popisek && !Vrchol.Popisek->empty() && !(opakuje && Vrchol.Jmeno)) {
             v.Nazev = *Vrchol.Popisek;
         } else if (Vrchol.Jmeno && !Vrchol.Jmeno->empty()) {
             v.Nazev = *Vrchol.Jmeno;
@@ -275,7 +282,8 @@ private:
         if (Hrany.size() >= NejviceHran) {
             Chyba(Hrana.Radek, "soubor popisuje víc hran, než import přijme (2 000 000)");
         }
-        if (Hrana.Vaha) {
+        // An empty weight is none: gv2gml writes one for an edge whose DOT weight was unset.
+        if (Hrana.Vaha && !Hrana.Vaha->Hodnota.empty()) {
             Hrana.H.Ohodnoceni = CtiCislo(Hrana.Vaha->Hodnota);
             if (!Hrana.H.Ohodnoceni) {
                 Chyba(Hrana.Vaha->Radek, "ohodnocení hrany " + VUvozovkach(Hrana.Vaha->Hodnota) +
@@ -308,7 +316,8 @@ private:
         CtenyVrchol V;
         std::optional<Skalar> Id;
         std::optional<std::string> Popisek;
-        std::optional<std::string> Jmeno;
+        std::optional<std::string> Jmeno;      // the last name
+        std::optional<std::string> PrvniJmeno; // the first
         std::size_t Radek = 0;
     };
     struct RozpracovanaHrana {

@@ -336,7 +336,7 @@ private:
                              "soubor popisuje víc hran, než import přijme (2 000 000)");
         }
         CtenaHrana hrana;
-        if (const auto vaha = Hodnota(ramec.Data, Pro::Hrana, "weight")) {
+        if (const auto vaha = Hodnota(ramec.Data, Pro::Hrana, "weight"); vaha && !vaha->empty()) {
             hrana.Ohodnoceni = CtiCislo(*vaha);
             if (!hrana.Ohodnoceni) {
                 throw ChybaCteni(Format, ramec.Radek,
