@@ -151,7 +151,7 @@ std::optional<char32_t> Entita(std::string_view jmeno) {
 
 std::string_view OverText(std::string_view text, std::string_view format) {
     if (text.size() > NejvetsiImport) {
-        throw ChybaCteni(format, 0, "soubor je větší než 128 MiB, víc import nepřečte");
+        throw ChybaCteni(format, 0, "soubor je větší než 1 GiB, víc import nepřečte");
     }
     if (const std::size_t nula = text.find('\0'); nula != std::string_view::npos) {
         throw ChybaCteni(format, RadekMista(text, nula), "soubor obsahuje nulový bajt");

@@ -431,7 +431,7 @@ CtenyGraf CtiGraphMl(std::string_view text) {
     if (VUtf8(text)) {
         OverText(text, Format);
     } else if (text.size() > NejvetsiImport) {
-        throw ChybaCteni(Format, 0, "soubor je větší než 128 MiB, víc import nepřečte");
+        throw ChybaCteni(Format, 0, "soubor je větší než 1 GiB, víc import nepřečte");
     }
     return CtenarGraphMl(text).Cti();
 }

@@ -205,7 +205,7 @@ std::string CtiSoubor(const std::string& cesta) {
         ~Zavirac() { close(fd); }
     } zavirac{fd};
     if (static_cast<std::uint64_t>(st.st_size) > NejvetsiImport) {
-        throw chyba("je větší než 128 MiB");
+        throw chyba("je větší než 1 GiB");
     }
     std::string obsah;
     obsah.resize(static_cast<std::size_t>(st.st_size) + 1);
@@ -213,7 +213,7 @@ std::string CtiSoubor(const std::string& cesta) {
     while (true) {
         if (precteno == obsah.size()) {
             if (obsah.size() > NejvetsiImport) {
-                throw chyba("je větší než 128 MiB");
+                throw chyba("je větší než 1 GiB");
             }
             obsah.resize(obsah.size() * 2);
         }

@@ -53,9 +53,10 @@ public:
     explicit ChybaVymeny(const std::string& zprava) : std::runtime_error(zprava) {}
 };
 
-// Bounds on what an import reads, so that a file cannot exhaust memory: the file's length, and
-// the vertices and edges it may describe. Far above the graphs the program is used with.
-inline constexpr std::size_t NejvetsiImport = std::size_t{128} << 20;
+// Bounds on what an import reads, so that a file cannot exhaust memory: the file's length (that
+// of the graph file, which holds what the export writes of the largest graph taken), and the
+// vertices and edges it may describe. Far above the graphs the program is used with.
+inline constexpr std::size_t NejvetsiImport = std::size_t{1} << 30;
 inline constexpr std::size_t NejviceVrcholu = 1'000'000;
 inline constexpr std::size_t NejviceHran = 2'000'000;
 

@@ -158,7 +158,7 @@ TEST(Import, RefusesAFileLargerThanItReads) {
             }
             return std::string();
         }(),
-        testing::HasSubstr("nelze importovat: je větší než 128 MiB"));
+        testing::HasSubstr("nelze importovat: je větší než 1 GiB"));
 
     // Address space that is never written costs nothing.
     const std::size_t delka = NejvetsiImport + 1;
@@ -166,7 +166,7 @@ TEST(Import, RefusesAFileLargerThanItReads) {
     ASSERT_NE(misto, MAP_FAILED);
     const std::string_view text(static_cast<const char*>(misto), delka);
     for (const FormatVymeny format : {FormatVymeny::Dot, FormatVymeny::GraphMl, FormatVymeny::Gml}) {
-        EXPECT_THAT(Zprava(text, format), testing::HasSubstr("soubor je větší než 128 MiB"));
+        EXPECT_THAT(Zprava(text, format), testing::HasSubstr("soubor je větší než 1 GiB"));
     }
     munmap(misto, delka);
 }
