@@ -202,11 +202,20 @@ std::string PrvniChyba(const std::string& zpravy) {
     throw ChybaCteni("DOT", radek, "Graphviz soubor nepřijal (" + chyba + ")");
 }
 
-// After a parse that ran out of its stack, the parser still holds the rest of that file and
-// fails on the next one; after a syntax error it starts clean. So after every error it reads a
-// small graph of its own until it gets that graph, whole, back.
-void Obnov() {
+// The parser's lexer keeps its buffer and its state across files: a file that ends inside a
+// string or an HTML label, or whose parse ran out of the parser's stack, would spoil the next
+// one. Destroying the lexer after every file makes the next start clean. Where the library does
+// not export that, the fallback reads a small graph of its own until it gets that graph whole,
+// which clears a stack overflow, though not an open string.
+extern "C" int aaglex_destroy() __attribute__((weak));
+
+void ZapomenText() {
+    if (aaglex_destroy != nullptr) {
+        aaglex_destroy();
+        return;
+    }
     constexpr std::string_view Obnova = "graph dijkstra_obnova {}";
+    Cteni* const predtim = Aktualni;
     for (int pokus = 0; pokus < 4; ++pokus) {
         Cteni cteni;
         cteni.Zbytek = Obnova;
@@ -219,11 +228,10 @@ void Obnov() {
         }
         if (cisty) {
             agread(&cteni, &Disciplina); // the end of the text: nothing is left over
-            Aktualni = nullptr;
-            return;
+            break;
         }
-        Aktualni = nullptr;
     }
+    Aktualni = predtim;
 }
 
 } // namespace
@@ -261,12 +269,9 @@ std::size_t CtiGraphvizem(std::string_view text, const std::function<void(Agraph
             ++dalsich;
         }
     }
+    ZapomenText();
     const char* const zastaveno = cteni.Zastaveno;
     const std::string chybaDal = chyba.empty() ? PrvniChyba(cteni.Zpravy) : chyba;
-    if (zastaveno != nullptr || !chybaDal.empty()) {
-        Obnov();
-        Aktualni = &cteni;
-    }
     if (zastaveno != nullptr) {
         throw ChybaCteni("DOT", 0, std::string("soubor ") + zastaveno);
     }

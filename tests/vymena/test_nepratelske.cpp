@@ -184,6 +184,12 @@ TEST(Import, ReadsTheSameAfterAnyNumberOfBadFiles) {
         }
         EXPECT_NE(Zprava("graph {\n a -- \n", FormatVymeny::Dot), "");
         EXPECT_NE(Zprava("graph { a } graph { b -- }", FormatVymeny::Dot), "");
+        EXPECT_NE(Zprava("graph { a [label=\"x]", FormatVymeny::Dot), "");
+        EXPECT_NE(Zprava("graph { a [label=<<<x]", FormatVymeny::Dot), "");
+        // A string or an HTML label left open after the graph: the graph is read, and the
+        // parser is left in no string for the next file.
+        EXPECT_EQ(Zprava("graph { a [pos=\"0,0\"] } \"]\n}", FormatVymeny::Dot), "");
+        EXPECT_EQ(Zprava("graph { a [pos=\"0,0\"] } <<<x", FormatVymeny::Dot), "");
         EXPECT_EQ(ImportujText(dobry, FormatVymeny::Dot).Graf, ocekavany);
     }
 }
