@@ -70,7 +70,7 @@ constexpr int Pokusu = 8;
 
 // What a reader needs on the surface, in pixels: circles this far apart (two radii and a
 // weight's width), an edge this far from a circle's centre that is not its end, a weight (at the
-// middle of its edge) this far from every centre.
+// middle of its edge) this far from every centre and from the middle of every distance label.
 constexpr double Odstup = 56;
 constexpr double OdstupHrany = 20;
 constexpr double OdstupVahy = 24;
@@ -109,12 +109,53 @@ double Vada(const std::vector<Souradnice>& p, const ObsahGrafu& obsah) {
         const double my = (p[h.A].Y + p[h.B].Y) / 2.0;
         for (std::size_t v = 0; v < p.size(); ++v) {
             vada += chybi(OdstupVahy, Vzdalenost(p[v], mx, my));
+            // A run writes distances above a vertex and to its right.
+            vada += chybi(OdstupVahy, Vzdalenost({p[v].X + 25, p[v].Y - 14}, mx, my));
             if (v != h.A && v != h.B) {
                 vada += chybi(OdstupHrany, OdUsecky(p[v], p[h.A], p[h.B]));
             }
         }
     }
     return vada;
+}
+
+// How much DoPlochy enlarges the points: as much as their extent fits the surface's margins.
+double Meritko(const std::vector<std::pair<double, double>>& body) {
+    double minX = body[0].first;
+    double maxX = minX;
+    double minY = body[0].second;
+    double maxY = minY;
+    for (const auto& [x, y] : body) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    const double sirka = SirkaPlochy - OkrajVlevo - OkrajVpravo;
+    const double vyska = VyskaPlochy - OkrajNahore - OkrajDole;
+    return std::min(maxX > minX ? sirka / (maxX - minX) : 1e300,
+                    maxY > minY ? vyska / (maxY - minY) : 1e300);
+}
+
+// A layout means the same turned any way: it is turned (in steps of 5 degrees) so that it comes
+// out largest on the surface, which leaves the most room between its circles.
+std::vector<std::pair<double, double>> NejvetsiNaPlose(std::vector<std::pair<double, double>> body) {
+    std::vector<std::pair<double, double>> nejlepsi = body;
+    double nejvetsi = Meritko(body);
+    for (int stupnu = 5; stupnu < 180; stupnu += 5) {
+        const double uhel = stupnu * std::numbers::pi / 180;
+        const double c = std::cos(uhel);
+        const double s = std::sin(uhel);
+        std::vector<std::pair<double, double>> otocene;
+        for (const auto& [x, y] : body) {
+            otocene.emplace_back(c * x - s * y, s * x + c * y);
+        }
+        if (const double meritko = Meritko(otocene); meritko > nejvetsi * 1.000001) {
+            nejvetsi = meritko;
+            nejlepsi = std::move(otocene);
+        }
+    }
+    return nejlepsi;
 }
 
 // The vertices on a circle, in their order: what a layout falls back to.
@@ -164,7 +205,7 @@ std::vector<Souradnice> Rozmisteni(const ObsahGrafu& obsah) {
         for (auto& [x, y] : *polohy) {
             y = -y; // Graphviz counts y upwards, the surface downwards
         }
-        std::vector<Souradnice> naPlose = DoPlochy(*polohy);
+        std::vector<Souradnice> naPlose = DoPlochy(NejvetsiNaPlose(*polohy));
         const double vada = Vada(naPlose, obsah);
         if (nejlepsi.empty() || vada < nejmensiVada) {
             nejlepsi = std::move(naPlose);
