@@ -65,8 +65,7 @@ const std::string& Gml() {
         }
         for (const auto& h : Graf().Hrany) {
             gml += "  edge [\n    source " + std::to_string(h.A) + "\n    target " +
-                   std::to_string(h.B) + "\n    weight " + std::to_string(h.Ohodnoceni) +
-                   "\n  ]\n";
+                   std::to_string(h.B) + "\n    weight " + std::to_string(h.Ohodnoceni) + "\n  ]\n";
         }
         return gml + "]\n";
     }();
@@ -131,7 +130,10 @@ BENCHMARK(BM_ImportDot)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ImportGraphMl)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ImportGml)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ImportDotDoGrafu)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_GraphvizAgread)->Name("BM_GraphvizAgread/znovu")->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_GraphvizAgread)
+    ->Name("BM_GraphvizAgread/znovu")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 } // namespace
 

@@ -2,9 +2,9 @@
 
 // What the fuzz targets of the import share: arbitrary bytes are imported in one format. The
 // import either fails with ChybaVymeny or gives a graph whose every vertex name the graph file
-// can store and whose edges join its vertices. That graph is built as by hand and checked, saved and loaded again, and sent out
-// as DOT and as GraphML and imported back to the same graph. Any fault aborts; LeakSanitizer
-// finds leaks.
+// can store and whose edges join its vertices. That graph is built as by hand and checked, saved
+// and loaded again, and sent out as DOT and as GraphML and imported back to the same graph. Any
+// fault aborts; LeakSanitizer finds leaks.
 #include "fuzz/PopisGrafu.h"
 #include "graph/Cp1250.h"
 #include "graph/Hrany.h"

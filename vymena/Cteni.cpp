@@ -137,8 +137,8 @@ std::optional<char32_t> Entita(std::string_view jmeno) {
         return static_cast<char32_t>(kod);
     }
     constexpr std::pair<std::string_view, char32_t> Jmena[] = {
-        {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''},
-        {"nbsp", U'\u00A0'}};
+        {"amp", U'&'},  {"lt", U'<'},    {"gt", U'>'},
+        {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'}};
     for (const auto& [nazev, kod] : Jmena) {
         if (jmeno == nazev) {
             return kod;
@@ -204,9 +204,9 @@ std::string BezEntit(std::string_view text) {
             break;
         }
         const std::size_t strednik = text.substr(amp, 12).find(';');
-        const std::optional<char32_t> kod =
-            strednik == std::string_view::npos ? std::nullopt
-                                               : Entita(text.substr(amp + 1, strednik - 1));
+        const std::optional<char32_t> kod = strednik == std::string_view::npos
+                                                ? std::nullopt
+                                                : Entita(text.substr(amp + 1, strednik - 1));
         if (kod) {
             PridejUtf8(*kod, vysledek);
             i = amp + strednik + 1;

@@ -32,8 +32,8 @@ struct CtenyGraf {
     // Written by this program's own export: its coordinates are the surface's pixels and its
     // names are the labels as they are, an empty one included.
     bool Vlastni = false;
-    bool Orientovany = false;      // some edge had a direction
-    bool ZalomeniVNazvu = false;   // a line break in a name became a space
+    bool Orientovany = false;          // some edge had a direction
+    bool ZalomeniVNazvu = false;       // a line break in a name became a space
     std::vector<std::string> Poznamky; // what else the reader has to say
 };
 

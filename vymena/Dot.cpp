@@ -123,9 +123,8 @@ CtenyGraf CtiDot(std::string_view vstup) {
     CtenyGraf vysledek;
     const std::size_t dalsich = CtiGraphvizem(text, [&vysledek](Agraph_t* g) {
         vysledek.Orientovany = agisdirected(g) != 0;
-        vysledek.Vlastni = !Hodnota(g, agattr(g, AGRAPH, const_cast<char*>(AtributFormatu),
-                                              nullptr))
-                                .empty();
+        vysledek.Vlastni =
+            !Hodnota(g, agattr(g, AGRAPH, const_cast<char*>(AtributFormatu), nullptr)).empty();
         const auto atribut = [g](int druh, const char* jmeno) {
             return agattr(g, druh, const_cast<char*>(jmeno), nullptr);
         };
@@ -171,7 +170,8 @@ CtenyGraf CtiDot(std::string_view vstup) {
         }
         const auto index = [&poradi](Agnode_t* n) {
             return static_cast<std::size_t>(
-                std::lower_bound(poradi.begin(), poradi.end(), static_cast<IDTYPE>(AGSEQ(n))) - poradi.begin());
+                std::lower_bound(poradi.begin(), poradi.end(), static_cast<IDTYPE>(AGSEQ(n))) -
+                poradi.begin());
         };
 
         // The edges in the order they appear, by their sequence numbers too.

@@ -49,8 +49,7 @@ std::string ZapisDot(const ObsahGrafu& obsah) {
     for (std::size_t i = 0; i < obsah.Vrcholy.size(); ++i) {
         const ObsahGrafu::Vrchol& v = obsah.Vrcholy[i];
         dot += "\t" + std::to_string(i) + " [label=" + DotRetezec(v.Nazev) + ", pos=\"" +
-               std::to_string(v.X) + "," + std::to_string(-static_cast<std::int64_t>(v.Y)) +
-               "\"";
+               std::to_string(v.X) + "," + std::to_string(-static_cast<std::int64_t>(v.Y)) + "\"";
         if (!v.Aktivni) {
             dot += ", " + std::string(AtributZneplatneni) + "=\"true\", color=\"red\"";
         }
@@ -110,24 +109,23 @@ const char* Barva(bool aktivni) {
 } // namespace
 
 std::string ZapisGraphMl(const ObsahGrafu& obsah) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
-        "         xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
-        "         xmlns:y=\"http://www.yworks.com/xml/graphml\"\n"
-        "         xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
-        "http://www.yworks.com/xml/schema/graphml/1.1/ygraphml.xsd\">\n";
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<graphml xmlns=\"http://graphml.graphdrawing.org/xmlns\"\n"
+                      "         xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+                      "         xmlns:y=\"http://www.yworks.com/xml/graphml\"\n"
+                      "         xsi:schemaLocation=\"http://graphml.graphdrawing.org/xmlns "
+                      "http://www.yworks.com/xml/schema/graphml/1.1/ygraphml.xsd\">\n";
     xml += "  <key id=\"format\" for=\"graph\" attr.name=\"" + std::string(AtributFormatu) +
            "\" attr.type=\"int\"/>\n";
     xml += "  <key id=\"nazev\" for=\"node\" attr.name=\"label\" attr.type=\"string\"/>\n"
            "  <key id=\"x\" for=\"node\" attr.name=\"x\" attr.type=\"int\"/>\n"
            "  <key id=\"y\" for=\"node\" attr.name=\"y\" attr.type=\"int\"/>\n";
-    xml += "  <key id=\"zneplatneny\" for=\"node\" attr.name=\"" +
-           std::string(AtributZneplatneni) + "\" attr.type=\"boolean\"/>\n";
+    xml += "  <key id=\"zneplatneny\" for=\"node\" attr.name=\"" + std::string(AtributZneplatneni) +
+           "\" attr.type=\"boolean\"/>\n";
     xml += "  <key id=\"grafikaVrcholu\" for=\"node\" yfiles.type=\"nodegraphics\"/>\n"
            "  <key id=\"ohodnoceni\" for=\"edge\" attr.name=\"weight\" attr.type=\"double\"/>\n";
-    xml += "  <key id=\"zneplatnena\" for=\"edge\" attr.name=\"" +
-           std::string(AtributZneplatneni) + "\" attr.type=\"boolean\"/>\n";
+    xml += "  <key id=\"zneplatnena\" for=\"edge\" attr.name=\"" + std::string(AtributZneplatneni) +
+           "\" attr.type=\"boolean\"/>\n";
     xml += "  <key id=\"grafikaHrany\" for=\"edge\" yfiles.type=\"edgegraphics\"/>\n"
            "  <graph id=\"G\" edgedefault=\"undirected\">\n"
            "    <data key=\"format\">1</data>\n";

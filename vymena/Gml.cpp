@@ -186,9 +186,7 @@ private:
     }
 
     // A node's or an edge's identifier: a number by its value, a string by its text.
-    static std::string Id(const Skalar& s) {
-        return (s.Text ? "t" : "c") + s.Hodnota;
-    }
+    static std::string Id(const Skalar& s) { return (s.Text ? "t" : "c") + s.Hodnota; }
 
     double Cislo(const Skalar& s, std::string_view co) const {
         const auto cislo = s.Text ? std::nullopt : CtiCislo(s.Hodnota);
@@ -286,8 +284,8 @@ private:
         if (Hrana.Vaha && !Hrana.Vaha->Hodnota.empty()) {
             Hrana.H.Ohodnoceni = CtiCislo(Hrana.Vaha->Hodnota);
             if (!Hrana.H.Ohodnoceni) {
-                Chyba(Hrana.Vaha->Radek, "ohodnocení hrany " + VUvozovkach(Hrana.Vaha->Hodnota) +
-                                             " není číslo");
+                Chyba(Hrana.Vaha->Radek,
+                      "ohodnocení hrany " + VUvozovkach(Hrana.Vaha->Hodnota) + " není číslo");
             }
         } else if (Hrana.Popisek) {
             Hrana.H.Ohodnoceni = CtiCislo(*Hrana.Popisek);

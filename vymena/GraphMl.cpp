@@ -43,11 +43,11 @@ struct Udaje {
 struct Ramec {
     Druh Co = Druh::Jine;
     std::size_t Radek = 0;
-    std::string Id;     // a key's, a vertex's id; an edge's source
-    std::string Cil;    // an edge's target
+    std::string Id;           // a key's, a vertex's id; an edge's source
+    std::string Cil;          // an edge's target
     bool Orientovana = false; // an edge's direction, or a graph's default direction
-    std::string Text;   // a data's, default's or yEd label's text
-    Udaje Data;         // a vertex's or edge's
+    std::string Text;         // a data's, default's or yEd label's text
+    Udaje Data;               // a vertex's or edge's
 };
 
 class CtenarGraphMl {
@@ -179,8 +179,8 @@ private:
             }
             ramec.Id = Atribut("source");
             ramec.Cil = Atribut("target");
-            ramec.Orientovana = MaAtribut("directed") ? Atribut("directed") == "true"
-                                                      : Ramce.back().Orientovana;
+            ramec.Orientovana =
+                MaAtribut("directed") ? Atribut("directed") == "true" : Ramce.back().Orientovana;
         } else if (jmeno == QLatin1StringView("hyperedge")) {
             Chyba("soubor obsahuje hyperhranu, kterou graf nemůže mít");
         } else if (jmeno == QLatin1StringView("data")) {
@@ -278,7 +278,8 @@ private:
             return d->second;
         }
         for (const auto& [id, klic] : Klice) {
-            if (klic.Nazev == nazev && klic.Vychozi && (klic.Domena == pro || klic.Domena == Pro::Vse)) {
+            if (klic.Nazev == nazev && klic.Vychozi &&
+                (klic.Domena == pro || klic.Domena == Pro::Vse)) {
                 return klic.Vychozi;
             }
         }
@@ -340,9 +341,8 @@ private:
             hrana.Ohodnoceni = CtiCislo(*vaha);
             if (!hrana.Ohodnoceni) {
                 throw ChybaCteni(Format, ramec.Radek,
-                                 "hrana " + VUvozovkach(ramec.Id) + " – " +
-                                     VUvozovkach(ramec.Cil) + " má ohodnocení " +
-                                     VUvozovkach(*vaha) + ", které není číslo");
+                                 "hrana " + VUvozovkach(ramec.Id) + " – " + VUvozovkach(ramec.Cil) +
+                                     " má ohodnocení " + VUvozovkach(*vaha) + ", které není číslo");
             }
         } else if (const auto popisek = Hodnota(ramec.Data, Pro::Hrana, "label")) {
             hrana.Ohodnoceni = CtiCislo(*popisek);
@@ -414,11 +414,9 @@ bool VUtf8(std::string_view text) {
     }
     std::string nazev;
     for (std::size_t i = deklarace.find_first_of("\"'", kodovani) + 1;
-         i > 0 && i < deklarace.size() && deklarace[i] != '"' && deklarace[i] != '\'';
-         ++i) {
-        nazev += static_cast<char>(deklarace[i] >= 'a' && deklarace[i] <= 'z'
-                                       ? deklarace[i] - 'a' + 'A'
-                                       : deklarace[i]);
+         i > 0 && i < deklarace.size() && deklarace[i] != '"' && deklarace[i] != '\''; ++i) {
+        nazev += static_cast<char>(
+            deklarace[i] >= 'a' && deklarace[i] <= 'z' ? deklarace[i] - 'a' + 'A' : deklarace[i]);
     }
     return nazev == "UTF-8" || nazev == "UTF8";
 }

@@ -53,8 +53,8 @@ int Cti(void* kanal, char* buf, int velikost) {
     if (cteni->Zastaveno != nullptr || velikost <= 0) {
         return 0;
     }
-    std::size_t n = std::min({cteni->Zbytek.size(), static_cast<std::size_t>(velikost),
-                              NejvyseNaraz});
+    std::size_t n =
+        std::min({cteni->Zbytek.size(), static_cast<std::size_t>(velikost), NejvyseNaraz});
     const std::size_t lf = cteni->Zbytek.substr(0, n).find('\n');
     if (lf != std::string_view::npos) {
         n = lf + 1;
@@ -177,9 +177,8 @@ std::string PrvniChyba(const std::string& zpravy) {
     std::size_t radek = 0;
     const std::size_t naRadku = chyba.find("in line ");
     if (naRadku != std::string::npos) {
-        for (std::size_t i = naRadku + 8; i < chyba.size() && chyba[i] >= '0' && chyba[i] <= '9' &&
-                                          radek < 100'000'000;
-             ++i) {
+        for (std::size_t i = naRadku + 8;
+             i < chyba.size() && chyba[i] >= '0' && chyba[i] <= '9' && radek < 100'000'000; ++i) {
             radek = radek * 10 + static_cast<std::size_t>(chyba[i] - '0');
         }
     }
@@ -193,9 +192,8 @@ std::string PrvniChyba(const std::string& zpravy) {
         if (blizko != std::string::npos && chyba.ends_with('\'')) {
             const std::size_t od = blizko + 6;
             throw ChybaCteni("DOT", radek,
-                             "syntaktická chyba u " +
-                                 VUvozovkach(std::string_view(chyba).substr(
-                                     od, chyba.size() - 1 - od)));
+                             "syntaktická chyba u " + VUvozovkach(std::string_view(chyba).substr(
+                                                          od, chyba.size() - 1 - od)));
         }
         throw ChybaCteni("DOT", radek, "syntaktická chyba");
     }

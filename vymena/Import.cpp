@@ -124,7 +124,8 @@ void Umisti(const CtenyGraf& cteny, ObsahGrafu& obsah, std::vector<std::string>&
         return;
     }
     // Too many to be drawn: what has coordinates keeps them, the rest stands in a grid.
-    const std::vector<Souradnice> polohy = vsechnyStejne ? std::vector<Souradnice>() : DoPlochy(body);
+    const std::vector<Souradnice> polohy =
+        vsechnyStejne ? std::vector<Souradnice>() : DoPlochy(body);
     const std::vector<Souradnice> mrizka = Mrizka(vsechnyStejne ? n : bezPolohy);
     std::size_t s = 0;
     std::size_t m = 0;

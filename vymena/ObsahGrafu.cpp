@@ -79,8 +79,8 @@ HranyGrafu Sparuj(const THvezda& graf, const std::vector<std::int32_t>& cisla) {
     });
     for (std::size_t i = 0; i < poloviny.size(); ++i) {
         Pul& h = poloviny[i];
-        const bool dalsi = i > 0 && poloviny[i - 1].Vlastnik == h.Vlastnik &&
-                           poloviny[i - 1].Cil == h.Cil;
+        const bool dalsi =
+            i > 0 && poloviny[i - 1].Vlastnik == h.Vlastnik && poloviny[i - 1].Cil == h.Cil;
         h.Poradi = dalsi ? poloviny[i - 1].Poradi + 1 : 0;
     }
     const auto klic = [](const Pul& h) {

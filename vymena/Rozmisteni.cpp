@@ -139,7 +139,8 @@ double Meritko(const std::vector<std::pair<double, double>>& body) {
 
 // A layout means the same turned any way: it is turned (in steps of 5 degrees) so that it comes
 // out largest on the surface, which leaves the most room between its circles.
-std::vector<std::pair<double, double>> NejvetsiNaPlose(std::vector<std::pair<double, double>> body) {
+std::vector<std::pair<double, double>>
+NejvetsiNaPlose(std::vector<std::pair<double, double>> body) {
     std::vector<std::pair<double, double>> nejlepsi = body;
     double nejvetsi = Meritko(body);
     for (int stupnu = 5; stupnu < 180; stupnu += 5) {
@@ -226,6 +227,7 @@ std::vector<std::pair<std::int32_t, Souradnice>> Rozmisteni(const THvezda& graf)
     const ObsahGrafu obsah = ObsahZGrafu(graf);
     const std::vector<Souradnice> polohy = Rozmisteni(obsah);
     std::size_t i = 0;
-    graf.ProKazdyVrchol([&](const Vrcholy& v) { vysledek.emplace_back(v.GetCislo(), polohy[i++]); });
+    graf.ProKazdyVrchol(
+        [&](const Vrcholy& v) { vysledek.emplace_back(v.GetCislo(), polohy[i++]); });
     return vysledek;
 }

@@ -17,6 +17,7 @@ namespace {
 
 // The LaTeX commands of the characters 0x80 to 0xFF of Windows-1250; a leading ! marks the ones
 // that only the T1 font encoding has. nullptr for the five bytes the code page leaves unassigned.
+// clang-format off
 constexpr const char* ZnakyCp1250[128] = {
     R"(\texteuro{})", nullptr, R"(!\quotesinglbase{})", nullptr, // 80
     R"(!\quotedblbase{})", R"(\textellipsis{})", R"(\textdagger{})", R"(\textdaggerdbl{})", // 84
@@ -51,6 +52,7 @@ constexpr const char* ZnakyCp1250[128] = {
     R"(\v{r})", R"(\r{u})", R"(\'{u})", R"(\H{u})", // F8
     R"(\"{u})", R"(\'{y})", R"(\c{t})", R"(\.{})", // FC
 };
+// clang-format on
 
 // The length of the UTF-8 sequence that begins with the byte c (1 for a stray byte).
 std::size_t DelkaUtf8(unsigned char c) {
@@ -202,9 +204,8 @@ void TikzPlatno::TextOut(std::int32_t x, std::int32_t y, const std::string& text
     const std::string barva = NazevBarvy(Pismo);
     if (Kruh && x >= (*Kruh)[0] && x <= (*Kruh)[2] && y >= (*Kruh)[1] && y <= (*Kruh)[3]) {
         const std::array<std::int32_t, 4> k = *Kruh;
-        Prikazy.push_back(R"(\node[text=)" + barva + "] at (" +
-                          Pulka(std::int64_t{k[0]} + k[2]) + "," +
-                          Pulka(std::int64_t{k[1]} + k[3]) + ") {" + LatexText(text) + "};");
+        Prikazy.push_back(R"(\node[text=)" + barva + "] at (" + Pulka(std::int64_t{k[0]} + k[2]) +
+                          "," + Pulka(std::int64_t{k[1]} + k[3]) + ") {" + LatexText(text) + "};");
     } else {
         Prikazy.push_back(R"(\node[anchor=north west,fill=white,text=)" + barva + "] at " +
                           Bod(x, y) + " {" + LatexText(text) + "};");
@@ -231,8 +232,8 @@ void TikzPlatno::TextRect(std::int32_t left, std::int32_t top, std::int32_t righ
     // The box is white first, so that a shorter label covers a longer one drawn before it.
     Prikazy.push_back(R"(\fill[white] )" + Bod(left, top) + " rectangle " + Bod(right, bottom) +
                       ";");
-    Prikazy.push_back(R"(\node[anchor=north west,fill=white,text=)" + NazevBarvy(Pismo) +
-                      "] at " + Bod(x, y) + " {" + LatexText(text) + "};");
+    Prikazy.push_back(R"(\node[anchor=north west,fill=white,text=)" + NazevBarvy(Pismo) + "] at " +
+                      Bod(x, y) + " {" + LatexText(text) + "};");
 }
 
 std::int32_t TikzPlatno::Width() const {

@@ -99,8 +99,9 @@ TEST_P(StejnyGrafVeFormatu, GivesVerticesInOrderAndEdgesWithTheirWeights) {
     const Import import = ImportujText(GetParam().text, GetParam().format);
     const std::string a = GetParam().format == FormatVymeny::Gml ? "3" : "a";
     EXPECT_EQ(Nazvy(import.Graf), (std::vector<std::string>{"Brno", a, "c a G", "Plzeň"}));
-    EXPECT_EQ(Hrany(import.Graf), (std::vector<HranaBezPoradi>{
-                                      {1, 0, 2.5}, {0, 2, 3.5}, {2, 3, 100}, {3, 1, 1}, {1, 1, -1}}));
+    EXPECT_EQ(Hrany(import.Graf),
+              (std::vector<HranaBezPoradi>{
+                  {1, 0, 2.5}, {0, 2, 3.5}, {2, 3, 100}, {3, 1, 1}, {1, 1, -1}}));
     EXPECT_EQ(import.Poznamky,
               (std::vector<std::string>{"1 hrana neměla ohodnocení; dostala ohodnocení 1.",
                                         "Soubor neudává polohy vrcholů; graf byl rozmístěn."}));
@@ -155,8 +156,8 @@ const Nazev Nazvy_[] = {
     {"DOT name as gml2gv writes it", FormatVymeny::Dot, Dot(R"(0 [name="Brno"])"), "Brno"},
     {"GraphML label", FormatVymeny::GraphMl,
      GraphMl(R"(<node id="x"><data key="n"> Ústí &amp; Labe </data></node>)"), " Ústí & Labe "},
-    {"GraphML name", FormatVymeny::GraphMl, GraphMl(R"(<node id="x"><data key="j">Zlín</data></node>)"),
-     "Zlín"},
+    {"GraphML name", FormatVymeny::GraphMl,
+     GraphMl(R"(<node id="x"><data key="j">Zlín</data></node>)"), "Zlín"},
     {"GraphML yEd label", FormatVymeny::GraphMl,
      GraphMl(R"(<node id="x"><data key="g"><y:ShapeNode><y:NodeLabel>
         Jihlava<y:LabelModel/></y:NodeLabel></y:ShapeNode></data></node>)"),
@@ -169,8 +170,8 @@ const Nazev Nazvy_[] = {
     {"GML multi line string", FormatVymeny::Gml, Gml("label \"Dvůr\nKrálové\""), "Dvůr Králové",
      true},
     {"GML identifier", FormatVymeny::Gml, Gml(""), "1"},
-    {"a thousand characters", FormatVymeny::Dot, Dot("x [label=\"" + std::string(1000, 'y') + "\"]"),
-     std::string(1000, 'y')},
+    {"a thousand characters", FormatVymeny::Dot,
+     Dot("x [label=\"" + std::string(1000, 'y') + "\"]"), std::string(1000, 'y')},
 };
 
 class NazevVeFormatu : public testing::TestWithParam<Nazev> {};
@@ -179,10 +180,9 @@ TEST_P(NazevVeFormatu, BecomesTheVertexName) {
     const Import import = ImportujText(GetParam().text, GetParam().format);
     ASSERT_EQ(import.Graf.Vrcholy.size(), 1u);
     EXPECT_EQ(import.Graf.Vrcholy[0].Nazev, GetParam().nazev);
-    const bool poznamka =
-        std::find(import.Poznamky.begin(), import.Poznamky.end(),
-                  "Zalomení řádků v názvech vrcholů byla nahrazena mezerami.") !=
-        import.Poznamky.end();
+    const bool poznamka = std::find(import.Poznamky.begin(), import.Poznamky.end(),
+                                    "Zalomení řádků v názvech vrcholů byla nahrazena mezerami.") !=
+                          import.Poznamky.end();
     EXPECT_EQ(poznamka, GetParam().zalomeni);
 }
 
@@ -203,7 +203,8 @@ TEST(Import, TakesDirectedEdgesAsUndirectedWithANote) {
         SCOPED_TRACE(text);
         const Import import = ImportujText(text, format);
         ASSERT_EQ(import.Graf.Hrany.size(), 1u);
-        EXPECT_EQ(import.Poznamky.front(), "Orientované hrany byly importovány jako neorientované.");
+        EXPECT_EQ(import.Poznamky.front(),
+                  "Orientované hrany byly importovány jako neorientované.");
     }
 }
 
@@ -261,11 +262,12 @@ TEST(Import, ScalesCoordinatesIntoTheSurface) {
 }
 
 TEST(Import, LaysOutAGraphWithAllVerticesOnOneSpot) {
-    const Import import =
-        ImportujText(R"(graph { a [pos="5,5"] b [pos="5,5"] c [pos="5,5"] a -- b -- c [weight=1] })",
-                     FormatVymeny::Dot);
-    EXPECT_EQ(import.Poznamky,
-              std::vector<std::string>{"Soubor dává všem vrcholům stejnou polohu; graf byl rozmístěn."});
+    const Import import = ImportujText(
+        R"(graph { a [pos="5,5"] b [pos="5,5"] c [pos="5,5"] a -- b -- c [weight=1] })",
+        FormatVymeny::Dot);
+    EXPECT_EQ(
+        import.Poznamky,
+        std::vector<std::string>{"Soubor dává všem vrcholům stejnou polohu; graf byl rozmístěn."});
     EXPECT_NE(import.Graf.Vrcholy[0], import.Graf.Vrcholy[1]);
 }
 
@@ -307,10 +309,11 @@ TEST(Import, ReadsInvalidatedMarksOfItsOwnExport) {
 }
 
 TEST(Import, TakesTheFirstOfSeveralGraphsWithANote) {
-    const Import import = ImportujText("graph { a [pos=\"0,0\"] }\ngraph { b c d }", FormatVymeny::Dot);
+    const Import import =
+        ImportujText("graph { a [pos=\"0,0\"] }\ngraph { b c d }", FormatVymeny::Dot);
     EXPECT_EQ(Nazvy(import.Graf), std::vector<std::string>{"a"});
-    EXPECT_EQ(import.Poznamky,
-              std::vector<std::string>{"Soubor obsahuje víc grafů; importován je jen první z nich."});
+    EXPECT_EQ(import.Poznamky, std::vector<std::string>{
+                                   "Soubor obsahuje víc grafů; importován je jen první z nich."});
 }
 
 // One message, with the line where the file tells it.
@@ -335,7 +338,8 @@ const Chyba Chyby[] = {
      "Chyba v souboru DOT: hrana „a“ -> „b“ má ohodnocení „1e999“, které není číslo."},
     {"DOT position not two numbers", FormatVymeny::Dot, "graph { a [pos=\"1,nan\"] }",
      "Chyba v souboru DOT: vrchol „a“ má polohu „1,nan“, která není dvojicí čísel."},
-    {"DOT name outside Windows-1250", FormatVymeny::Dot, "graph {\n a\n b [label=\"Tokio 東京\"]\n}",
+    {"DOT name outside Windows-1250", FormatVymeny::Dot,
+     "graph {\n a\n b [label=\"Tokio 東京\"]\n}",
      "Chyba v souboru DOT na řádku 3: název vrcholu „Tokio 東京“ nelze uložit do souboru grafu: "
      "smí obsahovat jen znaky středoevropské znakové sady (Windows-1250)."},
     {"DOT identifier outside Windows-1250", FormatVymeny::Dot, "graph {\n a --\n \"☺\"\n}",
@@ -348,7 +352,8 @@ const Chyba Chyby[] = {
          "(Windows-1250)."},
     {"not UTF-8", FormatVymeny::Dot, "graph {\n a [label=\"\xE8\"]\n}",
      "Chyba v souboru DOT na řádku 2: soubor není v kódování UTF-8 (bajt 232)."},
-    {"a zero byte", FormatVymeny::Gml, std::string("graph [\n\n node [ id 1 label \"a") + '\0' + "\" ] ]",
+    {"a zero byte", FormatVymeny::Gml,
+     std::string("graph [\n\n node [ id 1 label \"a") + '\0' + "\" ] ]",
      "Chyba v souboru GML na řádku 3: soubor obsahuje nulový bajt."},
     {"GraphML not well formed", FormatVymeny::GraphMl, "<graphml>\n<graph>\n</graphml>",
      "Chyba v souboru GraphML na řádku 3: soubor není správně utvořené XML (Opening and ending tag "
@@ -364,7 +369,8 @@ const Chyba Chyby[] = {
     {"GraphML vertex twice", FormatVymeny::GraphMl,
      "<graphml><graph>\n<node id=\"a\"/>\n<node id=\"a\"/>\n</graph></graphml>",
      "Chyba v souboru GraphML na řádku 3: vrchol „a“ je uveden dvakrát."},
-    {"GraphML vertex without id", FormatVymeny::GraphMl, "<graphml><graph><node/></graph></graphml>",
+    {"GraphML vertex without id", FormatVymeny::GraphMl,
+     "<graphml><graph><node/></graph></graphml>",
      "Chyba v souboru GraphML na řádku 1: vrchol nemá atribut id."},
     {"GraphML hyperedge", FormatVymeny::GraphMl,
      "<graphml><graph><node id=\"a\"/>\n<hyperedge/></graph></graphml>",
@@ -430,9 +436,14 @@ TEST(ImportujSoubor, TakesTheFormatFromTheNameOrElseFromTheContent) {
     const std::string graphml = "<graphml><graph><node id=\"x\"/></graph></graphml>";
     const std::string gml = "graph [ node [ id 1 label \"x\" ] ]";
     const std::string dot = "graph { x }";
-    for (const auto& [jmeno, text] : std::vector<std::pair<std::string, std::string>>{
-             {"a.GraphML", graphml}, {"a.xml", graphml}, {"b.gml", gml}, {"b.txt", gml},
-             {"c.gv", dot}, {"c.DOT", dot}, {"c", dot}}) {
+    for (const auto& [jmeno, text] :
+         std::vector<std::pair<std::string, std::string>>{{"a.GraphML", graphml},
+                                                          {"a.xml", graphml},
+                                                          {"b.gml", gml},
+                                                          {"b.txt", gml},
+                                                          {"c.gv", dot},
+                                                          {"c.DOT", dot},
+                                                          {"c", dot}}) {
         SCOPED_TRACE(jmeno);
         Zapis(slozka / jmeno, text);
         EXPECT_EQ(Nazvy(ImportujSoubor(slozka / jmeno).Graf), std::vector<std::string>{"x"});

@@ -67,7 +67,8 @@ const Nepratelsky Pripady[] = {
     {"DOT nested a hundred thousand deep", FormatVymeny::Dot,
      "graph {" + Opakuj("{", 100'000) + Opakuj("}", 100'000) + "}",
      "Graphviz soubor nepřečte: je vnořený příliš hluboko nebo má příliš dlouhý řetěz hran"},
-    {"DOT chain of ten thousand edges", FormatVymeny::Dot, "graph { a" + Opakuj(" -- a", 10'000) + " }",
+    {"DOT chain of ten thousand edges", FormatVymeny::Dot,
+     "graph { a" + Opakuj(" -- a", 10'000) + " }",
      "Graphviz soubor nepřečte: je vnořený příliš hluboko nebo má příliš dlouhý řetěz hran"},
     {"GraphML nested a hundred thousand deep", FormatVymeny::GraphMl,
      "<graphml><graph>" + Opakuj("<a>", 100'000), "vnořeny hlouběji než do 256 úrovní"},
@@ -162,10 +163,12 @@ TEST(Import, RefusesAFileLargerThanItReads) {
 
     // Address space that is never written costs nothing.
     const std::size_t delka = NejvetsiImport + 1;
-    void* misto = mmap(nullptr, delka, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* misto =
+        mmap(nullptr, delka, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     ASSERT_NE(misto, MAP_FAILED);
     const std::string_view text(static_cast<const char*>(misto), delka);
-    for (const FormatVymeny format : {FormatVymeny::Dot, FormatVymeny::GraphMl, FormatVymeny::Gml}) {
+    for (const FormatVymeny format :
+         {FormatVymeny::Dot, FormatVymeny::GraphMl, FormatVymeny::Gml}) {
         EXPECT_THAT(Zprava(text, format), testing::HasSubstr("soubor je větší než 1 GiB"));
     }
     munmap(misto, delka);
@@ -178,7 +181,8 @@ TEST(Import, ReadsTheSameAfterAnyNumberOfBadFiles) {
     const ObsahGrafu ocekavany = ImportujText(dobry, FormatVymeny::Dot).Graf;
     for (int i = 0; i < 20; ++i) {
         for (const Nepratelsky& spatny : Pripady) {
-            if (spatny.format == FormatVymeny::Dot && spatny.zprava.find("2 000 000") == std::string::npos) {
+            if (spatny.format == FormatVymeny::Dot &&
+                spatny.zprava.find("2 000 000") == std::string::npos) {
                 EXPECT_NE(Zprava(spatny.text, spatny.format), "");
             }
         }

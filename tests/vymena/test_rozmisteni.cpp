@@ -89,7 +89,8 @@ const Tvar Tvary[] = {
          }
          return SVrcholy(20, hrany);
      }},
-    {"complete on six", [] {
+    {"complete on six",
+     [] {
          std::vector<std::pair<std::size_t, std::size_t>> hrany;
          for (std::size_t a = 0; a < 6; ++a) {
              for (std::size_t b = a + 1; b < 6; ++b) {
@@ -99,9 +100,14 @@ const Tvar Tvary[] = {
          return SVrcholy(6, hrany);
      }},
     {"two triangles and loose vertices",
-     [] { return SVrcholy(9, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {6, 6}}); }},
+     [] {
+         return SVrcholy(9, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}, {6, 6}});
+     }},
     {"twenty without edges", [] { return SVrcholy(20, {}); }},
-    {"parallel edges and loops", [] { return SVrcholy(3, {{0, 1}, {0, 1}, {1, 1}, {1, 2}}); }},
+    {"parallel edges and loops",
+     [] {
+         return SVrcholy(3, {{0, 1}, {0, 1}, {1, 1}, {1, 2}});
+     }},
 };
 
 class Rozlozeni : public testing::TestWithParam<Tvar> {};
@@ -117,8 +123,8 @@ TEST_P(Rozlozeni, PlacesTheCirclesApartInsideTheSurfaceWithTheWeightsClear) {
         EXPECT_GE(polohy[i].Y, OkrajNahore);
         EXPECT_LE(polohy[i].Y, VyskaPlochy - OkrajDole);
         for (std::size_t j = i + 1; j < polohy.size(); ++j) {
-            nejblize = std::min(nejblize, Vzdalenost(polohy[i].X, polohy[i].Y, polohy[j].X,
-                                                     polohy[j].Y));
+            nejblize =
+                std::min(nejblize, Vzdalenost(polohy[i].X, polohy[i].Y, polohy[j].X, polohy[j].Y));
         }
     }
     // Two circles 24 across with room for a weight between them.

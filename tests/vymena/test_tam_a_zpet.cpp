@@ -32,8 +32,9 @@ TEST(Vytvor, BuildsWhatTheEditCommandsBuild) {
     rucne.ZneplatniHranu(2, 2);
     rucne.ZneplatniVrchol(1); // the newest edge to each neighbour, and the vertex
 
-    const ObsahGrafu obsah{{{"Praha", 10, 20, true}, {"Brno", 30, 40, false}, {"Ústí", 50, 60, true}},
-                           {{0, 1, 2.5, true}, {1, 2, 3, false}, {0, 1, 4, false}, {2, 2, 1, false}}};
+    const ObsahGrafu obsah{
+        {{"Praha", 10, 20, true}, {"Brno", 30, 40, false}, {"Ústí", 50, 60, true}},
+        {{0, 1, 2.5, true}, {1, 2, 3, false}, {0, 1, 4, false}, {2, 2, 1, false}}};
     const auto vytvoreny = Graf(obsah, okno.vystup);
     EXPECT_EQ(Podrobne(*vytvoreny), Podrobne(rucne));
     EXPECT_EQ(vytvoreny->GetCitac(), 3);
@@ -44,8 +45,8 @@ TEST(Vytvor, BuildsWhatTheEditCommandsBuild) {
 // Random editing, removals and invalidations included: the description of the graph makes the
 // same graph again, every list in the same order.
 TEST(ObsahZGrafu, MakesTheSameListsAfterAnyEditing) {
-    const std::vector<std::string> nazvy = {"A", "", " mezery ", "Žluťoučký kůň", "a&b<c>\"d'\\",
-                                            "\\N", "€ „uvozovky“"};
+    const std::vector<std::string> nazvy = {
+        "A", "", " mezery ", "Žluťoučký kůň", "a&b<c>\"d'\\", "\\N", "€ „uvozovky“"};
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 nahoda(seed);
@@ -59,12 +60,15 @@ TEST(ObsahZGrafu, MakesTheSameListsAfterAnyEditing) {
             const int co = cislo(0, 9);
             if (co <= 1 || zive.size() < 2) {
                 zive.push_back(graf.GetCitac());
-                Vrchol(graf, cislo(-50, 600), cislo(-50, 600),
-                       nazvy[static_cast<std::size_t>(cislo(0, static_cast<int>(nazvy.size()) - 1))]);
+                Vrchol(
+                    graf, cislo(-50, 600), cislo(-50, 600),
+                    nazvy[static_cast<std::size_t>(cislo(0, static_cast<int>(nazvy.size()) - 1))]);
                 continue;
             }
-            const auto a = zive[static_cast<std::size_t>(cislo(0, static_cast<int>(zive.size()) - 1))];
-            const auto b = zive[static_cast<std::size_t>(cislo(0, static_cast<int>(zive.size()) - 1))];
+            const auto a =
+                zive[static_cast<std::size_t>(cislo(0, static_cast<int>(zive.size()) - 1))];
+            const auto b =
+                zive[static_cast<std::size_t>(cislo(0, static_cast<int>(zive.size()) - 1))];
             switch (co) {
             case 2:
                 graf.OdeberVrchol(a);
@@ -105,12 +109,12 @@ void VsechnyPripady(THvezda& graf) {
     Vrchol(graf, 0, 0, "smazaný");
     Vrchol(graf, 5, 5, "\t tabulátor");
     Spoj(graf, 0, 1, 2.5);
-    Spoj(graf, 0, 1, 0.1);                // parallel
-    Spoj(graf, 1, 2, -2.5);               // negative
-    Spoj(graf, 2, 2, 7);                  // a loop
-    Spoj(graf, 3, 4, 1e300);              // huge
-    Spoj(graf, 4, 5, 5e-324);             // the smallest subnormal
-    Spoj(graf, 5, 6, -0.0);               // negative zero
+    Spoj(graf, 0, 1, 0.1);                 // parallel
+    Spoj(graf, 1, 2, -2.5);                // negative
+    Spoj(graf, 2, 2, 7);                   // a loop
+    Spoj(graf, 3, 4, 1e300);               // huge
+    Spoj(graf, 4, 5, 5e-324);              // the smallest subnormal
+    Spoj(graf, 5, 6, -0.0);                // negative zero
     Spoj(graf, 6, 0, 123456789.123456789); // more digits than the file keeps
     Spoj(graf, 7, 0, 1);
     Spoj(graf, 8, 3, 3);

@@ -5,8 +5,8 @@
 #include "PomocVymeny.h"
 
 #include "graph/Barvy.h"
-#include "graph/KresbaPlatna.h"
 #include "graph/Cp1250.h"
+#include "graph/KresbaPlatna.h"
 #include "graph/TabulkaBehu.h"
 #include "graph/ZaznamBehu.h"
 #include "support/NazevPripadu.h"
@@ -122,24 +122,33 @@ TEST(TikzKresby, DrawsWhatTheSurfaceShowsInItsColours) {
 
     EXPECT_THAT(tikz, HasSubstr(R"(\begin{tikzpicture}[x=0.6pt,y=-0.6pt,)"));
     EXPECT_THAT(tikz, HasSubstr("\\end{tikzpicture}\n"));
-    for (const char* barva : {R"(\definecolor{zelena}{RGB}{0,128,0})",
-                              R"(\definecolor{cervena}{RGB}{255,0,0})",
-                              R"(\definecolor{modra}{RGB}{0,0,255})",
-                              R"(\definecolor{limetova}{RGB}{0,255,0})",
-                              R"(\definecolor{cerna}{RGB}{0,0,0})"}) {
+    for (const char* barva :
+         {R"(\definecolor{zelena}{RGB}{0,128,0})", R"(\definecolor{cervena}{RGB}{255,0,0})",
+          R"(\definecolor{modra}{RGB}{0,0,255})", R"(\definecolor{limetova}{RGB}{0,255,0})",
+          R"(\definecolor{cerna}{RGB}{0,0,0})"}) {
         EXPECT_THAT(tikz, HasSubstr(barva));
     }
     // The clearing of the surface is not drawn; the vertices are, numbers centred.
     EXPECT_THAT(tikz, Not(HasSubstr("rectangle (506,535)")));
-    EXPECT_THAT(tikz, HasSubstr(R"(\filldraw[fill=white,draw=limetova,line width=1.8pt] (60,260) circle[radius=12];)"));
+    EXPECT_THAT(
+        tikz,
+        HasSubstr(
+            R"(\filldraw[fill=white,draw=limetova,line width=1.8pt] (60,260) circle[radius=12];)"));
     EXPECT_THAT(tikz, HasSubstr(R"(\node[text=cerna] at (60,260) {0};)"));
     // The neighbours improved by the step, blue and 2 wide, with their distance labels.
-    EXPECT_THAT(tikz, HasSubstr(R"(\filldraw[fill=white,draw=modra,line width=1.2pt] (200,400) circle[radius=12];)"));
+    EXPECT_THAT(
+        tikz,
+        HasSubstr(
+            R"(\filldraw[fill=white,draw=modra,line width=1.2pt] (200,400) circle[radius=12];)"));
     EXPECT_THAT(tikz, HasSubstr(R"({2,5};)"));
     // The invalidated vertex and its edge red, its label "X".
-    EXPECT_THAT(tikz, HasSubstr(R"(\filldraw[fill=white,draw=cervena,line width=0.6pt] (400,260) circle[radius=12];)"));
+    EXPECT_THAT(
+        tikz,
+        HasSubstr(
+            R"(\filldraw[fill=white,draw=cervena,line width=0.6pt] (400,260) circle[radius=12];)"));
     EXPECT_THAT(tikz, HasSubstr(R"(\draw[draw=cervena,line width=0.6pt] (200,100) -- (400,260);)"));
-    EXPECT_THAT(tikz, HasSubstr(R"(\node[anchor=north west,fill=white,text=cervena] at (410,240) {X};)"));
+    EXPECT_THAT(tikz,
+                HasSubstr(R"(\node[anchor=north west,fill=white,text=cervena] at (410,240) {X};)"));
 }
 
 TEST(TikzGrafu, DrawsThePlainGraphOrTheShortestPathTree) {
@@ -150,7 +159,8 @@ TEST(TikzGrafu, DrawsThePlainGraphOrTheShortestPathTree) {
     EXPECT_EQ(Pocet(prosty, "circle[radius=12]"), 4u);
     EXPECT_EQ(Pocet(prosty, " -- "), 4u);
     EXPECT_THAT(prosty, Not(HasSubstr("line width=1.8pt")));
-    EXPECT_THAT(prosty, HasSubstr(R"(\node[anchor=north west,fill=white,text=cerna] at (120,323) {2,5};)"));
+    EXPECT_THAT(prosty,
+                HasSubstr(R"(\node[anchor=north west,fill=white,text=cerna] at (120,323) {2,5};)"));
 
     const std::string strom = TikzGrafu(graf, 0, ".");
     // The tree: 0-2 and 2-1 thick and green; 0-1 is no tree edge and 1-3 is invalidated.
@@ -174,11 +184,16 @@ TEST(TikzTabulky, WritesTheCellsOfTheRunsTable) {
     graf.SetPozorovatel(nullptr);
     const std::string tex = TikzTabulky(TextyTabulky(zaznam, ","));
     EXPECT_EQ(tex, "\\begin{tabular}{|l|c|c|c|l|}\n\\hline\n"
-                   R"(Krok & 0:\ A & 1:\ B\ \&\ C & 2:\ \v{C}\'{a}p & Fronta \\)" "\n\\hline\n"
-                   R"(0:\ A & 0\ /\ \textendash{} & $\infty$ & $\infty$ & 0 \\)" "\n"
-                   R"(1:\ A & 0\ /\ \textendash{} & 10\ /\ 0 & 2,5\ /\ 0 & 2,\ 1 \\)" "\n"
-                   R"(2:\ \v{C}\'{a}p & 0\ /\ \textendash{} & 5,5\ /\ 2 & 2,5\ /\ 0 & 1 \\)" "\n"
-                   R"(3:\ B\ \&\ C & 0\ /\ \textendash{} & 5,5\ /\ 2 & 2,5\ /\ 0 &  \\)" "\n"
+                   R"(Krok & 0:\ A & 1:\ B\ \&\ C & 2:\ \v{C}\'{a}p & Fronta \\)"
+                   "\n\\hline\n"
+                   R"(0:\ A & 0\ /\ \textendash{} & $\infty$ & $\infty$ & 0 \\)"
+                   "\n"
+                   R"(1:\ A & 0\ /\ \textendash{} & 10\ /\ 0 & 2,5\ /\ 0 & 2,\ 1 \\)"
+                   "\n"
+                   R"(2:\ \v{C}\'{a}p & 0\ /\ \textendash{} & 5,5\ /\ 2 & 2,5\ /\ 0 & 1 \\)"
+                   "\n"
+                   R"(3:\ B\ \&\ C & 0\ /\ \textendash{} & 5,5\ /\ 2 & 2,5\ /\ 0 &  \\)"
+                   "\n"
                    "\\hline\n\\end{tabular}\n");
 }
 
@@ -250,15 +265,15 @@ TEST(Latex, CompilesTheSnippetsInAPlainArticle) {
     Zapis(slozka / "list.tex", "\\documentclass{article}\n\\usepackage{tikz}\n\\begin{document}\n" +
                                    TikzKresby(platno.Zaznam) + "\n\n" +
                                    TikzTabulky(TextyTabulky(zaznam, ",")) + "\n\n" +
-                                   TikzTabulky({{radky[0]}, {radky[1]}}) +
-                                   "\n\\end{document}\n");
+                                   TikzTabulky({{radky[0]}, {radky[1]}}) + "\n\\end{document}\n");
     const std::string prikaz = "cd '" + slozka.Cesta.string() +
                                "' && pdflatex -interaction=nonstopmode -halt-on-error list.tex "
                                ">vystup.txt 2>&1";
     ASSERT_EQ(std::system(prikaz.c_str()), 0) << Obsah(slozka / "list.log");
     EXPECT_THAT(Obsah(slozka / "list.log"), Not(HasSubstr("Missing character")));
     if (!Program("pdftoppm")) {
-        GTEST_SKIP() << "pdftoppm is not installed (Debian: poppler-utils): the PDF is not looked at";
+        GTEST_SKIP()
+            << "pdftoppm is not installed (Debian: poppler-utils): the PDF is not looked at";
     }
     ASSERT_EQ(std::system(("cd '" + slozka.Cesta.string() +
                            "' && pdftoppm -r 100 -f 1 -l 1 -singlefile list.pdf strana")
