@@ -225,3 +225,28 @@ std::optional<double> CtiCislo(std::string_view text) {
     }
     return CtiRealneCislo(t, ",");
 }
+
+void VrcholyPodleId::PridejHranu(std::string zdroj, std::string cil, std::size_t radek,
+                                 const CtenaHrana& hrana, std::string_view format) {
+    if (Hrany.size() >= NejviceHran) {
+        throw ChybaCteni(format, radek, "soubor popisuje víc hran, než import přijme (2 000 000)");
+    }
+    Hrany.push_back({std::move(zdroj), std::move(cil), radek, hrana});
+}
+
+void VrcholyPodleId::Spoj(CtenyGraf& graf, std::string_view format) const {
+    for (const Hrana& h : Hrany) {
+        const auto a = Indexy.find(h.Zdroj);
+        const auto b = Indexy.find(h.Cil);
+        if (a == Indexy.end() || b == Indexy.end()) {
+            throw ChybaCteni(format, h.Radek,
+                             "hrana vede do vrcholu " +
+                                 VUvozovkach(a == Indexy.end() ? h.Zdroj : h.Cil) +
+                                 ", který soubor nemá");
+        }
+        CtenaHrana hrana = h.Udaje;
+        hrana.A = a->second;
+        hrana.B = b->second;
+        graf.Hrany.push_back(hrana);
+    }
+}

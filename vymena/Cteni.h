@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct CtenyVrchol {
@@ -32,9 +33,33 @@ struct CtenyGraf {
     // Written by this program's own export: its coordinates are the surface's pixels and its
     // names are the labels as they are, an empty one included.
     bool Vlastni = false;
-    bool Orientovany = false;          // some edge had a direction
-    bool ZalomeniVNazvu = false;       // a line break in a name became a space
-    std::vector<std::string> Poznamky; // what else the reader has to say
+    bool Orientovany = false;     // some edge had a direction
+    bool ZalomeniVNazvu = false;  // a line break in a name became a space
+    std::size_t DalsichGrafu = 0; // graphs in the file after the one read
+};
+
+// The vertices of a file by their identifiers, and its edges, which may name vertices that
+// come after them: they are joined once all are known.
+class VrcholyPodleId {
+public:
+    // Gives the vertex the next position; false when a vertex has the identifier already.
+    bool PridejVrchol(const std::string& id) { return Indexy.emplace(id, Indexy.size()).second; }
+    // Fails once the file has more edges than the import takes.
+    void PridejHranu(std::string zdroj, std::string cil, std::size_t radek, const CtenaHrana& hrana,
+                     std::string_view format);
+    // The edges, their ends given, into graf; fails with the line of an edge whose end is no
+    // vertex's.
+    void Spoj(CtenyGraf& graf, std::string_view format) const;
+
+private:
+    struct Hrana {
+        std::string Zdroj;
+        std::string Cil;
+        std::size_t Radek;
+        CtenaHrana Udaje;
+    };
+    std::unordered_map<std::string, std::size_t> Indexy;
+    std::vector<Hrana> Hrany;
 };
 
 // The graph attribute and the element attribute by which the export marks its files and the

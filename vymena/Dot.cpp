@@ -121,7 +121,7 @@ std::string Jmeno(void* objekt) {
 CtenyGraf CtiDot(std::string_view vstup) {
     const std::string_view text = OverText(vstup, "DOT");
     CtenyGraf vysledek;
-    const std::size_t dalsich = CtiGraphvizem(text, [&vysledek](Agraph_t* g) {
+    vysledek.DalsichGrafu = CtiGraphvizem(text, [&vysledek](Agraph_t* g) {
         vysledek.Orientovany = agisdirected(g) != 0;
         vysledek.Vlastni =
             !Hodnota(g, agattr(g, AGRAPH, const_cast<char*>(AtributFormatu), nullptr)).empty();
@@ -202,9 +202,5 @@ CtenyGraf CtiDot(std::string_view vstup) {
             vysledek.Hrany.push_back(hrana);
         }
     });
-    if (dalsich > 0) {
-        vysledek.Poznamky.emplace_back(
-            "Soubor obsahuje víc grafů; importován je jen první z nich.");
-    }
     return vysledek;
 }

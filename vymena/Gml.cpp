@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -32,11 +31,7 @@ public:
         if (!VidenGraf) {
             throw ChybaCteni(Format, 0, "soubor neobsahuje žádný graf (graph [ … ])");
         }
-        SpojHrany();
-        if (DalsichGrafu > 0) {
-            Vysledek.Poznamky.emplace_back(
-                "Soubor obsahuje víc grafů; importován je jen první z nich.");
-        }
+        Vrcholy.Spoj(Vysledek, Format);
         return std::move(Vysledek);
     }
 
@@ -161,7 +156,7 @@ private:
         Kontext uvnitr = Kontext::Jine;
         if (kontext == Kontext::Koren && klic == "graph") {
             if (VidenGraf) {
-                ++DalsichGrafu;
+                ++Vysledek.DalsichGrafu;
             } else {
                 VidenGraf = true;
                 uvnitr = Kontext::Graf;
@@ -184,9 +179,6 @@ private:
             KonecHrany();
         }
     }
-
-    // A node's or an edge's identifier: a number by its value, a string by its text.
-    static std::string Id(const Skalar& s) { return (s.Text ? "t" : "c") + s.Hodnota; }
 
     double Cislo(const Skalar& s, std::string_view co) const {
         const auto cislo = s.Text ? std::nullopt : CtiCislo(s.Hodnota);
@@ -249,7 +241,7 @@ private:
         if (Vysledek.Vrcholy.size() >= NejviceVrcholu) {
             Chyba(Vrchol.Radek, "soubor popisuje víc vrcholů, než import přijme (1 000 000)");
         }
-        if (!Indexy.emplace(Id(*Vrchol.Id), Vysledek.Vrcholy.size()).second) {
+        if (!Vrcholy.PridejVrchol(Vrchol.Id->Hodnota)) {
             Chyba(Vrchol.Radek, "vrchol " + VUvozovkach(Vrchol.Id->Hodnota) + " je uveden dvakrát");
         }
         CtenyVrchol& v = Vrchol.V;
@@ -277,9 +269,6 @@ private:
         if (!Hrana.Zdroj || !Hrana.Cil) {
             Chyba(Hrana.Radek, "hrana nemá klíče source a target");
         }
-        if (Hrany.size() >= NejviceHran) {
-            Chyba(Hrana.Radek, "soubor popisuje víc hran, než import přijme (2 000 000)");
-        }
         // An empty weight is none: gv2gml writes one for an edge whose DOT weight was unset.
         if (Hrana.Vaha && !Hrana.Vaha->Hodnota.empty()) {
             Hrana.H.Ohodnoceni = CtiCislo(Hrana.Vaha->Hodnota);
@@ -290,24 +279,7 @@ private:
         } else if (Hrana.Popisek) {
             Hrana.H.Ohodnoceni = CtiCislo(*Hrana.Popisek);
         }
-        Hrany.push_back(Hrana);
-    }
-
-    // Edges may name nodes that come after them; they are joined once all are known.
-    void SpojHrany() {
-        for (const RozpracovanaHrana& h : Hrany) {
-            const auto a = Indexy.find(Id(*h.Zdroj));
-            const auto b = Indexy.find(Id(*h.Cil));
-            if (a == Indexy.end() || b == Indexy.end()) {
-                const Skalar& chybi = a == Indexy.end() ? *h.Zdroj : *h.Cil;
-                Chyba(h.Radek, "hrana vede do vrcholu " + VUvozovkach(chybi.Hodnota) +
-                                   ", který soubor nemá");
-            }
-            CtenaHrana hrana = h.H;
-            hrana.A = a->second;
-            hrana.B = b->second;
-            Vysledek.Hrany.push_back(hrana);
-        }
+        Vrcholy.PridejHranu(Hrana.Zdroj->Hodnota, Hrana.Cil->Hodnota, Hrana.Radek, Hrana.H, Format);
     }
 
     struct RozpracovanyVrchol {
@@ -330,11 +302,9 @@ private:
     std::string_view Zbytek;
     std::size_t AktualniRadek = 1;
     bool VidenGraf = false;
-    std::size_t DalsichGrafu = 0;
     RozpracovanyVrchol Vrchol;
     RozpracovanaHrana Hrana;
-    std::vector<RozpracovanaHrana> Hrany;
-    std::unordered_map<std::string, std::size_t> Indexy;
+    VrcholyPodleId Vrcholy;
     CtenyGraf Vysledek;
 };
 

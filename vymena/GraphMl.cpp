@@ -88,11 +88,7 @@ public:
         if (!VidenKoren) {
             throw ChybaCteni(Format, 0, "soubor neobsahuje žádný prvek");
         }
-        SpojHrany();
-        if (DalsichGrafu > 0) {
-            Vysledek.Poznamky.emplace_back(
-                "Soubor obsahuje víc grafů; importován je jen první z nich.");
-        }
+        Vrcholy.Spoj(Vysledek, Format);
         return std::move(Vysledek);
     }
 
@@ -159,7 +155,7 @@ private:
             ramec.Co = Druh::Vychozi;
         } else if (jmeno == QLatin1StringView("graph")) {
             if (Ramce.back().Co == Druh::GraphMl && VidenGraf) {
-                ++DalsichGrafu;
+                ++Vysledek.DalsichGrafu;
                 Xml.skipCurrentElement();
                 return;
             }
@@ -301,7 +297,7 @@ private:
     }
 
     void KonecVrcholu(Ramec& ramec) {
-        if (!Indexy.emplace(ramec.Id, Vysledek.Vrcholy.size()).second) {
+        if (!Vrcholy.PridejVrchol(ramec.Id)) {
             throw ChybaCteni(Format, ramec.Radek,
                              "vrchol " + VUvozovkach(ramec.Id) + " je uveden dvakrát");
         }
@@ -332,10 +328,6 @@ private:
     }
 
     void KonecHrany(Ramec& ramec) {
-        if (Hrany.size() >= NejviceHran) {
-            throw ChybaCteni(Format, ramec.Radek,
-                             "soubor popisuje víc hran, než import přijme (2 000 000)");
-        }
         CtenaHrana hrana;
         if (const auto vaha = Hodnota(ramec.Data, Pro::Hrana, "weight"); vaha && !vaha->empty()) {
             hrana.Ohodnoceni = CtiCislo(*vaha);
@@ -352,41 +344,15 @@ private:
         const auto zneplatnena = Hodnota(ramec.Data, Pro::Hrana, AtributZneplatneni);
         hrana.Aktivni = !(zneplatnena == "true" || zneplatnena == "1");
         Vysledek.Orientovany |= ramec.Orientovana;
-        Hrany.push_back({std::move(ramec.Id), std::move(ramec.Cil), ramec.Radek, hrana});
+        Vrcholy.PridejHranu(std::move(ramec.Id), std::move(ramec.Cil), ramec.Radek, hrana, Format);
     }
-
-    // Edges may name vertices that come after them; they are joined once all are known.
-    void SpojHrany() {
-        for (HranaPodleId& h : Hrany) {
-            const auto a = Indexy.find(h.Zdroj);
-            const auto b = Indexy.find(h.Cil);
-            if (a == Indexy.end() || b == Indexy.end()) {
-                throw ChybaCteni(Format, h.Radek,
-                                 "hrana vede do vrcholu " +
-                                     VUvozovkach(a == Indexy.end() ? h.Zdroj : h.Cil) +
-                                     ", který soubor nemá");
-            }
-            h.Hrana.A = a->second;
-            h.Hrana.B = b->second;
-            Vysledek.Hrany.push_back(h.Hrana);
-        }
-    }
-
-    struct HranaPodleId {
-        std::string Zdroj;
-        std::string Cil;
-        std::size_t Radek;
-        CtenaHrana Hrana;
-    };
 
     QXmlStreamReader Xml;
     std::vector<Ramec> Ramce;
     std::unordered_map<std::string, Klic> Klice;
-    std::unordered_map<std::string, std::size_t> Indexy;
-    std::vector<HranaPodleId> Hrany;
+    VrcholyPodleId Vrcholy;
     bool VidenKoren = false;
     bool VidenGraf = false;
-    std::size_t DalsichGrafu = 0;
     CtenyGraf Vysledek;
 };
 

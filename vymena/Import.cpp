@@ -172,7 +172,9 @@ Import Dokonci(const CtenyGraf& cteny, std::string_view format, std::string_view
         poznamky.emplace_back("Zalomení řádků v názvech vrcholů byla nahrazena mezerami.");
     }
     Umisti(cteny, obsah, poznamky);
-    poznamky.insert(poznamky.end(), cteny.Poznamky.begin(), cteny.Poznamky.end());
+    if (cteny.DalsichGrafu > 0) {
+        poznamky.emplace_back("Soubor obsahuje víc grafů; importován je jen první z nich.");
+    }
     return vysledek;
 }
 

@@ -10,38 +10,54 @@
 #include <cmath>
 #include <numbers>
 
+namespace {
+
+constexpr double SirkaVOkrajich = SirkaPlochy - OkrajVlevo - OkrajVpravo;
+constexpr double VyskaVOkrajich = VyskaPlochy - OkrajNahore - OkrajDole;
+
+// The box round some points.
+struct Rozsah {
+    double MinX;
+    double MaxX;
+    double MinY;
+    double MaxY;
+};
+
+Rozsah RozsahBodu(const std::vector<std::pair<double, double>>& body) {
+    Rozsah r{body[0].first, body[0].first, body[0].second, body[0].second};
+    for (const auto& [x, y] : body) {
+        r.MinX = std::min(r.MinX, x);
+        r.MaxX = std::max(r.MaxX, x);
+        r.MinY = std::min(r.MinY, y);
+        r.MaxY = std::max(r.MaxY, y);
+    }
+    return r;
+}
+
+// How much the box is enlarged to fit the surface's margins; 0 for a box of one point.
+double Meritko(const Rozsah& r) {
+    const double dx = r.MaxX - r.MinX;
+    const double dy = r.MaxY - r.MinY;
+    if (dx > 0 && dy > 0) {
+        return std::min(SirkaVOkrajich / dx, VyskaVOkrajich / dy);
+    }
+    return dx > 0 ? SirkaVOkrajich / dx : dy > 0 ? VyskaVOkrajich / dy : 0;
+}
+
+} // namespace
+
 std::vector<Souradnice> DoPlochy(const std::vector<std::pair<double, double>>& body) {
     std::vector<Souradnice> vysledek;
     if (body.empty()) {
         return vysledek;
     }
-    double minX = body[0].first;
-    double maxX = minX;
-    double minY = body[0].second;
-    double maxY = minY;
+    const Rozsah r = RozsahBodu(body);
+    const double meritko = Meritko(r);
+    const double odX = OkrajVlevo + (SirkaVOkrajich - (r.MaxX - r.MinX) * meritko) / 2;
+    const double odY = OkrajNahore + (VyskaVOkrajich - (r.MaxY - r.MinY) * meritko) / 2;
     for (const auto& [x, y] : body) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-    const double sirka = SirkaPlochy - OkrajVlevo - OkrajVpravo;
-    const double vyska = VyskaPlochy - OkrajNahore - OkrajDole;
-    const double dx = maxX - minX;
-    const double dy = maxY - minY;
-    double meritko = 0;
-    if (dx > 0 && dy > 0) {
-        meritko = std::min(sirka / dx, vyska / dy);
-    } else if (dx > 0) {
-        meritko = sirka / dx;
-    } else if (dy > 0) {
-        meritko = vyska / dy;
-    }
-    const double odX = OkrajVlevo + (sirka - dx * meritko) / 2;
-    const double odY = OkrajNahore + (vyska - dy * meritko) / 2;
-    for (const auto& [x, y] : body) {
-        vysledek.push_back({static_cast<std::int32_t>(std::lround(odX + (x - minX) * meritko)),
-                            static_cast<std::int32_t>(std::lround(odY + (y - minY) * meritko))});
+        vysledek.push_back({static_cast<std::int32_t>(std::lround(odX + (x - r.MinX) * meritko)),
+                            static_cast<std::int32_t>(std::lround(odY + (y - r.MinY) * meritko))});
     }
     return vysledek;
 }
@@ -119,30 +135,12 @@ double Vada(const std::vector<Souradnice>& p, const ObsahGrafu& obsah) {
     return vada;
 }
 
-// How much DoPlochy enlarges the points: as much as their extent fits the surface's margins.
-double Meritko(const std::vector<std::pair<double, double>>& body) {
-    double minX = body[0].first;
-    double maxX = minX;
-    double minY = body[0].second;
-    double maxY = minY;
-    for (const auto& [x, y] : body) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    }
-    const double sirka = SirkaPlochy - OkrajVlevo - OkrajVpravo;
-    const double vyska = VyskaPlochy - OkrajNahore - OkrajDole;
-    return std::min(maxX > minX ? sirka / (maxX - minX) : 1e300,
-                    maxY > minY ? vyska / (maxY - minY) : 1e300);
-}
-
 // A layout means the same turned any way: it is turned (in steps of 5 degrees) so that it comes
 // out largest on the surface, which leaves the most room between its circles.
 std::vector<std::pair<double, double>>
 NejvetsiNaPlose(std::vector<std::pair<double, double>> body) {
     std::vector<std::pair<double, double>> nejlepsi = body;
-    double nejvetsi = Meritko(body);
+    double nejvetsi = Meritko(RozsahBodu(body));
     for (int stupnu = 5; stupnu < 180; stupnu += 5) {
         const double uhel = stupnu * std::numbers::pi / 180;
         const double c = std::cos(uhel);
@@ -151,7 +149,7 @@ NejvetsiNaPlose(std::vector<std::pair<double, double>> body) {
         for (const auto& [x, y] : body) {
             otocene.emplace_back(c * x - s * y, s * x + c * y);
         }
-        if (const double meritko = Meritko(otocene); meritko > nejvetsi * 1.000001) {
+        if (const double meritko = Meritko(RozsahBodu(otocene)); meritko > nejvetsi * 1.000001) {
             nejvetsi = meritko;
             nejlepsi = std::move(otocene);
         }
