@@ -165,6 +165,10 @@ const Nazev Nazvy_[] = {
     {"GraphML line break", FormatVymeny::GraphMl,
      GraphMl("<node id=\"x\"><data key=\"n\">Nové\r\nMěsto</data></node>"), "Nové Město", true},
     {"GraphML identifier", FormatVymeny::GraphMl, GraphMl(R"(<node id="n0"/>)"), "n0"},
+    {"GraphML in the encoding it declares", FormatVymeny::GraphMl,
+     "<?xml version=\"1.0\" encoding=\"windows-1250\"?><graphml><graph><node id=\"\xC8"
+     "esk\xE1 L\xEDpa\"/></graph></graphml>",
+     "Česká Lípa"},
     {"GML label with references", FormatVymeny::Gml, Gml(R"(label "&#268;eb &quot;x&quot;")"),
      "Čeb \"x\""},
     {"GML multi line string", FormatVymeny::Gml, Gml("label \"Dvůr\nKrálové\""), "Dvůr Králové",
