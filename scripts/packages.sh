@@ -26,10 +26,11 @@ ensure_packages() {
 # What building the program needs.
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
-    fonts-dejavu-core qt6-svg-dev)
+    fonts-dejavu-core qt6-svg-dev libgraphviz-dev)
 
 # What the tests and benchmarks need on top of that; at-spi2-core, python3-pyatspi and xvfb for the
 # test that reads the panes as a screen reader does; poppler-utils for the tests that read PDFs.
 # shellcheck disable=SC2034
+# graphviz and python3-networkx write the sample files that the import is tested on.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
-    at-spi2-core python3-pyatspi xvfb poppler-utils)
+    at-spi2-core python3-pyatspi xvfb poppler-utils graphviz python3-networkx)

@@ -1,0 +1,6 @@
+// Arbitrary bytes imported as GML: see fuzz/Vymena.h for what is checked.
+#include "fuzz/Vymena.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return ZkusImport(data, size, FormatVymeny::Gml);
+}
