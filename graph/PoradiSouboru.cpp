@@ -12,14 +12,21 @@ PoradiSouboru::PoradiSouboru(const THvezda& graf) {
     PodleSouboru.reserve(vrcholu);
     if (citac == vrcholu) {
         Prevod_ = Prevod::Stejne;
-    } else {
+    } else if (citac <= 2 * vrcholu + 1024) {
+        // Few gaps: a table by graph number costs at most twice the vertices, and saves a search
+        // per edge line.
         Prevod_ = Prevod::Tabulkou;
         Cisla.assign(citac, -1);
+    } else {
+        Prevod_ = Prevod::Hledanim;
+        Cisla.reserve(vrcholu);
     }
     graf.ProKazdyVrchol([this](const Vrcholy& v) {
         if (Prevod_ == Prevod::Tabulkou) {
             Cisla[static_cast<std::size_t>(v.GetCislo())] =
                 static_cast<std::int32_t>(PodleSouboru.size());
+        } else if (Prevod_ == Prevod::Hledanim) {
+            Cisla.push_back(v.GetCislo());
         }
         PodleSouboru.push_back(&v);
         Polovin += v.GetSeznam()->GetPocet();

@@ -15,8 +15,9 @@ class Vrcholy;
 // visited every vertex and every half itself, and a reader of the format may skip this file.
 
 // The vertices in the file's order, ascending graph numbers, with the renumbering: file numbers 0
-// to V - 1 in that order. Without gaps in the graph's numbers the two are the same, and no table
-// is needed.
+// to V - 1 in that order. What it keeps follows the vertices, not the span of their numbers: a
+// table by graph number only while the numbers have few gaps, otherwise the graph numbers in
+// order, searched; none at all when there is no gap.
 class PoradiSouboru {
 public:
     explicit PoradiSouboru(const THvezda& graf);
@@ -34,14 +35,18 @@ public:
             return n;
         case Prevod::Tabulkou:
             return Cisla[static_cast<std::size_t>(n)];
+        case Prevod::Hledanim:
+            break;
         }
-        return n;
+        return static_cast<std::int32_t>(std::lower_bound(Cisla.begin(), Cisla.end(), n) -
+                                         Cisla.begin());
     }
 
 private:
     // Stejne: the numbers have no gap and are the file numbers. Tabulkou: Cisla holds the file
-    // number of each graph number (-1 for a number without a vertex).
-    enum class Prevod { Stejne, Tabulkou };
+    // number of each graph number (-1 for a number without a vertex). Hledanim: Cisla holds the
+    // graph numbers by file number.
+    enum class Prevod { Stejne, Tabulkou, Hledanim };
 
     std::vector<const Vrcholy*> PodleSouboru;
     Prevod Prevod_ = Prevod::Stejne;
