@@ -42,8 +42,9 @@ public:
     void Vloz(const void* key, std::unique_ptr<Prvek> node);
     // Vloz for a key greater than every key in the tree (a counter's next number): the node
     // becomes the right child of the rightmost node, which is posledni when the caller knows it
-    // or is found along the right links, and the tree is the one Vloz makes; the nodes on the way
-    // are not asked. A key that is not greater than the rightmost node's takes the way of Vloz.
+    // or is found along the right links, and the tree is the one Vloz makes. Only the rightmost
+    // node is asked (in an empty tree the node itself); a key that is not greater than the
+    // rightmost node's takes the way of Vloz.
     // \pre posledni is nullptr or the rightmost node.
     void VlozZaPosledni(const void* key, std::unique_ptr<Prvek> node, Prvek* posledni = nullptr);
     // Unlinks the node with key and hands it to the caller, or nullptr for an absent key.
@@ -56,18 +57,23 @@ protected:
     // The child on side d (-1 left, +1 right), nullptr for any other d.
     static Prvek* Syn(const Vrchol* node, std::int32_t d);
     static void PripojSyna(Vrchol* parent, Vrchol* child, std::int32_t d);
-    // The direction of key from node and the child on that side.
-    static std::pair<std::int32_t, Prvek*> Krok(const void* key, const Prvek* node);
     // Moves a one level down on side d and lifts its child from side -d into its place.
     // Never changes a balance: every caller sets the balances itself.
     void Rotuj(Prvek* a, std::int32_t d);
 
-    // Insertion: attach as leaf, rebalance once at the critical node, then raise balances.
-    // Returns the critical node (the deepest unbalanced ancestor), or nullptr. Sets refused
-    // when the key is already in the tree; nothing is attached then.
-    Prvek* VlozList(const void* key, Prvek* node, bool& refused);
-    Prvek* Vyvaz(const void* key, Prvek* c);
-    static void UpravVyvazeni(const void* key, Prvek* start);
+    // The way down to where a new key goes, remembered so that rebalancing never compares
+    // again: the critical node (the deepest node on the way that was not balanced, or the root)
+    // and the direction taken at each node from there on, to the new node's parent. An AVL tree
+    // of 2^31 nodes is less than 46 levels high.
+    static constexpr int NejvetsiVyska = 64;
+    struct Sestup {
+        Prvek* Kriticky = nullptr;         // nullptr: the tree is empty
+        Prvek* Otec = nullptr;             // the new node's parent
+        std::int32_t Smery[NejvetsiVyska]; // only the first Delka are set
+        int Delka = 0;
+    };
+    // Attaches node where the way ends and rebalances once, at the critical node.
+    void Pripoj(const Sestup& cesta, Prvek* node);
 
     // Removal: unlink, then rebalance upward along the path of key.
     std::pair<Prvek*, Prvek*> VyjmiUzel(const void* key);
@@ -75,21 +81,5 @@ protected:
     void VyvazPoOdebrani(const void* key, Prvek* node);
 
 private:
-    // The directions of an inserted key on its way down: asked of each node, or, for the key
-    // VlozZaPosledni inserts, greater than every other, known without asking: right, and here at
-    // its new node Posledni.
-    struct Cesta {
-        const void* Klic;
-        const Prvek* Posledni;
-        std::int32_t Smer(const Prvek* uzel) const;
-    };
-    static std::pair<std::int32_t, Prvek*> Krok(const Cesta& cesta, const Prvek* node);
-    Prvek* Vyvaz(const Cesta& cesta, Prvek* c);
-    static void UpravVyvazeni(const Cesta& cesta, Prvek* start);
-    // The deepest node from start up that was not balanced before the insertion, or nullptr.
-    static Prvek* Kriticky(Prvek* start);
-    // After the new node was attached as a leaf: rebalancing and the count.
-    void DokonciVlozeni(const Cesta& cesta, Prvek* kriticky);
-
     void NahradSyna(Vrchol* otec, const Vrchol* stary, Vrchol* novy);
 };
