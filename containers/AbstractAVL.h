@@ -19,13 +19,6 @@ public:
     // The address of this node's own key, stable for the node's life.
     virtual const void* GetKlic() const = 0;
 
-protected:
-    // The four bytes beside the balance that alignment would leave empty, for a node class whose
-    // key is a 32-bit number (the graph's vertices): kept here, the key lies on the cache line of
-    // the links and of the vtable pointer that Porovnej is called through, so a search through a
-    // large tree misses the cache once per level instead of twice. The tree never reads it.
-    std::int32_t CiselnyKlic = 0;
-
 private:
     std::int32_t Vyvazeni = 0;
 };
