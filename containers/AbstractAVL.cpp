@@ -88,15 +88,10 @@ void AVL::Rotuj(Prvek* a, std::int32_t d) {
 // at its end, and the tree rebalanced along it without comparing again.
 void AVL::Vloz(const void* key, std::unique_ptr<Prvek> node) {
     Sestup cesta;
-    cesta.Kriticky = GetKoren();
     for (Prvek* p = GetKoren(); p != nullptr;) {
         const std::int32_t d = p->Porovnej(key);
         if (d == 0) {
             return; // refused: node is destroyed here, the tree is unchanged
-        }
-        if (p->GetVyvazeni() != 0) {
-            cesta.Kriticky = p;
-            cesta.Delka = 0;
         }
         assert(cesta.Delka < NejvetsiVyska);
         cesta.Smery[cesta.Delka++] = d;
@@ -106,8 +101,7 @@ void AVL::Vloz(const void* key, std::unique_ptr<Prvek> node) {
     Pripoj(cesta, node.release());
 }
 
-// The way to the right of the rightmost node is right at every node: only its length from the
-// critical node, found upward from the rightmost node, is not known in advance.
+// The way to the right of the rightmost node is right at every node, however long it is.
 void AVL::VlozZaPosledni(const void* key, std::unique_ptr<Prvek> node, Prvek* posledni) {
     if (posledni == nullptr) {
         posledni = GetKoren();
@@ -123,15 +117,9 @@ void AVL::VlozZaPosledni(const void* key, std::unique_ptr<Prvek> node, Prvek* po
         return;
     }
     Sestup cesta;
-    cesta.Kriticky = posledni;
     cesta.Otec = posledni;
-    cesta.Delka = 1;
-    while (cesta.Kriticky->GetVyvazeni() == 0 && cesta.Kriticky->GetOtec() != nullptr) {
-        cesta.Kriticky = static_cast<Prvek*>(cesta.Kriticky->GetOtec());
-        ++cesta.Delka;
-    }
-    assert(cesta.Delka <= NejvetsiVyska);
-    std::fill_n(cesta.Smery, cesta.Delka, 1);
+    cesta.Delka = NejvetsiVyska;
+    std::fill_n(cesta.Smery, NejvetsiVyska, 1);
     Pripoj(cesta, node.release());
 }
 
@@ -153,14 +141,21 @@ void AVL::Pripoj(const Sestup& cesta, Prvek* node) {
         return;
     }
     PripojSyna(cesta.Otec, node, cesta.Smery[cesta.Delka - 1]);
-    // Every node from the critical one down to the new node's parent grew on the side taken.
-    Prvek* p = cesta.Kriticky;
-    for (int k = 0; k < cesta.Delka; ++k) {
+    // The critical node c, and the directions from it on: Smery[od] is the one taken at c.
+    Prvek* c = cesta.Otec;
+    int od = cesta.Delka - 1;
+    while (c->GetVyvazeni() == 0 && c->GetOtec() != nullptr) {
+        c = static_cast<Prvek*>(c->GetOtec());
+        --od;
+    }
+    assert(od >= 0);
+    // Every node from c down to the new node's parent grew on the side taken.
+    Prvek* p = c;
+    for (int k = od; k < cesta.Delka; ++k) {
         p->SetVyvazeni(p->GetVyvazeni() + cesta.Smery[k]);
         p = Syn(p, cesta.Smery[k]);
     }
-    Prvek* c = cesta.Kriticky;
-    const std::int32_t d = cesta.Smery[0];
+    const std::int32_t d = cesta.Smery[od];
     if (c->GetVyvazeni() != 2 * d) {
         return; // c was balanced or leaned the other way: no node is out of balance
     }

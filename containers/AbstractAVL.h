@@ -55,13 +55,13 @@ protected:
     void Rotuj(Prvek* a, std::int32_t d);
 
     // The way down to where a new key goes, remembered so that rebalancing never compares
-    // again: the critical node (the deepest node on the way that was not balanced, or the root)
-    // and the direction taken at each node from there on, to the new node's parent. An AVL tree
-    // of 2^31 nodes is less than 46 levels high.
+    // again: the new node's parent and the directions taken on the way, Smery[Delka - 1] at the
+    // parent, Smery[Delka - 1 - i] at its i-th ancestor. Rebalancing reads them from the critical
+    // node on (the deepest node on the way that was not balanced, or the root), found upward from
+    // the parent. An AVL tree of 2^31 nodes is less than 46 levels high.
     static constexpr int NejvetsiVyska = 64;
     struct Sestup {
-        Prvek* Kriticky = nullptr;         // nullptr: the tree is empty
-        Prvek* Otec = nullptr;             // the new node's parent
+        Prvek* Otec = nullptr;             // nullptr: the tree is empty
         std::int32_t Smery[NejvetsiVyska]; // only the first Delka are set
         int Delka = 0;
     };
