@@ -1,4 +1,5 @@
-// The Dijkstra engine of THvezda: the start of a run, a step, the target search, the whole run.
+// The Dijkstra engine of THvezda: the start of a run, a step, the target search, the whole run,
+// and the reports of each to the observer of runs.
 
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
@@ -261,4 +262,54 @@ void THvezda::DijkstraCely(std::int32_t start) {
     }
     ZrusFrontu();
     std::vector<char>().swap(TextyCest); // no step of this run follows
+}
+
+// Each step takes one vertex out of the queue. The start vertex is the first, so a start that
+// names no vertex takes no step and reaches nothing.
+bool THvezda::DijkstraDoCile(std::int32_t start, std::int32_t cil,
+                             const std::function<void()>& nedosazen) {
+    DijkstraStart(start);
+    bool dosazen = false;
+    while (!dosazen && !Fronta->JePrazdna()) {
+        dosazen = DijkstraKCili(cil);
+    }
+    if (!dosazen) {
+        nedosazen();
+    }
+    ZrusFrontu();
+    return dosazen;
+}
+
+// ---- The reports to the observer of a run, made only when one is attached ----
+
+namespace {
+bool Podrobne(const THvezda& graf) {
+    return graf.GetPocetVrcholu() <= PozorovatelBehu::PodrobneNejvyse;
+}
+} // namespace
+
+void THvezda::OznamStart(std::int32_t start) {
+    Pozorovatel->PoStartu(*this, NajdiVrchol(start), Podrobne(*this));
+}
+
+// A distance is set or lowered only by the step of the vertex that becomes its predecessor, so the
+// vertices this step changed are v's neighbours that now name v as their predecessor and are not
+// final yet. They are found along v's edges, which costs no more than the step itself.
+void THvezda::OznamKrok(const Vrcholy& v, std::int32_t hledany, bool cil) {
+    KrokBehu krok;
+    krok.Konecny = &v;
+    krok.Cil = cil;
+    krok.Hledany = hledany;
+    krok.Podrobne = Podrobne(*this);
+    if (krok.Podrobne) {
+        for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
+            const Vrcholy* w = e->GetCilVrchol();
+            if (!w->GetKonecny() && w->GetPredchudce() == v.GetCislo() &&
+                std::find(krok.Zmenene.begin(), krok.Zmenene.end(), w) == krok.Zmenene.end()) {
+                krok.Zmenene.push_back(w);
+            }
+        }
+        krok.Fronta = Fronta->PoradiVypisu();
+    }
+    Pozorovatel->PoKroku(*this, krok);
 }

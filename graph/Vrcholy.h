@@ -23,7 +23,7 @@ public:
     // -1 when the number at key is smaller than Cislo, +1 when greater, 0 when equal.
     std::int32_t Porovnej(const void* key) const override;
     // The address of Cislo: always shows the current number.
-    const void* GetKlic() const override { return &CiselnyKlic; }
+    const void* GetKlic() const override { return &Cislo; }
 
     double GetOhodnoceni() const { return Ohodnoceni; }
     // Every change of a distance is counted, and the vertex of the latest one kept, for the whole
@@ -40,9 +40,8 @@ public:
     static const Vrcholy* GetPosledniZmena() { return PosledniZmena; }
     bool GetAktivni() const { return Aktivni; }
     void SetAktivni(bool value) { Aktivni = value; }
-    // Cislo is kept in the tree node's room for a numeric key (Prvek::CiselnyKlic).
-    std::int32_t GetCislo() const { return CiselnyKlic; }
-    void SetCislo(std::int32_t value) { CiselnyKlic = value; }
+    std::int32_t GetCislo() const { return Cislo; }
+    void SetCislo(std::int32_t value) { Cislo = value; }
     std::int32_t GetPredchudce() const { return Predchudce; }
     void SetPredchudce(std::int32_t value) { Predchudce = value; }
     bool GetVeFronte() const { return VeFronte; }
@@ -95,7 +94,10 @@ private:
     inline static std::uint64_t ZmenyOhodnoceni = 0;
     inline static const Vrcholy* PosledniZmena = nullptr;
 
-    double Ohodnoceni = NEKONECNO; // first of its own, on the second cache line
+    // On the first cache line, with the links and the list head: the star's vertex leaves room
+    // for it at the end of its list (PrvotniPrvek).
+    std::int32_t Cislo = 0;
+    double Ohodnoceni = NEKONECNO; // the first on the second cache line
     std::int32_t Pozice = -1;
     bool VeFronte = false;
     bool Konecny = false;
