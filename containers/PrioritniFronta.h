@@ -75,18 +75,25 @@ protected:
     void ProbublejNahoruPodle(std::int32_t index, C c);
 
 private:
-    // This class's own callbacks, through the virtual calls.
+    // This class's own callbacks, through the virtual calls. Oznamovana is the heap the notices
+    // go to: this one, or none for the removal run on a copy of the slots (PoradiOdebirani).
     struct Virtualne {
-        L_Halda& Halda;
+        const L_Halda& Halda;
+        L_Halda* Oznamovana;
         bool Mensi(Predek* const* pole, std::int64_t i, std::int64_t j) const {
             return Halda.JeMensi(pole[i], pole[j]);
         }
-        void Ulozeno(Predek* const* pole, std::int32_t i) const { Halda.NastavPozici(pole[i], i); }
+        void Ulozeno(Predek* const* pole, std::int32_t i) const {
+            Oznamovana->NastavPozici(pole[i], i);
+        }
         void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
-            Halda.Prohozeno(pole[i], pole[j]);
+            if (Oznamovana != nullptr) {
+                Oznamovana->Prohozeno(pole[i], pole[j]);
+            }
         }
         static void Predpriprav(Predek* const* /*pole*/, std::int64_t /*k*/) {}
     };
+    Virtualne Vlastni() { return Virtualne{*this, this}; }
 
     Predek* Slot(std::int32_t index) const { return Pole[static_cast<std::size_t>(index)]; }
 

@@ -82,8 +82,7 @@ void THvezda::DijkstraStart(std::int32_t start) {
     });
     Vykresli(Barva::Zelena, Barva::Cervena, true);
     if (Vrcholy* s = NajdiVrchol(start)) {
-        Fronta->Vloz(s);
-        s->SetOhodnoceni(0.0);
+        Fronta->Vloz(s, 0.0);
         s->SetVeFronte(true);
         if (Kresli()) {
             s->Vykresli(Vystup_, Barva::Modra, Barva::Cervena, 2, true);
@@ -118,12 +117,11 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
         if (w->GetOhodnoceni() <= kandidat) {
             continue;
         }
-        w->SetOhodnoceni(static_cast<double>(kandidat));
         w->SetPredchudce(v.GetCislo());
         if (w->GetVeFronte()) {
-            Fronta->ProbublejNahoru(w->GetPozice());
+            Fronta->Sniz(w, static_cast<double>(kandidat));
         } else {
-            Fronta->Vloz(w);
+            Fronta->Vloz(w, static_cast<double>(kandidat));
             w->SetVeFronte(true);
         }
         if (kresli) {

@@ -25,18 +25,8 @@ public:
     const void* GetKlic() const override { return &CiselnyKlic; }
 
     double GetOhodnoceni() const { return Ohodnoceni; }
-    // Every change of a distance is counted, and the vertex of the latest one kept, for the whole
-    // program (the core runs on one thread): the queue keeps its vertices' distances beside its
-    // slots and learns from these whether a distance changed without being sifted
-    // (TPrioritniFronta).
-    void SetOhodnoceni(double value) {
-        Ohodnoceni = value;
-        ++ZmenyOhodnoceni;
-        PosledniZmena = this;
-    }
-    static std::uint64_t GetZmenyOhodnoceni() { return ZmenyOhodnoceni; }
-    // The vertex whose distance changed last; only compared, never followed (it may be gone).
-    static const Vrcholy* GetPosledniZmena() { return PosledniZmena; }
+    // A run changes a queued vertex's distance through its queue (TPrioritniFronta::Sniz).
+    void SetOhodnoceni(double value) { Ohodnoceni = value; }
     bool GetAktivni() const { return Aktivni; }
     void SetAktivni(bool value) { Aktivni = value; }
     // Cislo is kept in the tree node's room for a numeric key (Prvek::CiselnyKlic).
@@ -89,9 +79,6 @@ public:
     static void operator delete(void* p, std::size_t size) noexcept;
 
 private:
-    inline static std::uint64_t ZmenyOhodnoceni = 0;
-    inline static const Vrcholy* PosledniZmena = nullptr;
-
     double Ohodnoceni = NEKONECNO; // first of its own, on the second cache line
     std::int32_t Pozice = -1;
     bool VeFronte = false;
