@@ -3,7 +3,6 @@
 
 #include "graph/TPrioritniFronta.h"
 
-#include "containers/Predpriprav.h"
 #include "graph/Cisla.h"
 #include "graph/Hrany.h"
 #include "graph/Radky.h"
@@ -36,7 +35,6 @@ void ProhodPozice(Predek* x, Predek* y) {
 // The heap's callbacks by slot on the kept distances.
 struct TPrioritniFronta::PodleKlicu {
     double* Klice;
-    Odlozene* Odlozeno;
 
     bool Mensi(Predek* const* /*pole*/, std::int64_t i, std::int64_t j) const {
         return Klice[i] < Klice[j];
@@ -45,17 +43,10 @@ struct TPrioritniFronta::PodleKlicu {
         AsVrchol(pole[i])->SetPozice(i);
         Klice[i] = AsVrchol(pole[i])->GetOhodnoceni();
     }
-    // The exchanges of Pozice are made once the operation's comparisons are done (Proved): the
-    // comparisons read only Klice, and the vertices' lines, each a cache miss in a large queue,
-    // are then fetched all at once instead of one per level of the sift.
     void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
         std::swap(Klice[i], Klice[j]);
-        AsVrchol(pole[i])->PredpripravBeh();
-        assert(Odlozeno->Pocet < Odlozeno->Dvojice.size());
-        Odlozeno->Dvojice[Odlozeno->Pocet++] = {pole[i], pole[j]};
+        ProhodPozice(pole[i], pole[j]);
     }
-    // The slot's distance will be compared soon.
-    void Predpriprav(Predek* const* /*pole*/, std::int64_t k) const { ::Predpriprav(Klice + k); }
 };
 
 TPrioritniFronta::TPrioritniFronta(Vystup& vystup)
@@ -80,13 +71,6 @@ bool TPrioritniFronta::JeNaPozici(const Vrcholy& w) const {
     return i >= 0 && i < GetPocet() && GetPrvek(i) == &w;
 }
 
-void TPrioritniFronta::Proved() {
-    for (std::size_t k = 0; k < Odlozene_.Pocet; ++k) {
-        ProhodPozice(Odlozene_.Dvojice[k].first, Odlozene_.Dvojice[k].second);
-    }
-    Odlozene_.Pocet = 0;
-}
-
 void TPrioritniFronta::Vloz(Vrcholy* w, double d) {
     assert(!JeNaPozici(*w) && "a vertex is queued once");
     w->SetOhodnoceni(d);
@@ -97,8 +81,7 @@ void TPrioritniFronta::Vloz(Vrcholy* w, double d) {
     if (Klice.size() <= static_cast<std::size_t>(GetPocet())) {
         Klice.resize(2 * Klice.size() + 1);
     }
-    VlozPodle(w, PodleKlicu{Klice.data(), &Odlozene_});
-    Proved();
+    VlozPodle(w, PodleKlicu{Klice.data()});
 }
 
 void TPrioritniFronta::Sniz(Vrcholy* w, double d) {
@@ -111,8 +94,7 @@ void TPrioritniFronta::Sniz(Vrcholy* w, double d) {
         return;
     }
     Klice[static_cast<std::size_t>(i)] = d;
-    ProbublejNahoruPodle(i, PodleKlicu{Klice.data(), &Odlozene_});
-    Proved();
+    ProbublejNahoruPodle(i, PodleKlicu{Klice.data()});
 }
 
 void TPrioritniFronta::Vloz(Predek* e) {
@@ -129,9 +111,7 @@ Vrcholy* TPrioritniFronta::OdeberMin() {
     if (!DrziKlice) {
         return AsVrchol(L_Halda::OdeberMin());
     }
-    Vrcholy* v = AsVrchol(OdeberMinPodle(PodleKlicu{Klice.data(), &Odlozene_}));
-    Proved();
-    return v;
+    return AsVrchol(OdeberMinPodle(PodleKlicu{Klice.data()}));
 }
 
 void TPrioritniFronta::PredpripravDalsi(int kolikata) const {

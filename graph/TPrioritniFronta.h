@@ -3,9 +3,7 @@
 #include "containers/PrioritniFronta.h"
 #include "graph/Vrcholy.h"
 
-#include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 struct Vystup;
@@ -63,8 +61,6 @@ private:
     struct PodleKlicu;
     // Whether w is the vertex of the slot its Pozice names.
     bool JeNaPozici(const Vrcholy& w) const;
-    // Makes the exchanges of Pozice that the operation just run put off, in their order.
-    void Proved();
 
     Vystup& Vystup_;
     // Whether the queue holds the distances: every queued vertex came in through Vloz(w, d) and
@@ -73,12 +69,4 @@ private:
     // While it does, the distance of each slot's vertex, for the first GetPocet() slots; at
     // least as many as there are slots.
     std::vector<double> Klice;
-    // The exchange notices of one operation on the kept distances, put off until its
-    // comparisons are done: the pairs (x, y) of Prohozeno(x, y), in order. No operation
-    // exchanges more often than a heap of 2^31 elements is high.
-    struct Odlozene {
-        std::array<std::pair<Predek*, Predek*>, 32> Dvojice;
-        std::size_t Pocet = 0;
-    };
-    Odlozene Odlozene_;
 };
