@@ -42,9 +42,6 @@ public:
     void SetKonecny(bool value) { Konecny = value; }
     std::int32_t GetPozice() const { return Pozice; }
     void SetPozice(std::int32_t value) { Pozice = value; }
-    // A hint that the run state (Ohodnoceni, Pozice, the flags) will be read soon: its cache
-    // line is fetched ahead.
-    void PredpripravBeh() const { Predpriprav(&Ohodnoceni); }
     // A hint that the list head (and the tree links, on the same line) will be read soon.
     void PredpripravSeznam() const { Predpriprav(GetSeznam()); }
     std::int32_t GetSirkaPopisku() const { return SirkaPopisku; }
