@@ -3,8 +3,9 @@
 //
 // First as the program uses them: the graph's own vertices (Vrcholy) in an AVL searched through
 // the generic key path (every level asks the node's Porovnej), beside std::set<std::int32_t>; and
-// the vertex queue (TPrioritniFronta) beside std::priority_queue of (distance, number) pairs and of
-// vertex pointers ordered by the same distance. Then the same containers with small nodes of
+// the vertex queue (TPrioritniFronta) as the engine fills it and through the heap's own operations,
+// beside std::priority_queue of (distance, number) pairs and of vertex pointers ordered by the same
+// distance. Then the same containers with small nodes of
 // their own (a 40-byte tree node, a 24-byte heap element), which shows what the vertex's size and
 // layout cost.
 //
