@@ -2,6 +2,9 @@
 
 #include "containers/AbstractAVL.h"
 
+#include <algorithm>
+#include <cassert>
+
 Prvek* AVL::Syn(const Vrchol* node, std::int32_t d) {
     if (d == -1) {
         return static_cast<Prvek*>(node->GetLevy());
@@ -18,10 +21,6 @@ void AVL::PripojSyna(Vrchol* parent, Vrchol* child, std::int32_t d) {
     } else if (d == 1) {
         PripojPravehoSyna(parent, child);
     }
-}
-
-std::pair<std::int32_t, Prvek*> AVL::Krok(const void* key, const Prvek* node) {
-    return Krok(Cesta{key, nullptr}, node);
 }
 
 Prvek* AVL::Najdi(const void* key) const {
@@ -85,16 +84,24 @@ void AVL::Rotuj(Prvek* a, std::int32_t d) {
     a->SetOtec(b);
 }
 
+// Insertion, in three steps: the way down is found and remembered (Sestup), the node attached
+// at its end, and the tree rebalanced along it without comparing again.
 void AVL::Vloz(const void* key, std::unique_ptr<Prvek> node) {
-    bool refused = false;
-    Prvek* c = VlozList(key, node.get(), refused);
-    if (refused) {
-        return; // node is destroyed here; the tree is unchanged
+    Sestup cesta;
+    for (Prvek* p = GetKoren(); p != nullptr;) {
+        const std::int32_t d = p->Porovnej(key);
+        if (d == 0) {
+            return; // refused: node is destroyed here, the tree is unchanged
+        }
+        assert(cesta.Delka < NejvetsiVyska);
+        cesta.Smery[cesta.Delka++] = d;
+        cesta.Otec = p;
+        p = Syn(p, d);
     }
-    node.release();
-    DokonciVlozeni(Cesta{key, nullptr}, c);
+    Pripoj(cesta, node.release());
 }
 
+// The way to the right of the rightmost node is right at every node, however long it is.
 void AVL::VlozZaPosledni(const void* key, std::unique_ptr<Prvek> node, Prvek* posledni) {
     if (posledni == nullptr) {
         posledni = GetKoren();
@@ -102,129 +109,70 @@ void AVL::VlozZaPosledni(const void* key, std::unique_ptr<Prvek> node, Prvek* po
             posledni = Syn(posledni, 1);
         }
     }
-    if (posledni == nullptr || posledni->Porovnej(key) != 1) {
+    // The one node asked: the rightmost, whether key lies right of it; in an empty tree the node
+    // itself, whether key is its own.
+    const std::int32_t d = (posledni != nullptr ? posledni : node.get())->Porovnej(key);
+    if (posledni == nullptr || d != 1) {
         Vloz(key, std::move(node));
         return;
     }
-    Prvek* novy = node.release();
-    PripojSyna(posledni, novy, 1);
-    DokonciVlozeni(Cesta{key, novy}, Kriticky(posledni));
+    Sestup cesta;
+    cesta.Otec = posledni;
+    cesta.Delka = NejvetsiVyska;
+    std::fill_n(cesta.Smery, NejvetsiVyska, 1);
+    Pripoj(cesta, node.release());
 }
 
-void AVL::DokonciVlozeni(const Cesta& cesta, Prvek* kriticky) {
-    Prvek* s = Vyvaz(cesta, kriticky);
-    if (s != nullptr) {
-        UpravVyvazeni(cesta, s);
-    }
+/*
+ *  The critical node c leans to side d (here -1) and the new node n went down that side too:
+ *
+ *  outer case:      c          b           inner case:      c            g
+ *                  /          / \                          /            / \
+ *                 b    ->    x   c                         b      ->    b   c
+ *                /                                          \
+ *               x                                            g
+ *
+ *  Elsewhere the new level only shifts balances along the way.
+ */
+void AVL::Pripoj(const Sestup& cesta, Prvek* node) {
     SetPocet(BinStrom::GetPocet() + 1);
-}
-
-Prvek* AVL::Kriticky(Prvek* start) {
-    while (start != nullptr && start->GetVyvazeni() == 0) {
-        start = static_cast<Prvek*>(start->GetOtec());
-    }
-    return start;
-}
-
-Prvek* AVL::VlozList(const void* key, Prvek* node, bool& refused) {
-    Prvek* start = nullptr;
-    if (BinStrom::GetPocet() == 0) {
+    if (cesta.Otec == nullptr) {
         SetKoren(node);
-        start = node;
-    } else {
-        Prvek* current = GetKoren();
-        while (true) {
-            auto [d, child] = Krok(key, current);
-            if (d == 0) {
-                refused = true;
-                return nullptr;
-            }
-            if (child == nullptr) {
-                PripojSyna(current, node, d);
-                break;
-            }
-            current = child;
-        }
-        start = current;
+        return;
     }
-    return Kriticky(start);
-}
-
-std::int32_t AVL::Cesta::Smer(const Prvek* uzel) const {
-    if (Posledni == nullptr) {
-        return uzel->Porovnej(Klic);
+    PripojSyna(cesta.Otec, node, cesta.Smery[cesta.Delka - 1]);
+    // The critical node c, and the directions from it on: Smery[od] is the one taken at c.
+    Prvek* c = cesta.Otec;
+    int od = cesta.Delka - 1;
+    while (c->GetVyvazeni() == 0 && c->GetOtec() != nullptr) {
+        c = static_cast<Prvek*>(c->GetOtec());
+        --od;
     }
-    return uzel == Posledni ? 0 : 1;
-}
-
-std::pair<std::int32_t, Prvek*> AVL::Krok(const Cesta& cesta, const Prvek* node) {
-    const std::int32_t d = cesta.Smer(node);
-    return {d, Syn(node, d)};
-}
-
-Prvek* AVL::Vyvaz(const void* key, Prvek* c) {
-    return Vyvaz(Cesta{key, nullptr}, c);
-}
-
-void AVL::UpravVyvazeni(const void* key, Prvek* start) {
-    UpravVyvazeni(Cesta{key, nullptr}, start);
-}
-
-Prvek* AVL::Vyvaz(const Cesta& cesta, Prvek* c) {
-    if (c == nullptr) {
-        return GetKoren();
+    assert(od >= 0);
+    // Every node from c down to the new node's parent grew on the side taken.
+    Prvek* p = c;
+    for (int k = od; k < cesta.Delka; ++k) {
+        p->SetVyvazeni(p->GetVyvazeni() + cesta.Smery[k]);
+        p = Syn(p, cesta.Smery[k]);
     }
-    auto [d1, b] = Krok(cesta, c);
-    if (c->GetVyvazeni() != d1) {
-        // c leaned to the other side and is balanced now.
+    const std::int32_t d = cesta.Smery[od];
+    if (c->GetVyvazeni() != 2 * d) {
+        return; // c was balanced or leaned the other way: no node is out of balance
+    }
+    Prvek* b = Syn(c, d);
+    if (b->GetVyvazeni() == d) {
+        Rotuj(c, -d);
+        b->SetVyvazeni(0);
         c->SetVyvazeni(0);
-        return b;
+        return;
     }
-    // c is now two levels heavier on side d1.
-    auto [d2, g] = Krok(cesta, b);
-    if (d2 == d1) {
-        /*
-         *  outer case (d1 = -1):     c          b
-         *                           /          / \
-         *                          b    ->    g   c
-         *                         /
-         *                        g
-         */
-        c->SetVyvazeni(0);
-        Rotuj(c, -d1);
-        return g;
-    }
-    /*
-     *  inner case (d1 = -1):     c            g
-     *                           /            / \
-     *                          b      ->    b   c
-     *                           \
-     *                            g
-     */
-    auto [d3, r] = Krok(cesta, g);
-    if (d3 == d2) {
-        c->SetVyvazeni(0);
-        b->SetVyvazeni(d1);
-    } else if (d3 == -d2) {
-        c->SetVyvazeni(d2);
-    } else {
-        c->SetVyvazeni(0);
-    }
-    Rotuj(b, -d2);
-    Rotuj(c, -d1);
-    return r;
-}
-
-void AVL::UpravVyvazeni(const Cesta& cesta, Prvek* start) {
-    Prvek* current = start;
-    while (true) {
-        const std::int32_t d = cesta.Smer(current);
-        current->SetVyvazeni(current->GetVyvazeni() + d);
-        if (d == 0) {
-            return;
-        }
-        current = Syn(current, d);
-    }
+    Prvek* g = Syn(b, -d);
+    Rotuj(b, d);
+    Rotuj(c, -d);
+    const std::int32_t gd = g->GetVyvazeni();
+    b->SetVyvazeni(gd == -d ? d : 0);
+    c->SetVyvazeni(gd == d ? -d : 0);
+    g->SetVyvazeni(0);
 }
 
 std::unique_ptr<Prvek> AVL::Odeber(const void* key) {

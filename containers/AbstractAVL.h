@@ -19,13 +19,6 @@ public:
     // The address of this node's own key, stable for the node's life.
     virtual const void* GetKlic() const = 0;
 
-protected:
-    // The four bytes beside the balance that alignment would leave empty, for a node class whose
-    // key is a 32-bit number (the graph's vertices): kept here, the key lies on the cache line of
-    // the links and of the vtable pointer that Porovnej is called through, so a search through a
-    // large tree misses the cache once per level instead of twice. The tree never reads it.
-    std::int32_t CiselnyKlic = 0;
-
 private:
     std::int32_t Vyvazeni = 0;
 };
@@ -42,8 +35,9 @@ public:
     void Vloz(const void* key, std::unique_ptr<Prvek> node);
     // Vloz for a key greater than every key in the tree (a counter's next number): the node
     // becomes the right child of the rightmost node, which is posledni when the caller knows it
-    // or is found along the right links, and the tree is the one Vloz makes; the nodes on the way
-    // are not asked. A key that is not greater than the rightmost node's takes the way of Vloz.
+    // or is found along the right links, and the tree is the one Vloz makes. Only the rightmost
+    // node is asked (in an empty tree the node itself); a key that is not greater than the
+    // rightmost node's takes the way of Vloz.
     // \pre posledni is nullptr or the rightmost node.
     void VlozZaPosledni(const void* key, std::unique_ptr<Prvek> node, Prvek* posledni = nullptr);
     // Unlinks the node with key and hands it to the caller, or nullptr for an absent key.
@@ -56,18 +50,23 @@ protected:
     // The child on side d (-1 left, +1 right), nullptr for any other d.
     static Prvek* Syn(const Vrchol* node, std::int32_t d);
     static void PripojSyna(Vrchol* parent, Vrchol* child, std::int32_t d);
-    // The direction of key from node and the child on that side.
-    static std::pair<std::int32_t, Prvek*> Krok(const void* key, const Prvek* node);
     // Moves a one level down on side d and lifts its child from side -d into its place.
     // Never changes a balance: every caller sets the balances itself.
     void Rotuj(Prvek* a, std::int32_t d);
 
-    // Insertion: attach as leaf, rebalance once at the critical node, then raise balances.
-    // Returns the critical node (the deepest unbalanced ancestor), or nullptr. Sets refused
-    // when the key is already in the tree; nothing is attached then.
-    Prvek* VlozList(const void* key, Prvek* node, bool& refused);
-    Prvek* Vyvaz(const void* key, Prvek* c);
-    static void UpravVyvazeni(const void* key, Prvek* start);
+    // The way down to where a new key goes, remembered so that rebalancing never compares
+    // again: the new node's parent and the directions taken on the way, Smery[Delka - 1] at the
+    // parent, Smery[Delka - 1 - i] at its i-th ancestor. Rebalancing reads them from the critical
+    // node on (the deepest node on the way that was not balanced, or the root), found upward from
+    // the parent. An AVL tree of 2^31 nodes is less than 46 levels high.
+    static constexpr int NejvetsiVyska = 64;
+    struct Sestup {
+        Prvek* Otec = nullptr;             // nullptr: the tree is empty
+        std::int32_t Smery[NejvetsiVyska]; // only the first Delka are set
+        int Delka = 0;
+    };
+    // Attaches node where the way ends and rebalances once, at the critical node.
+    void Pripoj(const Sestup& cesta, Prvek* node);
 
     // Removal: unlink, then rebalance upward along the path of key.
     std::pair<Prvek*, Prvek*> VyjmiUzel(const void* key);
@@ -75,21 +74,5 @@ protected:
     void VyvazPoOdebrani(const void* key, Prvek* node);
 
 private:
-    // The directions of an inserted key on its way down: asked of each node, or, for the key
-    // VlozZaPosledni inserts, greater than every other, known without asking: right, and here at
-    // its new node Posledni.
-    struct Cesta {
-        const void* Klic;
-        const Prvek* Posledni;
-        std::int32_t Smer(const Prvek* uzel) const;
-    };
-    static std::pair<std::int32_t, Prvek*> Krok(const Cesta& cesta, const Prvek* node);
-    Prvek* Vyvaz(const Cesta& cesta, Prvek* c);
-    static void UpravVyvazeni(const Cesta& cesta, Prvek* start);
-    // The deepest node from start up that was not balanced before the insertion, or nullptr.
-    static Prvek* Kriticky(Prvek* start);
-    // After the new node was attached as a leaf: rebalancing and the count.
-    void DokonciVlozeni(const Cesta& cesta, Prvek* kriticky);
-
     void NahradSyna(Vrchol* otec, const Vrchol* stary, Vrchol* novy);
 };

@@ -14,7 +14,9 @@ public:
     const TabLS* GetSeznam() const { return &Seznam; }
 
 private:
-    TabLS Seznam;
+    // A derived class may place a field of its own in the room that the table's alignment leaves
+    // at its end: the graph's vertex keeps its number there, on the cache line of the links.
+    [[no_unique_address]] TabLS Seznam;
 };
 
 // One half of a connection: it lies in one vertex's table and refers, without owning, to the

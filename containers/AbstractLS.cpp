@@ -2,8 +2,6 @@
 
 #include "containers/AbstractLS.h"
 
-#include "containers/Predpriprav.h"
-
 LinSeznam::~LinSeznam() {
     while (OdeberPrvni() != nullptr) {
     }
@@ -21,9 +19,6 @@ std::unique_ptr<PrvekLS> LinSeznam::OdeberPrvni() {
     }
     std::unique_ptr<PrvekLS> hlava(Prvni);
     Prvni = hlava->GetDalsi();
-    // A list is often emptied head by head (its destruction): the next head is fetched while
-    // the caller deals with this one.
-    Predpriprav(Prvni);
     --Pocet;
     return hlava;
 }

@@ -1,4 +1,5 @@
-// The Dijkstra engine of THvezda: the start of a run, a step, the target search, the whole run.
+// The Dijkstra engine of THvezda: the start of a run, a step, the target search, the whole run,
+// and the reports of each to the observer of runs.
 
 #include "graph/Barvy.h"
 #include "graph/Cisla.h"
@@ -84,8 +85,7 @@ void THvezda::DijkstraStart(std::int32_t start) {
     });
     Vykresli(Barva::Zelena, Barva::Cervena, true);
     if (Vrcholy* s = NajdiVrchol(start)) {
-        Fronta->Vloz(s);
-        s->SetOhodnoceni(0.0);
+        Fronta->Vloz(s, 0.0);
         s->SetVeFronte(true);
         if (Kresli()) {
             s->Vykresli(Vystup_, Barva::Modra, Barva::Cervena, 2, true);
@@ -102,14 +102,10 @@ void THvezda::DijkstraStart(std::int32_t start) {
 // A final vertex is left alone: with non-negative weights no candidate could lower it anyway, and
 // with a negative weight this keeps every vertex from becoming final twice, so a run ends.
 //
-// In a large graph every half and every neighbour is a cache miss of its own. The list is walked
-// once ahead, fetching each neighbour's run state, so that those misses overlap with the walk's
-// own and the relaxing walk finds them at hand; the first halves of the list were fetched in the
-// step before and while the queue sifted (Dokonci).
+// The distance is given to w through the queue in the same call that queues w or sifts it up. The
+// first two halves of v's list were fetched ahead, in the step before and while the queue sifted
+// (Dokonci).
 void THvezda::Uvolni(Vrcholy& v, bool kresli) {
-    for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
-        e->GetCilVrchol()->PredpripravBeh();
-    }
     const long double od = v.GetOhodnoceni();
     for (Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
         Vrcholy* w = e->GetCilVrchol();
@@ -120,12 +116,11 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
         if (w->GetOhodnoceni() <= kandidat) {
             continue;
         }
-        w->SetOhodnoceni(static_cast<double>(kandidat));
         w->SetPredchudce(v.GetCislo());
         if (w->GetVeFronte()) {
-            Fronta->ProbublejNahoru(w->GetPozice());
+            Fronta->Sniz(w, static_cast<double>(kandidat));
         } else {
-            Fronta->Vloz(w);
+            Fronta->Vloz(w, static_cast<double>(kandidat));
             w->SetVeFronte(true);
         }
         if (kresli) {
@@ -265,4 +260,54 @@ void THvezda::DijkstraCely(std::int32_t start) {
     ZvyrazniPosledni(posledni, Barva::Zelena);
     ZrusFrontu();
     std::vector<char>().swap(TextyCest); // no step of this run follows
+}
+
+// Each step takes one vertex out of the queue. The start vertex is the first, so a start that
+// names no vertex takes no step and reaches nothing.
+bool THvezda::DijkstraDoCile(std::int32_t start, std::int32_t cil,
+                             const std::function<void()>& nedosazen) {
+    DijkstraStart(start);
+    bool dosazen = false;
+    while (!dosazen && !Fronta->JePrazdna()) {
+        dosazen = DijkstraKCili(cil);
+    }
+    if (!dosazen) {
+        nedosazen();
+    }
+    ZrusFrontu();
+    return dosazen;
+}
+
+// ---- The reports to the observer of a run, made only when one is attached ----
+
+namespace {
+bool Podrobne(const THvezda& graf) {
+    return graf.GetPocetVrcholu() <= PozorovatelBehu::PodrobneNejvyse;
+}
+} // namespace
+
+void THvezda::OznamStart(std::int32_t start) {
+    Pozorovatel->PoStartu(*this, NajdiVrchol(start), Podrobne(*this));
+}
+
+// A distance is set or lowered only by the step of the vertex that becomes its predecessor, so the
+// vertices this step changed are v's neighbours that now name v as their predecessor and are not
+// final yet. They are found along v's edges, which costs no more than the step itself.
+void THvezda::OznamKrok(const Vrcholy& v, std::int32_t hledany, bool cil) {
+    KrokBehu krok;
+    krok.Konecny = &v;
+    krok.Cil = cil;
+    krok.Hledany = hledany;
+    krok.Podrobne = Podrobne(*this);
+    if (krok.Podrobne) {
+        for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
+            const Vrcholy* w = e->GetCilVrchol();
+            if (!w->GetKonecny() && w->GetPredchudce() == v.GetCislo() &&
+                std::find(krok.Zmenene.begin(), krok.Zmenene.end(), w) == krok.Zmenene.end()) {
+                krok.Zmenene.push_back(w);
+            }
+        }
+        krok.Fronta = Fronta->PoradiVypisu();
+    }
+    Pozorovatel->PoKroku(*this, krok);
 }

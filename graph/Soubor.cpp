@@ -8,6 +8,7 @@
 #include "graph/Cisla.h"
 #include "graph/Cp1250.h"
 #include "graph/DesetinneCislo.h"
+#include "graph/PoradiSouboru.h"
 #include "graph/THvezda.h"
 
 #include <algorithm>
@@ -295,9 +296,9 @@ struct RadekHrany {
 };
 
 // Reads the edge lines and connects their ends. The lines are read a block at a time and each
-// block connected in one go, for the reason the writer gathers its halves (Blok): the vertices
-// to connect lie all over memory. A line read whole is connected even when a later line of its
-// block fails.
+// block connected in one go, for the reason the writer gathers its halves (PolovinyVPoradi): the
+// vertices to connect lie all over memory. A line read whole is connected even when a later line of
+// its block fails.
 void NactiHrany(Ctenar& ctenar, THvezda& graf, const std::vector<Vrcholy*>& vrcholy,
                 std::int32_t pocet) {
     constexpr std::size_t Radku = 4096;
@@ -440,137 +441,14 @@ void Hrana(Text& text, std::int32_t a, std::int32_t b, double w) {
     text.Pridej({radek, static_cast<std::size_t>(p - radek)});
 }
 
-// One half as the writer needs it: the graph number of its other end and its weight.
-struct Polovina {
-    std::int32_t cil;
-    double vaha;
-};
-
-// The halves of a run of vertices, gathered before any of their lines is written. In a large
-// graph the halves and their targets lie all over memory, and a walk along one list waits for each
-// half, and for each target's number, in turn. So sixteen lists are walked at once, one half of
-// each in turn, each next half and each target fetched ahead as soon as its address is known, and
-// the targets' numbers are read only once all the halves are in: the misses overlap.
-class Blok {
-public:
-    static constexpr std::size_t Vrcholu = 4096;
-
-    // Gathers the halves of the vertices from od up to po.
-    void Sber(const std::vector<const Vrcholy*>& vrcholy, std::size_t od, std::size_t po) {
-        Zacatky.clear();
-        std::size_t celkem = 0;
-        for (std::size_t i = od; i < po; ++i) {
-            Zacatky.push_back(celkem);
-            celkem += static_cast<std::size_t>(vrcholy[i]->GetSeznam()->GetPocet());
-        }
-        Zacatky.push_back(celkem);
-        Konce.assign(Zacatky.begin() + 1, Zacatky.end());
-        Cile.resize(celkem);
-        Vsechny.resize(celkem);
-
-        // A walk along one list, writing into that vertex's part of the arrays. Every half is
-        // counted in its list's Pocet, so no walk runs past its part.
-        struct Prochazka {
-            const Hrany* h;
-            std::size_t vrchol; // counted from od
-            std::size_t kam;
-        };
-        std::size_t dalsi = od;
-        const auto zacni = [&](Prochazka& p) {
-            for (; dalsi < po; ++dalsi) {
-                const std::size_t i = dalsi - od;
-                p = {vrcholy[dalsi]->PrvniHrana(), i, Zacatky[i]};
-                if (p.h != nullptr && p.kam < Zacatky[i + 1]) {
-                    Predpriprav(p.h);
-                    ++dalsi;
-                    return true;
-                }
-                Konce[i] = Zacatky[i];
-            }
-            return false;
-        };
-        constexpr std::size_t Soubezne = 16;
-        Prochazka prochazky[Soubezne];
-        std::size_t zive = 0;
-        while (zive < Soubezne && zacni(prochazky[zive])) {
-            ++zive;
-        }
-        while (zive > 0) {
-            for (std::size_t k = 0; k < zive;) {
-                Prochazka& p = prochazky[k];
-                const Vrcholy* cil = p.h->GetCilVrchol();
-                cil->PredpripravSeznam(); // the number lies on the same line
-                Cile[p.kam] = cil;
-                Vsechny[p.kam].vaha = p.h->GetOhodnoceni();
-                ++p.kam;
-                p.h = p.h->GetDalsiHrana();
-                if (p.h != nullptr && p.kam < Zacatky[p.vrchol + 1]) {
-                    Predpriprav(p.h);
-                    ++k;
-                    continue;
-                }
-                Konce[p.vrchol] = p.kam;
-                if (!zacni(p)) {
-                    p = prochazky[--zive]; // this slot goes on with the last walk
-                }
-            }
-        }
-        for (std::size_t i = 0; i + 1 < Zacatky.size(); ++i) {
-            for (std::size_t k = Zacatky[i]; k < Konce[i]; ++k) {
-                Vsechny[k].cil = Cile[k]->GetCislo();
-            }
-        }
-    }
-
-    // The halves of the i-th vertex gathered, in the order of its list.
-    std::span<const Polovina> Poloviny(std::size_t i) const {
-        return {Vsechny.data() + Zacatky[i], Vsechny.data() + Konce[i]};
-    }
-
-private:
-    std::vector<Polovina> Vsechny;
-    std::vector<const Vrcholy*> Cile;
-    std::vector<std::size_t> Zacatky; // where each vertex's halves begin, and one past the last
-    std::vector<std::size_t> Konce;   // where each vertex's halves end
-};
-
-// The vertices in the file's order with the renumbering: file numbers 0 to V - 1 in ascending
-// order of the graph's own numbers. Without gaps in the graph's numbers the two are the same, and
-// no table is needed.
-class Poradi {
-public:
-    explicit Poradi(const THvezda& graf) : BezMezer(graf.GetCitac() == graf.GetPocetVrcholu()) {
-        if (!BezMezer) {
-            CisloVSouboru.assign(static_cast<std::size_t>(graf.GetCitac()), -1);
-        }
-        graf.ProKazdyVrchol([this](const Vrcholy& v) {
-            if (!BezMezer) {
-                CisloVSouboru[static_cast<std::size_t>(v.GetCislo())] =
-                    static_cast<std::int32_t>(PodleSouboru.size());
-            }
-            PodleSouboru.push_back(&v);
-            Polovin += v.GetSeznam()->GetPocet();
-        });
-    }
-
-    // The file number of the vertex with graph number n.
-    std::int32_t VSouboru(std::int32_t n) const {
-        return BezMezer ? n : CisloVSouboru[static_cast<std::size_t>(n)];
-    }
-
-    const bool BezMezer;
-    std::vector<const Vrcholy*> PodleSouboru; // the vertices by file number
-    std::vector<std::int32_t> CisloVSouboru;  // by graph number; -1 for a number without vertex
-    std::int32_t Polovin = 0;                 // H, the length of all lists together
-};
-
 // The edge lines of the vertex with graph number n and file number a, from its halves in the
 // order of its list: one per edge whose other end has a greater number, and one per loop, from
 // the first of its two halves.
-void HranyVrcholu(Text& text, std::int32_t n, std::int32_t a, std::span<const Polovina> poloviny,
-                  const Poradi& poradi) {
+void HranyVrcholu(Text& text, std::int32_t n, std::int32_t a,
+                  std::span<const PolovinyVPoradi::Polovina> poloviny,
+                  const PoradiSouboru& poradi) {
     bool druhaPolovinaSmycky = false;
-    for (const Polovina& h : poloviny) {
+    for (const PolovinyVPoradi::Polovina& h : poloviny) {
         if (h.cil == n) {
             druhaPolovinaSmycky = !druhaPolovinaSmycky;
         }
@@ -599,16 +477,12 @@ void ZapisVrcholy(Text& text, const std::vector<const Vrcholy*>& vrcholy) {
 }
 
 // The edge lines, grouped by vertex in the file's order.
-void ZapisHrany(Text& text, const Poradi& poradi) {
-    const std::size_t pocet = poradi.PodleSouboru.size();
-    Blok blok;
-    for (std::size_t od = 0; od < pocet; od += Blok::Vrcholu) {
-        const std::size_t po = std::min(pocet, od + Blok::Vrcholu);
-        blok.Sber(poradi.PodleSouboru, od, po);
-        for (std::size_t a = od; a < po; ++a) {
-            HranyVrcholu(text, poradi.PodleSouboru[a]->GetCislo(), static_cast<std::int32_t>(a),
-                         blok.Poloviny(a - od), poradi);
-        }
+void ZapisHrany(Text& text, const PoradiSouboru& poradi) {
+    const std::vector<const Vrcholy*>& vrcholy = poradi.GetVrcholy();
+    PolovinyVPoradi poloviny(vrcholy);
+    for (std::size_t a = 0; a < vrcholy.size(); ++a) {
+        HranyVrcholu(text, vrcholy[a]->GetCislo(), static_cast<std::int32_t>(a), poloviny.Dalsiho(),
+                     poradi);
     }
 }
 
@@ -635,10 +509,10 @@ bool PametDostupna(std::uint64_t bajtu) {
 }
 
 void UlozText(const THvezda& graf, const std::function<void(std::string_view)>& zapis) {
-    const Poradi poradi(graf);
+    const PoradiSouboru poradi(graf);
     Text text(zapis);
-    DveCisla(text, static_cast<std::int32_t>(poradi.PodleSouboru.size()), poradi.Polovin);
-    ZapisVrcholy(text, poradi.PodleSouboru);
+    DveCisla(text, static_cast<std::int32_t>(poradi.GetVrcholy().size()), poradi.GetPolovin());
+    ZapisVrcholy(text, poradi.GetVrcholy());
     ZapisHrany(text, poradi);
     text.Predej();
 }

@@ -166,19 +166,3 @@ void THvezda::ZneplatniVrchol(std::int32_t n) {
 void THvezda::AktivujVrchol(std::int32_t n) {
     NastavVrchol(n, true);
 }
-
-// Each step takes one vertex out of the queue. The start vertex is the first, so a start that
-// names no vertex takes no step and reaches nothing.
-bool THvezda::DijkstraDoCile(std::int32_t start, std::int32_t cil,
-                             const std::function<void()>& nedosazen) {
-    DijkstraStart(start);
-    bool dosazen = false;
-    while (!dosazen && !Fronta->JePrazdna()) {
-        dosazen = DijkstraKCili(cil);
-    }
-    if (!dosazen) {
-        nedosazen();
-    }
-    ZrusFrontu();
-    return dosazen;
-}

@@ -21,7 +21,10 @@
 // The graph: a dynamic star of vertices (Vrcholy) and edges (pairs of Hrany) that numbers its
 // vertices, invalidates and activates edges and vertices, draws itself, runs Dijkstra's
 // algorithm and reads and writes its text file. It draws and writes through the window's
-// Vystup, which must outlive it, and owns the queue of the run in progress.
+// Vystup, which must outlive it, and owns the queue of the run in progress. Its operations are
+// defined a job a file: numbering and editing in THvezda.cpp, the engine (and its reports to the
+// observer) in Dijkstra.cpp, the drawing in Kresleni.cpp, the text file in Soubor.cpp, and the
+// edits that the history of edits takes back exactly in UpravyGrafu.cpp.
 //
 // The graph is edited only between runs: adding, removing, connecting or disconnecting, by the
 // graph's own operations or by the star's, first discards the run in progress, whose queue points
@@ -95,7 +98,9 @@ public:
     // other end in each of the two lists. Nothing when no edge joins them.
     void ZneplatniHranu(std::int32_t a, std::int32_t b);
     void AktivujHranu(std::int32_t a, std::int32_t b);
-    // Invalidate or activate vertex n and, through ZneplatniHranu/AktivujHranu, its edges.
+    // Invalidate or activate vertex n and its edges: for each half of n's list, what
+    // ZneplatniHranu/AktivujHranu of n and the half's other end does (the newest edge to each
+    // neighbour), with one walk of each list instead of their searches.
     void ZneplatniVrchol(std::int32_t n);
     void AktivujVrchol(std::int32_t n);
 
@@ -246,7 +251,7 @@ private:
     std::vector<Vrcholy*> PodleCisla;
     std::uint64_t ZmenyVIndexu = 0;
 
-    // The engine's reports to the observer (graph/PozorovatelBehu.cpp); called only with one.
+    // The engine's reports to the observer (graph/Dijkstra.cpp); called only with one.
     // hledany is the target of DijkstraKCili's step, -1 for DijkstraKrok's.
     void OznamStart(std::int32_t start);
     void OznamKrok(const Vrcholy& v, std::int32_t hledany, bool cil);

@@ -11,10 +11,10 @@ Vrcholy::Vrcholy(std::int32_t x, std::int32_t y, std::string nazev)
 
 std::int32_t Vrcholy::Porovnej(const void* key) const {
     const std::int32_t cislo = *static_cast<const std::int32_t*>(key);
-    if (cislo == CiselnyKlic) {
+    if (cislo == Cislo) {
         return 0;
     }
-    return CiselnyKlic < cislo ? 1 : -1;
+    return Cislo < cislo ? 1 : -1;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "graph/THvezda.h"
 #include "support/Invarianty.h"
 #include "support/NazevPripadu.h"
+#include "support/SelhaniAlokace.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 
@@ -166,6 +167,42 @@ TEST_F(ZapisGrafu, RenumbersTheVerticesWithoutGaps) {
     EXPECT_EQ(nacteny->NajdiVrchol(2)->GetNazev(), "V5");
     EXPECT_EQ(Poloviny(*nacteny, 2), (std::vector<Polovina>{{1, 2.0, true}, {0, 3.0, true}}));
     EXPECT_EQ(PridejVrcholy(*nacteny, 1), 3);
+}
+
+// Vertices put in through the star keep the numbers they bring, up to 100,000,000: the file
+// renumbers them 0 to V - 1 all the same, so it is the file of the same graph numbered without
+// gaps, and what saving needs follows the vertices, not the span of their numbers (a table by
+// graph number would take 400 MB here).
+TEST_F(ZapisGrafu, SpreadNumbersGiveTheFileOfTheCompactGraphWithoutATableOfTheirSpan) {
+    const std::vector<std::int32_t> cisla = {0, 7, 1000, 65536, 3000000, 99999999, 100000000};
+    const std::vector<PopisHrany> hrany = {{0, 6, 1.5},  {6, 1, 2.0}, {3, 3, 4.0},
+                                           {2, 5, -1.0}, {4, 0, 8.0}, {6, 5, 0.25}};
+    THvezda rozptyleny(okno.vystup);
+    Hvezda& hvezda = rozptyleny;
+    for (std::size_t i = 0; i < cisla.size(); ++i) {
+        auto v =
+            std::make_unique<Vrcholy>(static_cast<std::int32_t>(i), 5, "V" + std::to_string(i));
+        v->SetCislo(cisla[i]);
+        const void* klic = v->GetKlic();
+        hvezda.VlozVrchol(klic, std::move(v));
+    }
+    PridejVrcholy(graf, static_cast<std::int32_t>(cisla.size()));
+    for (const PopisHrany& h : hrany) {
+        PridejHranu(rozptyleny, cisla[static_cast<std::size_t>(h.a)],
+                    cisla[static_cast<std::size_t>(h.b)], h.ohodnoceni);
+        PridejHranu(graf, h.a, h.b, h.ohodnoceni);
+    }
+    ASSERT_EQ(rozptyleny.GetCitac(), 100'000'001);
+    for (std::int32_t i = 0; i < graf.GetCitac(); ++i) {
+        graf.NajdiVrchol(i)->SetSouradnice(i, 5);
+    }
+
+    std::string text;
+    {
+        SelhaniAlokace selhani(std::size_t{16} << 20);
+        text = TextGrafu(rozptyleny);
+    }
+    EXPECT_EQ(text, TextGrafu(graf));
 }
 
 TEST_F(ZapisGrafu, SavingTwiceGivesTheSameBytes) {
