@@ -321,6 +321,23 @@ TEST(PracovniList, ALongNameIsCutInTheHeadings) {
     }
 }
 
+// The key's heading marks a vertex the run reaches although it is invalidated, as the table
+// window and the clipboard do.
+TEST(PracovniList, AReachedInvalidatedVertexHasAMarkedHeading) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    PostavKruh(graf, 5);
+    graf.ZneplatniVrchol(2);
+    graf.AktivujHranu(1, 2);
+    const RozvrhListu r = RozvrhPracovnihoListu(graf, 0, ",", QApplication::font());
+    ASSERT_EQ(r.Hlavicky.size(), 7u);
+    EXPECT_EQ(r.Hlavicky[3].front(), "2");
+    EXPECT_EQ(r.Hlavicky[3].back(), "(zneplatněný)");
+    for (const std::size_t s : {1, 2, 4, 5}) {
+        EXPECT_FALSE(r.Hlavicky[s].contains("(zneplatněný)")) << s;
+    }
+}
+
 // The worksheet for 6, 13 and 20 vertices: cells to write in by hand, on landscape pages, every
 // vertex column and every row of steps on exactly one page of each part, the step column and the
 // heading on every page, the graph beside or above the table on the first page, and nothing
