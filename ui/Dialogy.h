@@ -3,6 +3,8 @@
 #include "ui/FormatyExportu.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
 
 class QFileDialog;
@@ -85,6 +87,21 @@ public:
     // The save dialog of an export: the chosen full path, or nothing when cancelled (and always
     // nothing where no dialog is offered).
     virtual std::optional<QString> UlozExport(DruhExportu /*druh*/) { return std::nullopt; }
+    // The dialog that renames vertex cislo, opened with its name: the name as typed when
+    // confirmed, nothing when cancelled (and always nothing where no dialog is offered).
+    virtual std::optional<QString> NovyNazev(std::int32_t /*cislo*/, const QString& /*nazev*/) {
+        return std::nullopt;
+    }
+    // The dialog that changes the weight of the edge between a and b, opened with the weight's
+    // number text: the text as typed when confirmed, nothing when cancelled (and always nothing
+    // where no dialog is offered).
+    virtual std::optional<QString> NovaVaha(std::int32_t /*a*/, std::int32_t /*b*/,
+                                            const QString& /*vaha*/) {
+        return std::nullopt;
+    }
+    // The graph files opened or saved lately, newest first: the file dialogs offer their folders
+    // in their history.
+    virtual void NastavNedavne(const QStringList& /*soubory*/) {}
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -103,9 +120,15 @@ public:
     std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& predvyplneni) override;
     std::optional<TextyDialogu> NovaHrana(const Predvyplneni& predvyplneni) override;
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<QString> NovyNazev(std::int32_t cislo, const QString& nazev) override;
+    std::optional<QString> NovaVaha(std::int32_t a, std::int32_t b, const QString& vaha) override;
+    void NastavNedavne(const QStringList& soubory) override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
+    // The input dialog of a rename or a reweigh: the text as typed, or nothing when cancelled.
+    std::optional<QString> Vstup(const QString& titulek, const QString& popisek,
+                                 const QString& text);
 
     QWidget* Okno = nullptr;
     TNova_Hrana* Nova_Hrana = nullptr;
@@ -117,4 +140,7 @@ private:
     // The export dialogs, made on first use, and the file last chosen in each.
     QFileDialog* Exporty[3] = {};
     QString PosledniExporty[3];
+    // The folders of the files opened or saved lately, newest first: the graph file dialogs'
+    // history.
+    QStringList Slozky;
 };

@@ -25,7 +25,24 @@ void PrikazyPlochy::Pridej(QAction* akce, std::function<bool()> lze) {
     Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, akce, std::move(lze)});
 }
 
+void PrikazyPlochy::PridejJen(std::function<bool()> nabidnout, QAction* akce,
+                              std::function<bool()> lze) {
+    Prikazy.push_back(
+        {Zasah::Druh::Nic, QString(), {}, akce, std::move(lze), std::move(nabidnout)});
+}
+
+void PrikazyPlochy::PridejOddelovac() {
+    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}});
+}
+
+void PrikazyPlochy::PredNabidkou(std::function<void()> obnov) {
+    Obnovy.push_back(std::move(obnov));
+}
+
 std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) const {
+    for (const auto& obnov : Obnovy) {
+        obnov();
+    }
     auto nabidka = std::make_unique<QMenu>(&rodic);
     const Zasah zasah =
         Okno.UpravujeMys() ? NaMiste(*Okno.GetGraf(), misto.x(), misto.y()) : Zasah{};
@@ -41,16 +58,24 @@ std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) cons
             }
         }
     }
-    if (!nabidka->isEmpty()) {
-        nabidka->addSeparator();
-    }
+    // A separator is added only once an entry follows it.
+    bool oddelit = true;
     for (const Prikaz& p : Prikazy) {
-        if (p.Nad == Zasah::Druh::Nic) {
-            if (p.Lze) {
-                p.Akce->setEnabled(p.Lze());
-            }
-            nabidka->addAction(p.Akce);
+        if (p.Nad != Zasah::Druh::Nic || (p.Nabidnout && !p.Nabidnout())) {
+            continue;
         }
+        if (p.Akce == nullptr) {
+            oddelit = true;
+            continue;
+        }
+        if (oddelit && !nabidka->isEmpty()) {
+            nabidka->addSeparator();
+        }
+        oddelit = false;
+        if (p.Lze) {
+            p.Akce->setEnabled(p.Lze());
+        }
+        nabidka->addAction(p.Akce);
     }
     return nabidka;
 }

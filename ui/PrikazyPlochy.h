@@ -28,6 +28,13 @@ public:
     // An entry for the whole graph: a command of the window's own, with its shortcut, offered as
     // it is; where lze is given, enabled only while it gives true.
     void Pridej(QAction* akce, std::function<bool()> lze = {});
+    // The same, offered only while nabidnout gives true.
+    void PridejJen(std::function<bool()> nabidnout, QAction* akce, std::function<bool()> lze = {});
+    // A separator between entries for the whole graph; none stands first, last or twice.
+    void PridejOddelovac();
+    // Runs obnov each time before a menu is built: a command brings the texts and entries of its
+    // actions up to date.
+    void PredNabidkou(std::function<void()> obnov);
 
     // The menu for a click at misto (surface coordinates), owned by the caller, a child of rodic,
     // whose entries run within rodic's life; empty when there is nothing to offer.
@@ -38,10 +45,12 @@ private:
         Zasah::Druh Nad; // Nic for the whole graph
         QString Text;    // of an entry for what lies under the pointer; empty: a separator
         std::function<void(const Zasah&)> Proved = {};
-        QAction* Akce = nullptr; // an entry for the whole graph
+        QAction* Akce = nullptr; // an entry for the whole graph; none there: a separator
         std::function<bool()> Lze = {};
+        std::function<bool()> Nabidnout = {};
     };
 
     CilMysi& Okno;
     std::vector<Prikaz> Prikazy;
+    std::vector<std::function<void()>> Obnovy;
 };
