@@ -124,7 +124,7 @@ void ObnovaGrafu::Zapis() {
     }
 }
 
-std::vector<ObnovaGrafu::Opustena> ObnovaGrafu::Opustene() const {
+std::vector<ObnovaGrafu::Opustena> ObnovaGrafu::Opustene() {
     std::vector<Opustena> kopie;
     QSet<QString> relace;
     for (const QString& jmeno : QDir(Slozka).entryList({Predpona + u'*'}, QDir::Files)) {

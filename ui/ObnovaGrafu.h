@@ -57,7 +57,7 @@ public:
 
     // The copies of sessions no longer running, the newest first; also clears lock files and
     // paths left without a copy.
-    std::vector<Opustena> Opustene() const;
+    std::vector<Opustena> Opustene();
     // Removes a left copy (restored, or declined).
     static void Odstran(const Opustena& kopie);
     // The question that offers it: "Obnovit neuložený graf z …?", the file it belonged to and when

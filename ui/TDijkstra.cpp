@@ -566,10 +566,16 @@ void TDijkstra::Btn_NCKClick() {
 
 void TDijkstra::NovyGraf() {
     ZahodBeh();
-    Presun_.reset();
     Historie_.reset();
     Graf.reset(); // the old graph goes before the new one is made
-    Graf = std::make_unique<THvezda>(Vystup_);
+    NastavGraf(std::make_unique<THvezda>(Vystup_));
+}
+
+void TDijkstra::NastavGraf(std::unique_ptr<THvezda> graf) {
+    ZahodBeh();
+    Presun_.reset();
+    Historie_.reset();
+    Graf = std::move(graf);
     Prubeh_->Sleduj(*Graf);
     Historie_ = std::make_unique<HistorieUprav>(*Graf);
     Ulozeno();

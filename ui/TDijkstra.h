@@ -254,6 +254,9 @@ private:
     // Discards the run and the graph and makes an empty graph, with a new history and nothing
     // unsaved.
     void NovyGraf();
+    // The one way a graph becomes the window's: made on Vystup_, it replaces the graph (the run
+    // discarded) with a new history and nothing unsaved. For a graph made elsewhere (an import).
+    void NastavGraf(std::unique_ptr<THvezda> graf);
     // "Načti" once it has its path: the load, and the states of a loaded graph or a failed load.
     void NactiSoubor(const QString& cesta);
     // The graph of the file soubor loaded as a new graph whose file is cesta, with its states;

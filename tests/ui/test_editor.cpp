@@ -12,7 +12,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
@@ -405,7 +408,71 @@ TEST_F(Editor, ReweighReadsTheWeightAsTheEdgeDialogDoesAndKeepsTheEdgesPlaces) {
     EXPECT_EQ(Polozka(QStringLiteral("Zpět"))->text(), QStringLiteral("Zpět: Změň váhu hrany 1–2"));
 }
 
+// The real rename and reweigh dialogs: opened with the text as it is, every text shown as plain
+// text, the text typed given back as it was typed, nothing when cancelled.
+TEST(SkutecneDialogyUprav, OpenWithTheTextAsItIsAndGiveBackWhatWasTyped) {
+    Pojistka pojistka;
+    QWidget okno;
+    okno.show();
+    QtDialogy dialogy;
+    dialogy.Pripoj(&okno, nullptr, nullptr);
+    struct Videno {
+        QString titulek, popisek, text;
+        bool prosty = false;
+    } videno;
+    const auto odpovez = [&videno](const char* text) {
+        PriDialogu<QInputDialog>([&videno, text](QInputDialog* dialog) {
+            videno = {dialog->windowTitle(), dialog->labelText(), dialog->textValue(), true};
+            for (const QLabel* popisek : dialog->findChildren<QLabel*>()) {
+                videno.prosty = videno.prosty && popisek->textFormat() == Qt::PlainText;
+            }
+            if (text == nullptr) {
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(QString::fromUtf8(text));
+            dialog->accept();
+        });
+    };
+    odpovez("<b>Brno</b> ");
+    EXPECT_EQ(dialogy.NovyNazev(3, QStringLiteral("<i>C</i>")), QStringLiteral("<b>Brno</b> "));
+    EXPECT_EQ(videno.titulek, QStringLiteral("Přejmenovat vrchol"));
+    EXPECT_EQ(videno.popisek, QStringLiteral("Nový název vrcholu 3:"));
+    EXPECT_EQ(videno.text, QStringLiteral("<i>C</i>"));
+    EXPECT_TRUE(videno.prosty);
+
+    odpovez(nullptr);
+    EXPECT_EQ(dialogy.NovaVaha(0, 1, QStringLiteral("2")), std::nullopt);
+    EXPECT_EQ(videno.titulek, QStringLiteral("Změnit váhu hrany"));
+    EXPECT_EQ(videno.popisek, QStringLiteral("Nová váha hrany 0–1:"));
+    EXPECT_EQ(videno.text, QStringLiteral("2"));
+}
+
 // ---- Recent files
+
+// The graph file dialogs offer the folders of the recent files in their history, newest first.
+TEST(SkutecneDialogyUprav, FileDialogsHaveTheRecentFilesFoldersInTheirHistory) {
+    Pojistka pojistka;
+    QTemporaryDir adresar;
+    QDir(adresar.path()).mkpath(QStringLiteral("a"));
+    QDir(adresar.path()).mkpath(QStringLiteral("b"));
+    const QString a = adresar.filePath(QStringLiteral("a"));
+    const QString b = adresar.filePath(QStringLiteral("b"));
+    QWidget okno;
+    okno.show();
+    QtDialogy dialogy;
+    dialogy.Pripoj(&okno, nullptr, nullptr);
+    dialogy.NastavNedavne({a + "/x.txt", b + "/y.txt", a + "/z.txt"});
+    for (const bool otevrit : {true, false}) {
+        QStringList historie;
+        PriDialogu<QFileDialog>([&historie](QFileDialog* dialog) {
+            historie = dialog->history();
+            dialog->reject();
+        });
+        EXPECT_EQ(otevrit ? dialogy.Otevri() : dialogy.Uloz(), std::nullopt);
+        EXPECT_EQ(historie.mid(0, 2), QStringList({a, b}));
+    }
+}
 
 // The paths of the entries of "Nedávné soubory", without their numbers; empty when it is not
 // offered.
