@@ -9,6 +9,7 @@
 #include "graph/Soubor.h"
 #include "graph/THvezda.h"
 #include "support/Invarianty.h"
+#include "support/StavGrafu.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 
@@ -24,38 +25,8 @@
 
 namespace {
 
-// Everything a step must restore. The file text, and beside it what the file does not hold or
-// renumbers: each vertex under its own number with its flag, and its list in order, each half
-// with its target's number, its flag and its weight to the bit.
-struct Stav {
-    std::int32_t citac = 0;
-    std::string soubor;
-    std::string seznamy;
-
-    bool operator==(const Stav&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Stav& s) {
-    return out << "Citac " << s.citac << "\n" << s.soubor << s.seznamy;
-}
-
-Stav StavGrafu(const THvezda& graf) {
-    std::ostringstream seznamy;
-    seznamy << std::hexfloat;
-    graf.ProKazdyVrchol([&seznamy](const Vrcholy& v) {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        v.GetSouradnice(x, y);
-        seznamy << v.GetCislo() << (v.GetAktivni() ? '+' : '-') << " (" << x << ", " << y << ") ["
-                << v.GetNazev() << "]:";
-        for (const Hrany* h = v.PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
-            seznamy << ' ' << h->GetCilVrchol()->GetCislo() << (h->GetAktivni() ? '+' : '-')
-                    << h->GetOhodnoceni();
-        }
-        seznamy << '\n';
-    });
-    return {graf.GetCitac(), TextGrafu(graf), seznamy.str()};
-}
+// Everything a step must restore (support/StavGrafu.h).
+using Stav = StavHvezdy;
 
 // The graph's own invariants: the tree, the pairing of halves, the index by number.
 void Zkontroluj(const THvezda& graf) {

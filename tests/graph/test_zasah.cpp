@@ -154,40 +154,30 @@ namespace {
 //   0 (100, 100) - 1 (300, 100) of weight 25, written on the box (190, 93) .. (201, 105);
 //   2 (150, 400) - 3 (250, 400) of weight 1 and 4 (200, 350) - 5 (200, 450) of weight 7, both
 //   written from (190, 393), the later drawn (4-5) over the other; 6 (450, 450) with a self-loop.
-class NaVazeTest : public ::testing::TestWithParam<Bod> {
-protected:
-    static void SetUpTestSuite() {
-        okno = std::make_unique<ZaznamOkna>();
-        graf = std::make_unique<THvezda>(okno->vystup);
-        for (const auto& [x, y] : {std::pair{100, 100},
-                                   {300, 100},
-                                   {150, 400},
-                                   {250, 400},
-                                   {200, 350},
-                                   {200, 450},
-                                   {450, 450}}) {
-            Pridej(*graf, x, y);
-        }
-        PridejHranu(*graf, 0, 1, 25);
-        PridejHranu(*graf, 2, 3, 1);
-        PridejHranu(*graf, 4, 5, 7);
-        PridejHranu(*graf, 6, 6, 3);
+void PostavVahy(THvezda& graf) {
+    for (const auto& [x, y] : {std::pair{100, 100},
+                               {300, 100},
+                               {150, 400},
+                               {250, 400},
+                               {200, 350},
+                               {200, 450},
+                               {450, 450}}) {
+        Pridej(graf, x, y);
     }
-    static void TearDownTestSuite() {
-        graf.reset();
-        okno.reset();
-    }
+    PridejHranu(graf, 0, 1, 25);
+    PridejHranu(graf, 2, 3, 1);
+    PridejHranu(graf, 4, 5, 7);
+    PridejHranu(graf, 6, 6, 3);
+}
 
-    static std::unique_ptr<ZaznamOkna> okno;
-    static std::unique_ptr<THvezda> graf;
-};
-
-std::unique_ptr<ZaznamOkna> NaVazeTest::okno;
-std::unique_ptr<THvezda> NaVazeTest::graf;
+class NaVazeTest : public ::testing::TestWithParam<Bod> {};
 
 TEST_P(NaVazeTest, FindsTheEdgeWhoseWeightIsWrittenThere) {
     const Bod& b = GetParam();
-    EXPECT_EQ(NaVaze(*graf, b.x, b.y), b.zasah);
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    PostavVahy(graf);
+    EXPECT_EQ(NaVaze(graf, b.x, b.y), b.zasah);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include "graph/Historie.h"
 #include "graph/Soubor.h"
+#include "support/StavGrafu.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 #include "ui/NedavneSoubory.h"
@@ -22,7 +23,6 @@
 #include <QUuid>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -56,13 +56,10 @@ private:
     }
 };
 
-// Everything an edit may change that the window shows or saves: the file text, and beside it
-// what the file does not hold or renumbers (Citac, each vertex under its number with its flag and
-// place, its list in order with each half's flag and weight to the bit), the pane and the picture.
+// Everything an edit may change that the window shows or saves: the graph as an edit taken back
+// must restore it, the pane and the picture.
 struct Stav {
-    std::int32_t citac = 0;
-    std::string soubor;
-    std::string seznamy;
+    StavHvezdy graf;
     QString memo1;
     QImage obraz;
 
@@ -70,26 +67,11 @@ struct Stav {
 };
 
 void PrintTo(const Stav& s, std::ostream* out) {
-    *out << "Citac " << s.citac << "\n" << s.soubor << s.seznamy << s.memo1.toStdString();
+    *out << s.graf << s.memo1.toStdString();
 }
 
 Stav StavOkna(const TDijkstra& okno) {
-    const THvezda& graf = *okno.GetGraf();
-    std::ostringstream seznamy;
-    seznamy << std::hexfloat;
-    graf.ProKazdyVrchol([&seznamy](const Vrcholy& v) {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        v.GetSouradnice(x, y);
-        seznamy << v.GetCislo() << (v.GetAktivni() ? '+' : '-') << " (" << x << ", " << y << "):";
-        for (const Hrany* h = v.PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
-            seznamy << ' ' << h->GetCilVrchol()->GetCislo() << (h->GetAktivni() ? '+' : '-')
-                    << h->GetOhodnoceni();
-        }
-        seznamy << '\n';
-    });
-    return {graf.GetCitac(), TextGrafu(graf), seznamy.str(), okno.Memo1->toPlainText(),
-            okno.Plocha->GetObraz()};
+    return {StavGrafu(*okno.GetGraf()), okno.Memo1->toPlainText(), okno.Plocha->GetObraz()};
 }
 
 QStringList Radky(const Panel* panel) {
