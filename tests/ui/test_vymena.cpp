@@ -203,7 +203,8 @@ TEST_F(Vymena, ExportedGraphImportsBackToTheSameGraphWithoutAPath) {
     }
 }
 
-// During a step run too: the run ends as with "Nový", its queue's pane emptied.
+// During a step run too: the run ends as with "Nový", its queue's pane emptied, and the step
+// table follows the new graph.
 TEST_F(Vymena, ImportNotesAreShownOnceInOneNotice) {
     Nacti(Zapis("tri.txt", TriVrcholy));
     Klikni(okno.Btn_D_PC);
@@ -221,6 +222,8 @@ TEST_F(Vymena, ImportNotesAreShownOnceInOneNotice) {
     EXPECT_TRUE(okno.Memo2->toPlainText().isEmpty());
     EXPECT_FALSE(okno.Btn_D_Dalsi->isEnabled());
     EXPECT_TRUE(okno.Btn_D_PC->isEnabled());
+    Klikni(okno.Btn_D_CA); // the step table records the new graph's runs
+    EXPECT_EQ(okno.GetZaznam().GetRadky().size(), 4u);
 }
 
 struct SpatnyImport {
