@@ -29,7 +29,7 @@ std::vector<const Predek*> L_Halda::PoradiOdebirani() const {
         poradi.push_back(kopie[0]);
         --pocet;
         kopie[0] = kopie[static_cast<std::size_t>(pocet)];
-        ProsejDolu(kopie.data(), pocet, Virtualne{*this, nullptr});
+        ProsejDolu(kopie.data(), pocet, Virtualne<false>{*this});
     }
     return poradi;
 }

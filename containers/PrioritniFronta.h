@@ -4,6 +4,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -72,24 +73,25 @@ protected:
     void ProbublejNahoruPodle(std::int32_t index, C c);
 
 private:
-    // This class's own callbacks, through the virtual calls. Oznamovana is the heap the notices
-    // go to: this one, or none for the removal run on a copy of the slots (PoradiOdebirani).
+    // This class's own callbacks, through the virtual calls: with the notices for the heap's own
+    // operations, without them for the removal run on a copy of the slots (PoradiOdebirani),
+    // which leaves the heap as it is.
+    template <bool Oznamit>
     struct Virtualne {
-        const L_Halda& Halda;
-        L_Halda* Oznamovana;
+        std::conditional_t<Oznamit, L_Halda, const L_Halda>& Halda;
         bool Mensi(Predek* const* pole, std::int64_t i, std::int64_t j) const {
             return Halda.JeMensi(pole[i], pole[j]);
         }
-        void Ulozeno(Predek* const* pole, std::int32_t i) const {
-            Oznamovana->NastavPozici(pole[i], i);
+        void Ulozeno(Predek* const* pole, std::int32_t i) const requires Oznamit {
+            Halda.NastavPozici(pole[i], i);
         }
         void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
-            if (Oznamovana != nullptr) {
-                Oznamovana->Prohozeno(pole[i], pole[j]);
+            if constexpr (Oznamit) {
+                Halda.Prohozeno(pole[i], pole[j]);
             }
         }
     };
-    Virtualne Vlastni() { return Virtualne{*this, this}; }
+    Virtualne<true> Vlastni() { return {*this}; }
 
     Predek* Slot(std::int32_t index) const { return Pole[static_cast<std::size_t>(index)]; }
 
