@@ -222,6 +222,8 @@ std::vector<std::unique_ptr<Vrcholy>>& MilionVrcholu() {
     return vrcholy;
 }
 
+// The queue as the engine uses it: each vertex queued with its distance in one call, which the
+// queue keeps beside the slot.
 void FrontaVrcholu(benchmark::State& state) {
     auto& vrcholy = MilionVrcholu();
     BezOkna nic;
@@ -229,7 +231,25 @@ void FrontaVrcholu(benchmark::State& state) {
     for (auto _ : state) {
         TPrioritniFronta fronta(vystup);
         for (const auto& v : vrcholy) {
-            fronta.Vloz(v.get());
+            fronta.Vloz(v.get(), v->GetOhodnoceni());
+        }
+        while (!fronta.JePrazdna()) {
+            benchmark::DoNotOptimize(fronta.OdeberMin());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * Pocet);
+}
+
+// The same queue through the heap's own operations, which compare the vertices' distances
+// through the virtual callbacks: what keeping the distances beside the slots buys.
+void FrontaVrcholu_PresHaldu(benchmark::State& state) {
+    auto& vrcholy = MilionVrcholu();
+    BezOkna nic;
+    Vystup vystup{nic, nic, nic};
+    for (auto _ : state) {
+        TPrioritniFronta fronta(vystup);
+        for (const auto& v : vrcholy) {
+            fronta.Vloz(static_cast<Predek*>(v.get()));
         }
         while (!fronta.JePrazdna()) {
             benchmark::DoNotOptimize(fronta.OdeberMin());
@@ -355,6 +375,7 @@ BENCHMARK_CAPTURE(Set_Odeber, vzestupne, Poradi::Vzestupne)->Apply(Nastav);
 BENCHMARK_CAPTURE(AVL_Odeber, vrcholy_nahodne, NovyVrchol, Poradi::Nahodne)->Apply(Nastav);
 BENCHMARK_CAPTURE(Set_Odeber, nahodne, Poradi::Nahodne)->Apply(Nastav);
 BENCHMARK(FrontaVrcholu)->Apply(Nastav);
+BENCHMARK(FrontaVrcholu_PresHaldu)->Apply(Nastav);
 BENCHMARK(PriorityQueue_Dvojice)->Apply(Nastav);
 BENCHMARK(PriorityQueue_Vrcholy)->Apply(Nastav);
 

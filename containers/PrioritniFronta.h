@@ -1,11 +1,10 @@
 #pragma once
 
 #include "containers/Prapredek.h"
-#include "containers/Predpriprav.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,9 +63,8 @@ protected:
     // ones would have done, in the same order. C's callbacks name slots of the array pole, so
     // that a derived class may keep something of its own beside each slot: Mensi(pole, i, j) is
     // JeMensi(pole[i], pole[j]); Ulozeno(pole, i) is NastavPozici(pole[i], i); Prohozeno(pole, i,
-    // j), after slots i and j exchanged their elements, is Prohozeno(pole[i], pole[j]);
-    // Predpriprav(pole, k) is a hint that slot k will soon be compared and moved (a prefetch, or
-    // nothing). The callbacks fire in the same order whichever set is passed.
+    // j), after slots i and j exchanged their elements, is Prohozeno(pole[i], pole[j]). The
+    // callbacks fire in the same order whichever set is passed.
     template <class C>
     void VlozPodle(Predek* e, C c);
     template <class C>
@@ -75,18 +73,25 @@ protected:
     void ProbublejNahoruPodle(std::int32_t index, C c);
 
 private:
-    // This class's own callbacks, through the virtual calls.
+    // This class's own callbacks, through the virtual calls: with the notices for the heap's own
+    // operations, without them for the removal run on a copy of the slots (PoradiOdebirani),
+    // which leaves the heap as it is.
+    template <bool Oznamit>
     struct Virtualne {
-        L_Halda& Halda;
+        std::conditional_t<Oznamit, L_Halda, const L_Halda>& Halda;
         bool Mensi(Predek* const* pole, std::int64_t i, std::int64_t j) const {
             return Halda.JeMensi(pole[i], pole[j]);
         }
-        void Ulozeno(Predek* const* pole, std::int32_t i) const { Halda.NastavPozici(pole[i], i); }
-        void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
-            Halda.Prohozeno(pole[i], pole[j]);
+        void Ulozeno(Predek* const* pole, std::int32_t i) const requires Oznamit {
+            Halda.NastavPozici(pole[i], i);
         }
-        static void Predpriprav(Predek* const* /*pole*/, std::int64_t /*k*/) {}
+        void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
+            if constexpr (Oznamit) {
+                Halda.Prohozeno(pole[i], pole[j]);
+            }
+        }
     };
+    Virtualne<true> Vlastni() { return {*this}; }
 
     Predek* Slot(std::int32_t index) const { return Pole[static_cast<std::size_t>(index)]; }
 
@@ -109,23 +114,6 @@ private:
     // own slots, PoradiOdebirani on a copy with callbacks that give no notice.
     template <class C>
     static void ProsejDolu(Predek** pole, std::int32_t pocet, C c);
-
-    // While the children of slot i are compared, the next level is fetched: its grandchildren are
-    // announced to the callbacks, which fetch what they will compare, and the slots of its
-    // great-grandchildren are fetched, which the level after that announces. In a large heap
-    // each level would otherwise wait for its own misses.
-    template <class C>
-    static void PredpripravPod(Predek* const* pole, std::int32_t pocet, std::int32_t i, C c) {
-        const std::int64_t vnuk = 4 * std::int64_t{i} + 3;
-        for (std::int64_t k = vnuk; k < vnuk + 4 && k < pocet; ++k) {
-            c.Predpriprav(pole, k);
-        }
-        const std::int64_t pravnuk = 2 * vnuk + 1; // eight slots from here, on one or two lines
-        if (pravnuk < pocet) {
-            Predpriprav(pole + pravnuk);
-            Predpriprav(pole + std::min<std::int64_t>(pravnuk + 7, pocet - 1));
-        }
-    }
 
     std::int32_t Pocet = 0;
     std::vector<Predek*> Pole;
@@ -190,7 +178,6 @@ void L_Halda::ProsejDolu(Predek** pole, std::int32_t pocet, C c) {
     while (true) {
         const std::int32_t l = 2 * i + 1;
         const std::int32_t q = 2 * i + 2;
-        PredpripravPod(pole, pocet, i, c);
         if (q < pocet) {
             if (c.Mensi(pole, l, q) && c.Mensi(pole, l, i)) {
                 prohod(i, l);

@@ -85,8 +85,7 @@ void THvezda::DijkstraStart(std::int32_t start) {
     });
     Vykresli(Barva::Zelena, Barva::Cervena, true);
     if (Vrcholy* s = NajdiVrchol(start)) {
-        Fronta->Vloz(s);
-        s->SetOhodnoceni(0.0);
+        Fronta->Vloz(s, 0.0);
         s->SetVeFronte(true);
         if (Kresli()) {
             s->Vykresli(Vystup_, Barva::Modra, Barva::Cervena, 2, true);
@@ -103,14 +102,10 @@ void THvezda::DijkstraStart(std::int32_t start) {
 // A final vertex is left alone: with non-negative weights no candidate could lower it anyway, and
 // with a negative weight this keeps every vertex from becoming final twice, so a run ends.
 //
-// In a large graph every half and every neighbour is a cache miss of its own. The list is walked
-// once ahead, fetching each neighbour's run state, so that those misses overlap with the walk's
-// own and the relaxing walk finds them at hand; the first halves of the list were fetched in the
-// step before and while the queue sifted (Dokonci).
+// The distance is given to w through the queue in the same call that queues w or sifts it up. The
+// first two halves of v's list were fetched ahead, in the step before and while the queue sifted
+// (Dokonci).
 void THvezda::Uvolni(Vrcholy& v, bool kresli) {
-    for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
-        e->GetCilVrchol()->PredpripravBeh();
-    }
     const long double od = v.GetOhodnoceni();
     for (Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
         Vrcholy* w = e->GetCilVrchol();
@@ -121,12 +116,11 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
         if (w->GetOhodnoceni() <= kandidat) {
             continue;
         }
-        w->SetOhodnoceni(static_cast<double>(kandidat));
         w->SetPredchudce(v.GetCislo());
         if (w->GetVeFronte()) {
-            Fronta->ProbublejNahoru(w->GetPozice());
+            Fronta->Sniz(w, static_cast<double>(kandidat));
         } else {
-            Fronta->Vloz(w);
+            Fronta->Vloz(w, static_cast<double>(kandidat));
             w->SetVeFronte(true);
         }
         if (kresli) {

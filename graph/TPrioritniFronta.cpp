@@ -1,9 +1,8 @@
-// The queue of a run: each vertex told its slot, the distances kept beside the slots, and the
-// queue listed into Memo2.
+// The queue of a run: each vertex told its slot, the engine's distances kept beside the slots,
+// and the queue listed into Memo2.
 
 #include "graph/TPrioritniFronta.h"
 
-#include "containers/Predpriprav.h"
 #include "graph/Cisla.h"
 #include "graph/Hrany.h"
 #include "graph/Radky.h"
@@ -11,7 +10,6 @@
 
 #include <cassert>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -22,122 +20,98 @@ Vrcholy* AsVrchol(Predek* e) {
 const Vrcholy* AsVrchol(const Predek* e) {
     return static_cast<const Vrcholy*>(e);
 }
+
+// What the virtual callbacks do to the vertices, once.
+void ProhodPozice(Predek* x, Predek* y) {
+    Vrcholy* a = AsVrchol(x);
+    Vrcholy* b = AsVrchol(y);
+    const std::int32_t pozice = a->GetPozice();
+    a->SetPozice(b->GetPozice());
+    b->SetPozice(pozice);
+}
+
 } // namespace
 
-// The queue's callbacks, once. The static ones are what the virtual callbacks do to the
-// vertices; the members are the heap's callbacks by slot for the queue's own operations, which
-// also keep the distances beside the slots.
-struct TPrioritniFronta::Primo {
+// The heap's callbacks by slot on the kept distances.
+struct TPrioritniFronta::PodleKlicu {
     double* Klice;
-    Odlozene* Odlozeno;
-
-    static void ProhodPozice(Predek* x, Predek* y) {
-        Vrcholy* a = AsVrchol(x);
-        Vrcholy* b = AsVrchol(y);
-        const std::int32_t pozice = a->GetPozice();
-        a->SetPozice(b->GetPozice());
-        b->SetPozice(pozice);
-    }
-    static void UlozPozici(Predek* e, std::int32_t index) { AsVrchol(e)->SetPozice(index); }
-    static bool JeMensi(const Predek* a, const Predek* b) {
-        return AsVrchol(a)->GetOhodnoceni() < AsVrchol(b)->GetOhodnoceni();
-    }
 
     bool Mensi(Predek* const* /*pole*/, std::int64_t i, std::int64_t j) const {
         return Klice[i] < Klice[j];
     }
     void Ulozeno(Predek* const* pole, std::int32_t i) const {
-        UlozPozici(pole[i], i);
+        AsVrchol(pole[i])->SetPozice(i);
         Klice[i] = AsVrchol(pole[i])->GetOhodnoceni();
     }
-    // The slot records are exchanged once the operation's comparisons are done (Proved): the
-    // comparisons read only Klice, and the vertices' lines, each a cache miss in a large queue,
-    // are then fetched all at once instead of one per level of the sift.
     void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
         std::swap(Klice[i], Klice[j]);
-        AsVrchol(pole[i])->PredpripravBeh();
-        assert(Odlozeno->Pocet < Odlozeno->Dvojice.size());
-        Odlozeno->Dvojice[Odlozeno->Pocet++] = {pole[i], pole[j]};
+        ProhodPozice(pole[i], pole[j]);
     }
-    // The slot's distance will be compared soon.
-    void Predpriprav(Predek* const* /*pole*/, std::int64_t k) const { ::Predpriprav(Klice + k); }
 };
 
 TPrioritniFronta::TPrioritniFronta(Vystup& vystup)
-    : Vystup_(vystup), Klice(static_cast<std::size_t>(GetDelka())),
-      Videno(Vrcholy::GetZmenyOhodnoceni()) {}
+    : Vystup_(vystup), Klice(static_cast<std::size_t>(GetDelka())) {}
 
 void TPrioritniFronta::Prohozeno(Predek* x, Predek* y) {
-    Primo::ProhodPozice(x, y);
-    KlicePlatne = false;
+    ProhodPozice(x, y);
+    DrziKlice = false;
 }
 
 void TPrioritniFronta::NastavPozici(Predek* e, std::int32_t index) {
-    Primo::UlozPozici(e, index);
-    KlicePlatne = false;
+    AsVrchol(e)->SetPozice(index);
+    DrziKlice = false;
 }
 
 bool TPrioritniFronta::JeMensi(const Predek* a, const Predek* b) const {
-    return Primo::JeMensi(a, b);
+    return AsVrchol(a)->GetOhodnoceni() < AsVrchol(b)->GetOhodnoceni();
 }
 
-bool TPrioritniFronta::JePrimo() const {
-    return typeid(*this) == typeid(TPrioritniFronta);
+bool TPrioritniFronta::JeNaPozici(const Vrcholy& w) const {
+    const std::int32_t i = w.GetPozice();
+    return i >= 0 && i < GetPocet() && GetPrvek(i) == &w;
 }
 
-void TPrioritniFronta::OverKlice(const Vrcholy* ohlaseny) {
-    const std::uint64_t zmeny = Vrcholy::GetZmenyOhodnoceni();
-    const bool jenOhlaseny =
-        zmeny == Videno + 1 && ohlaseny != nullptr && Vrcholy::GetPosledniZmena() == ohlaseny;
-    if (!KlicePlatne || (zmeny != Videno && !jenOhlaseny)) {
-        for (std::int32_t i = 0; i < GetPocet(); ++i) {
-            Klice[static_cast<std::size_t>(i)] = AsVrchol(GetPrvek(i))->GetOhodnoceni();
-        }
-    }
-    Videno = zmeny;
-    KlicePlatne = true;
-}
-
-void TPrioritniFronta::Proved() {
-    for (std::size_t k = 0; k < Odlozene_.Pocet; ++k) {
-        Primo::ProhodPozice(Odlozene_.Dvojice[k].first, Odlozene_.Dvojice[k].second);
-    }
-    Odlozene_.Pocet = 0;
-}
-
-void TPrioritniFronta::Vloz(Predek* e) {
-    if (!JePrimo()) {
-        L_Halda::Vloz(e);
+void TPrioritniFronta::Vloz(Vrcholy* w, double d) {
+    assert(!JeNaPozici(*w) && "a vertex is queued once");
+    w->SetOhodnoceni(d);
+    if (!DrziKlice) {
+        L_Halda::Vloz(w);
         return;
     }
     if (Klice.size() <= static_cast<std::size_t>(GetPocet())) {
         Klice.resize(2 * Klice.size() + 1);
     }
-    OverKlice(AsVrchol(e));
-    VlozPodle(e, Primo{Klice.data(), &Odlozene_});
-    Proved();
+    VlozPodle(w, PodleKlicu{Klice.data()});
 }
 
-Vrcholy* TPrioritniFronta::OdeberMin() {
-    if (!JePrimo()) {
-        return AsVrchol(L_Halda::OdeberMin());
+void TPrioritniFronta::Sniz(Vrcholy* w, double d) {
+    const std::int32_t i = w->GetPozice();
+    assert(JeNaPozici(*w) && "a vertex is lowered where it is queued");
+    assert(d <= w->GetOhodnoceni() && "a distance is only lowered");
+    w->SetOhodnoceni(d);
+    if (!DrziKlice) {
+        L_Halda::ProbublejNahoru(i);
+        return;
     }
-    OverKlice(nullptr);
-    Vrcholy* v = AsVrchol(OdeberMinPodle(Primo{Klice.data(), &Odlozene_}));
-    Proved();
-    return v;
+    Klice[static_cast<std::size_t>(i)] = d;
+    ProbublejNahoruPodle(i, PodleKlicu{Klice.data()});
+}
+
+void TPrioritniFronta::Vloz(Predek* e) {
+    DrziKlice = false;
+    L_Halda::Vloz(e);
 }
 
 void TPrioritniFronta::ProbublejNahoru(std::int32_t index) {
-    if (!JePrimo()) {
-        L_Halda::ProbublejNahoru(index);
-        return;
+    DrziKlice = false;
+    L_Halda::ProbublejNahoru(index);
+}
+
+Vrcholy* TPrioritniFronta::OdeberMin() {
+    if (!DrziKlice) {
+        return AsVrchol(L_Halda::OdeberMin());
     }
-    const Vrcholy* v = AsVrchol(GetPrvek(index));
-    OverKlice(v);
-    Klice[static_cast<std::size_t>(index)] = v->GetOhodnoceni();
-    ProbublejNahoruPodle(index, Primo{Klice.data(), &Odlozene_});
-    Proved();
+    return AsVrchol(OdeberMinPodle(PodleKlicu{Klice.data()}));
 }
 
 void TPrioritniFronta::PredpripravDalsi(int kolikata) const {
@@ -159,8 +133,9 @@ void TPrioritniFronta::Vypis() {
         memo.Add(CaraPanelu);
     }
     // Back in non-decreasing order: no insertion sifts, so each Pozice is the listing's place.
+    // The vertices keep their distances, and the queue its way of comparing them.
     for (Vrcholy* v : vybrane) {
-        Vloz(v);
+        Vloz(v, v->GetOhodnoceni());
     }
 }
 

@@ -3,9 +3,7 @@
 #include "containers/PrioritniFronta.h"
 #include "graph/Vrcholy.h"
 
-#include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 struct Vystup;
@@ -14,12 +12,19 @@ struct Vystup;
 // vertex's Pozice equal to its slot, so a lowered distance is sifted up in place. It refers to
 // the graph's vertices and never owns them.
 //
-// Beside the heap's slots it keeps the distance of each slot's vertex, which its own operations
-// compare instead of reading a vertex per comparison (in a large queue a cache miss each). The
-// comparisons give exactly what the vertices' own distances give: before each operation the
-// queue asks the vertices' change count whether any distance changed since its last operation,
-// and unless the one change is that of the vertex the operation itself sifts or inserts (the
-// algorithm's way), it reads every queued vertex's distance again.
+// Two ways in, with the same results, notices and listing:
+//
+// - The engine's: Vloz(w, d) and Sniz(w, d) give a vertex its distance and tell the queue in one
+//   call. The queue keeps each slot's distance beside the slot and compares those instead of
+//   reading a vertex per comparison (in a large queue a cache miss each). Nothing watches the
+//   vertices: while the queue holds the distances, a queued vertex's distance changes only
+//   through Sniz.
+// - The heap's own: Vloz(e), ProbublejNahoru(index), and whatever a caller does through an
+//   L_Halda&, go through the three virtual callbacks below, which read the vertices' own
+//   distances whatever the caller did to them in between. The first such operation ends the
+//   queue's holding the distances: from then on every operation, the engine's two included
+//   (which then set the distance and take the heap's way), compares the vertices' distances.
+//   A class derived from this one that overrides the callbacks sees them called on this way only.
 class TPrioritniFronta : public L_Halda {
 public:
     explicit TPrioritniFronta(Vystup& vystup);
@@ -28,14 +33,19 @@ public:
     void NastavPozici(Predek* e, std::int32_t index) override;
     bool JeMensi(const Predek* a, const Predek* b) const override;
 
-    // The heap's operations with the three callbacks above called directly, without a virtual
-    // call each, and the next level of a sift fetched ahead; the same callbacks in the same order
-    // as the heap's own operations. In a class derived from this one, which may override the
-    // callbacks, they are the heap's own operations.
+    // Gives w the distance d and queues it.
+    // \pre w is not in this queue.
+    void Vloz(Vrcholy* w, double d);
+    // Lowers the distance of the queued w to d and sifts w up from its slot.
+    // \pre w is in this queue at its Pozice, and d is not greater than w's distance.
+    void Sniz(Vrcholy* w, double d);
+
+    // The heap's own insertion and sift, for a caller that sets the distances itself.
     void Vloz(Predek* e);
+    void ProbublejNahoru(std::int32_t index);
     // The vertex of least distance, or nullptr when the queue is empty.
     Vrcholy* OdeberMin();
-    void ProbublejNahoru(std::int32_t index);
+
     // A hint: an edge half of the vertex that OdeberMin gives next is fetched ahead (see
     // Vrcholy::PredpripravHranu).
     void PredpripravDalsi(int kolikata) const;
@@ -48,30 +58,15 @@ public:
     std::vector<const Vrcholy*> PoradiVypisu() const;
 
 private:
-    struct Primo;
-    // Whether this object is a TPrioritniFronta itself, whose callbacks are the ones above.
-    bool JePrimo() const;
-    // Brings the kept distances up to date before an operation of the queue's own, which then
-    // refreshes the distance of ohlaseny (the vertex it inserts or sifts; nullptr for none).
-    void OverKlice(const Vrcholy* ohlaseny);
-    // Makes the exchanges of slot records that the operation just run put off, in their order.
-    void Proved();
+    struct PodleKlicu;
+    // Whether w is the vertex of the slot its Pozice names.
+    bool JeNaPozici(const Vrcholy& w) const;
 
     Vystup& Vystup_;
-    // The distance of each slot's vertex, for the first GetPocet() slots; at least as many as
-    // there are slots.
+    // Whether the queue holds the distances: every queued vertex came in through Vloz(w, d) and
+    // the heap's own operations have not run.
+    bool DrziKlice = true;
+    // While it does, the distance of each slot's vertex, for the first GetPocet() slots; at
+    // least as many as there are slots.
     std::vector<double> Klice;
-    // Whether Klice are those of the slots: an element moved by the heap's own operations (a
-    // caller that holds the queue as an L_Halda) makes them stale.
-    bool KlicePlatne = true;
-    // The vertices' change count when the queue last brought its distances up to date.
-    std::uint64_t Videno;
-    // The exchange notices of one operation of the queue's own, put off until its comparisons
-    // are done: the pairs (x, y) of Prohozeno(x, y), in order. No operation exchanges more often
-    // than a heap of 2^31 elements is high.
-    struct Odlozene {
-        std::array<std::pair<Predek*, Predek*>, 32> Dvojice;
-        std::size_t Pocet = 0;
-    };
-    Odlozene Odlozene_;
 };

@@ -26,18 +26,8 @@ public:
     const void* GetKlic() const override { return &Cislo; }
 
     double GetOhodnoceni() const { return Ohodnoceni; }
-    // Every change of a distance is counted, and the vertex of the latest one kept, for the whole
-    // program (the core runs on one thread): the queue keeps its vertices' distances beside its
-    // slots and learns from these whether a distance changed without being sifted
-    // (TPrioritniFronta).
-    void SetOhodnoceni(double value) {
-        Ohodnoceni = value;
-        ++ZmenyOhodnoceni;
-        PosledniZmena = this;
-    }
-    static std::uint64_t GetZmenyOhodnoceni() { return ZmenyOhodnoceni; }
-    // The vertex whose distance changed last; only compared, never followed (it may be gone).
-    static const Vrcholy* GetPosledniZmena() { return PosledniZmena; }
+    // A run changes a queued vertex's distance through its queue (TPrioritniFronta::Sniz).
+    void SetOhodnoceni(double value) { Ohodnoceni = value; }
     bool GetAktivni() const { return Aktivni; }
     void SetAktivni(bool value) { Aktivni = value; }
     std::int32_t GetCislo() const { return Cislo; }
@@ -52,9 +42,6 @@ public:
     void SetKonecny(bool value) { Konecny = value; }
     std::int32_t GetPozice() const { return Pozice; }
     void SetPozice(std::int32_t value) { Pozice = value; }
-    // A hint that the run state (Ohodnoceni, Pozice, the flags) will be read soon: its cache
-    // line is fetched ahead.
-    void PredpripravBeh() const { Predpriprav(&Ohodnoceni); }
     // A hint that the list head (and the tree links, on the same line) will be read soon.
     void PredpripravSeznam() const { Predpriprav(GetSeznam()); }
     std::int32_t GetSirkaPopisku() const { return SirkaPopisku; }
@@ -91,9 +78,6 @@ public:
     static void operator delete(void* p, std::size_t size) noexcept;
 
 private:
-    inline static std::uint64_t ZmenyOhodnoceni = 0;
-    inline static const Vrcholy* PosledniZmena = nullptr;
-
     // On the first cache line, with the links and the list head: the star's vertex leaves room
     // for it at the end of its list (PrvotniPrvek).
     std::int32_t Cislo = 0;

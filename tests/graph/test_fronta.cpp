@@ -1,6 +1,7 @@
 // The queue of a run: its listing into the pane and the slots its vertices record.
 
 #include "graph/TPrioritniFronta.h"
+#include "support/NazevPripadu.h"
 #include "support/ZaznamPlatna.h"
 
 #include <gtest/gtest.h>
@@ -469,5 +470,128 @@ TEST(FrontaPrimo, DoesWhatTheHeapDoesWhateverItsCallerDoes) {
         }
     }
 }
+
+// The engine's way beside the heap's own description: vertices queued with their distance
+// (Vloz(w, d)), lowered where they are (Sniz), taken out and listed, in a queue past its first
+// 100 slots. After every step the same vertex came out, every vertex records the model's slot, a
+// listing writes the lines of the model's order and PoradiVypisu gave that order before it. From
+// the step named on, an operation may also take the heap's own way (the queue's Vloz(e) and
+// ProbublejNahoru, or an L_Halda&): from then on the queue compares the vertices' distances, and
+// the engine's calls must still agree with the model. Whole distances give many ties.
+struct Odbocka {
+    const char* popis;
+    int odKroku; // the first step that may take the heap's own way; -1 for none
+};
+
+class FrontaKlicem : public testing::TestWithParam<Odbocka> {};
+
+TEST_P(FrontaKlicem, DoesWhatTheHeapDoes) {
+    constexpr std::int32_t Vrcholu = 300;
+    ZaznamOkna okno;
+    TPrioritniFronta fronta(okno.vystup);
+    L_Halda& halda = fronta;
+    VzorHaldy vzor(Vrcholu);
+    std::vector<std::unique_ptr<Vrcholy>> vrcholy;
+    for (std::int32_t i = 0; i < Vrcholu; ++i) {
+        vrcholy.push_back(std::make_unique<Vrcholy>(0, 0, "V" + std::to_string(i)));
+        vrcholy.back()->SetCislo(i);
+    }
+    std::vector<bool> vefronte(Vrcholu, false);
+    std::mt19937 gen(77);
+    auto nahodne = [&](int od, int po) { return std::uniform_int_distribution(od, po)(gen); };
+
+    for (int krok = 0; krok < 20000; ++krok) {
+        // A thousand steps that fill the queue, a thousand that mostly drain it, and so on.
+        const int vkladani = krok % 2000 < 1000 ? 10 : 3;
+        const int operace = nahodne(0, 15);
+        const bool pres =
+            GetParam().odKroku >= 0 && krok >= GetParam().odKroku && nahodne(0, 7) == 0;
+        if (operace <= vkladani) {
+            const auto n = std::size_t(nahodne(0, Vrcholu - 1));
+            Vrcholy* v = vrcholy[n].get();
+            if (vefronte[n]) {
+                // Lowered where it is, possibly to a tie, possibly not at all.
+                const double d = v->GetOhodnoceni() - nahodne(0, 8);
+                if (pres) {
+                    v->SetOhodnoceni(d);
+                    nahodne(0, 1) == 0 ? fronta.ProbublejNahoru(v->GetPozice())
+                                       : halda.ProbublejNahoru(v->GetPozice());
+                } else {
+                    fronta.Sniz(v, d);
+                }
+                ASSERT_EQ(v->GetOhodnoceni(), d);
+                vzor.ProbublejNahoru(std::size_t(vzor.Pozice[n]));
+            } else {
+                const double d = nahodne(0, 40);
+                if (pres) {
+                    v->SetOhodnoceni(d);
+                    nahodne(0, 1) == 0 ? fronta.Vloz(static_cast<Predek*>(v)) : halda.Vloz(v);
+                } else {
+                    fronta.Vloz(v, d);
+                }
+                ASSERT_EQ(v->GetOhodnoceni(), d);
+                vzor.Vloz(v);
+                vefronte[n] = true;
+            }
+        } else if (operace <= 14) {
+            const Predek* v = pres ? halda.OdeberMin() : fronta.OdeberMin();
+            ASSERT_EQ(v, vzor.OdeberMin()) << "step " << krok;
+            if (v != nullptr) {
+                vefronte[std::size_t(static_cast<const Vrcholy*>(v)->GetCislo())] = false;
+            }
+        } else {
+            const std::vector<const Vrcholy*> poradi = fronta.PoradiVypisu();
+            fronta.Vypis();
+            std::vector<std::string> radky;
+            std::vector<const Vrcholy*> vydane;
+            for (Vrcholy* v = vzor.OdeberMin(); v != nullptr; v = vzor.OdeberMin()) {
+                vydane.push_back(v);
+                radky.push_back(std::to_string(v->GetCislo()) + ": " + v->GetNazev());
+                radky.push_back("Dočasné ohodnocení: " +
+                                std::to_string(static_cast<int>(v->GetOhodnoceni())));
+                radky.push_back(Cara);
+            }
+            ASSERT_EQ(okno.Memo2.Radky, radky) << "step " << krok;
+            ASSERT_EQ(poradi, vydane) << "step " << krok;
+            for (const Vrcholy* v : vydane) {
+                vzor.Vloz(vrcholy[std::size_t(v->GetCislo())].get());
+            }
+        }
+        ASSERT_EQ(fronta.GetPocet(), static_cast<std::int32_t>(vzor.Sloty.size()));
+        for (const Vrcholy* v : vzor.Sloty) {
+            ASSERT_EQ(v->GetPozice(), vzor.Pozice[std::size_t(v->GetCislo())])
+                << "vertex " << v->GetCislo() << ", step " << krok;
+        }
+    }
+    EXPECT_GT(fronta.GetDelka(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Odbocky, FrontaKlicem,
+                         testing::Values(Odbocka{"the engine's way alone", -1},
+                                         Odbocka{"the heap's way from the start", 0},
+                                         Odbocka{"the heap's way from the middle", 10000}),
+                         [](const testing::TestParamInfo<Odbocka>& info) {
+                             return NazevPripadu(info.param.popis);
+                         });
+
+#ifndef NDEBUG
+// A debug build stops at a call its preconditions rule out: a vertex queued twice, a distance
+// raised, and a vertex lowered where it is not queued.
+TEST(FrontaKlicemDeathTest, StopsAtACallItsPreconditionsRuleOut) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ZaznamOkna okno;
+    TPrioritniFronta fronta(okno.vystup);
+    Vrcholy a(0, 0, "A");
+    Vrcholy b(0, 0, "B");
+    fronta.Vloz(&a, 1.0);
+    EXPECT_DEATH(fronta.Vloz(&a, 0.5), "queued once");
+    EXPECT_DEATH(fronta.Sniz(&a, 2.0), "only lowered");
+    EXPECT_DEATH(fronta.Sniz(&b, 0.5), "where it is queued");
+    b.SetPozice(0); // names a's slot
+    EXPECT_DEATH(fronta.Sniz(&b, 0.5), "where it is queued");
+    fronta.Sniz(&a, 1.0);
+    EXPECT_EQ(fronta.OdeberMin(), &a);
+}
+#endif
 
 } // namespace
