@@ -165,6 +165,15 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli, Hlas hlas) {
     Fronta->PredpripravDalsi(0);
 }
 
+void THvezda::UvolniSOznamem(Vrcholy& v, bool kresli, bool oznam) {
+    if (oznam && Podrobne(*this)) {
+        UvolneniKroku.clear();
+        Uvolni(v, kresli, ZapisHran{v, UvolneniKroku});
+    } else {
+        Uvolni(v, kresli, BezHlaseni{});
+    }
+}
+
 // Fetches ahead the kept path text of v's predecessor, which CestaText reads.
 void THvezda::PredpripravCestu(const Vrcholy& v) const {
     const std::int32_t p = v.GetPredchudce();
@@ -222,12 +231,7 @@ Vrcholy* THvezda::DijkstraKrok() {
     }
     PredpripravCestu(v);
     const bool oznam = Pozorovatel != nullptr;
-    if (oznam && Podrobne(*this)) {
-        UvolneniKroku.clear();
-        Uvolni(v, kresli, ZapisHran{v, UvolneniKroku});
-    } else {
-        Uvolni(v, kresli, BezHlaseni{});
-    }
+    UvolniSOznamem(v, kresli, oznam);
 
     // The four lines, each built in the one buffer the graph keeps for them.
     static const std::string cara(CaraPanelu);
@@ -254,12 +258,7 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     Vrcholy& t = Dokonci(*Fronta, Mista, Predchudci);
     if (t.GetCislo() != cil) {
         const bool oznam = Pozorovatel != nullptr;
-        if (oznam && Podrobne(*this)) {
-            UvolneniKroku.clear();
-            Uvolni(t, false, ZapisHran{t, UvolneniKroku});
-        } else {
-            Uvolni(t, false, BezHlaseni{});
-        }
+        UvolniSOznamem(t, false, oznam);
         if (oznam) {
             OznamKrok(t, cil, false);
         }

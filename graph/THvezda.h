@@ -224,6 +224,9 @@ private:
     // that nobody hears in detail, does nothing and costs nothing.
     template <class Hlas>
     void Uvolni(Vrcholy& v, bool kresli, Hlas hlas);
+    // Uvolni; when oznam is set and the observer hears this graph in detail, the walk is written
+    // down into UvolneniKroku for the step's report.
+    void UvolniSOznamem(Vrcholy& v, bool kresli, bool oznam);
     // The path text of the final vertex v, into text.
     void CestaText(const Vrcholy& v, std::string& text);
     void PredpripravCestu(const Vrcholy& v) const;
