@@ -3,8 +3,9 @@
 //
 // First as the program uses them: the graph's own vertices (Vrcholy) in an AVL searched through
 // the generic key path (every level asks the node's Porovnej), beside std::set<std::int32_t>; and
-// the vertex queue (TPrioritniFronta) beside std::priority_queue of (distance, number) pairs and of
-// vertex pointers ordered by the same distance. Then the same containers with small nodes of
+// the vertex queue (TPrioritniFronta) as the engine fills it and through the heap's own operations,
+// beside std::priority_queue of (distance, number) pairs and of vertex pointers ordered by the same
+// distance. Then the same containers with small nodes of
 // their own (a 40-byte tree node, a 24-byte heap element), which shows what the vertex's size and
 // layout cost.
 //
@@ -222,16 +223,16 @@ std::vector<std::unique_ptr<Vrcholy>>& MilionVrcholu() {
     return vrcholy;
 }
 
-// The queue as the engine uses it: each vertex queued with its distance in one call, which the
-// queue keeps beside the slot.
-void FrontaVrcholu(benchmark::State& state) {
+// A million vertices queued by vloz(fronta, v), then all taken out.
+template <class Vloz>
+void NaplnAVyprazdni(benchmark::State& state, Vloz vloz) {
     auto& vrcholy = MilionVrcholu();
     BezOkna nic;
     Vystup vystup{nic, nic, nic};
     for (auto _ : state) {
         TPrioritniFronta fronta(vystup);
         for (const auto& v : vrcholy) {
-            fronta.Vloz(v.get(), v->GetOhodnoceni());
+            vloz(fronta, v.get());
         }
         while (!fronta.JePrazdna()) {
             benchmark::DoNotOptimize(fronta.OdeberMin());
@@ -240,22 +241,18 @@ void FrontaVrcholu(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Pocet);
 }
 
+// The queue as the engine uses it: each vertex queued with its distance in one call, which the
+// queue keeps beside the slot.
+void FrontaVrcholu(benchmark::State& state) {
+    NaplnAVyprazdni(
+        state, [](TPrioritniFronta& fronta, Vrcholy* v) { fronta.Vloz(v, v->GetOhodnoceni()); });
+}
+
 // The same queue through the heap's own operations, which compare the vertices' distances
 // through the virtual callbacks: what keeping the distances beside the slots buys.
 void FrontaVrcholu_PresHaldu(benchmark::State& state) {
-    auto& vrcholy = MilionVrcholu();
-    BezOkna nic;
-    Vystup vystup{nic, nic, nic};
-    for (auto _ : state) {
-        TPrioritniFronta fronta(vystup);
-        for (const auto& v : vrcholy) {
-            fronta.Vloz(static_cast<Predek*>(v.get()));
-        }
-        while (!fronta.JePrazdna()) {
-            benchmark::DoNotOptimize(fronta.OdeberMin());
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * Pocet);
+    NaplnAVyprazdni(
+        state, [](TPrioritniFronta& fronta, Vrcholy* v) { fronta.Vloz(static_cast<Predek*>(v)); });
 }
 
 // What a queue of plain pairs costs: distance and vertex number side by side in the array.

@@ -21,7 +21,7 @@ const Vrcholy* AsVrchol(const Predek* e) {
     return static_cast<const Vrcholy*>(e);
 }
 
-// What the virtual callbacks do to the vertices, once.
+// The notice of an exchange, to the two vertices: each takes the other's Pozice.
 void ProhodPozice(Predek* x, Predek* y) {
     Vrcholy* a = AsVrchol(x);
     Vrcholy* b = AsVrchol(y);
@@ -29,7 +29,6 @@ void ProhodPozice(Predek* x, Predek* y) {
     a->SetPozice(b->GetPozice());
     b->SetPozice(pozice);
 }
-
 } // namespace
 
 // The heap's callbacks by slot on the kept distances.

@@ -21,10 +21,14 @@ struct Vystup;
 //   through Sniz.
 // - The heap's own: Vloz(e), ProbublejNahoru(index), and whatever a caller does through an
 //   L_Halda&, go through the three virtual callbacks below, which read the vertices' own
-//   distances whatever the caller did to them in between. The first such operation ends the
-//   queue's holding the distances: from then on every operation, the engine's two included
-//   (which then set the distance and take the heap's way), compares the vertices' distances.
-//   A class derived from this one that overrides the callbacks sees them called on this way only.
+//   distances whatever the caller did to them in between. Vloz(e), ProbublejNahoru and every
+//   notice fired on this way end the queue's holding the distances: from then on every
+//   operation, OdeberMin and the engine's two included (which then set the distance and take
+//   the heap's way), compares the vertices' distances. A class derived from this one that
+//   overrides the callbacks sees them called on this way only.
+//
+// OdeberMin and Vypis take whichever way the queue is on; PoradiVypisu compares the vertices'
+// distances, which are the kept ones while the queue holds them.
 class TPrioritniFronta : public L_Halda {
 public:
     explicit TPrioritniFronta(Vystup& vystup);

@@ -485,17 +485,23 @@ struct Odbocka {
 
 class FrontaKlicem : public testing::TestWithParam<Odbocka> {};
 
+// Vertices V0, V1, ... numbered from 0, outside any graph.
+std::vector<std::unique_ptr<Vrcholy>> Ocislovane(std::int32_t pocet) {
+    std::vector<std::unique_ptr<Vrcholy>> vrcholy;
+    for (std::int32_t i = 0; i < pocet; ++i) {
+        vrcholy.push_back(std::make_unique<Vrcholy>(0, 0, "V" + std::to_string(i)));
+        vrcholy.back()->SetCislo(i);
+    }
+    return vrcholy;
+}
+
 TEST_P(FrontaKlicem, DoesWhatTheHeapDoes) {
     constexpr std::int32_t Vrcholu = 300;
     ZaznamOkna okno;
     TPrioritniFronta fronta(okno.vystup);
     L_Halda& halda = fronta;
     VzorHaldy vzor(Vrcholu);
-    std::vector<std::unique_ptr<Vrcholy>> vrcholy;
-    for (std::int32_t i = 0; i < Vrcholu; ++i) {
-        vrcholy.push_back(std::make_unique<Vrcholy>(0, 0, "V" + std::to_string(i)));
-        vrcholy.back()->SetCislo(i);
-    }
+    const std::vector<std::unique_ptr<Vrcholy>> vrcholy = Ocislovane(Vrcholu);
     std::vector<bool> vefronte(Vrcholu, false);
     std::mt19937 gen(77);
     auto nahodne = [&](int od, int po) { return std::uniform_int_distribution(od, po)(gen); };
