@@ -3,45 +3,33 @@
 #include "graph/Vypraveni.h"
 
 #include "graph/Cisla.h"
+#include "graph/ZalomeniTextu.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view Trojtecka = "…";
 constexpr std::string_view Pomlcka = "–"; // between the two ends of an edge
 
-// At most NejvyseZnakuJmena characters of a name (a cut one without the spaces before its "…"),
-// control characters as spaces, so that a sentence stays one line.
+// A name as a sentence shows it: cut as the table cuts a line of a heading, at NejvyseZnakuRadku
+// characters with its "…", and every control character a space (C0 and DEL one byte each, C1 the
+// two bytes 0xC2 0x80 to 0xC2 0x9F), so that the sentence stays one line.
 std::string Jmeno(std::string_view nazev) {
+    const std::string cele = ZkratRadek(nazev, 0.0, [](std::string_view) { return 0.0; });
     std::string jmeno;
-    std::size_t znaku = 0;
-    for (std::size_t i = 0; i < nazev.size();) {
-        const auto bajt = static_cast<unsigned char>(nazev[i]);
-        std::size_t delka = 1;
-        while (i + delka < nazev.size() &&
-               (static_cast<unsigned char>(nazev[i + delka]) & 0xC0) == 0x80) {
-            ++delka;
-        }
-        if (znaku == NejvyseZnakuJmena) {
-            while (!jmeno.empty() && jmeno.back() == ' ') {
-                jmeno.pop_back();
-            }
-            jmeno += Trojtecka;
-            break;
-        }
-        // U+0000 to U+001F, U+007F, and U+0080 to U+009F (0xC2 0x80 to 0xC2 0x9F).
-        const bool ridici =
-            bajt < 0x20 || bajt == 0x7F ||
-            (bajt == 0xC2 && delka == 2 && static_cast<unsigned char>(nazev[i + 1]) <= 0x9F);
-        if (ridici) {
+    for (std::size_t i = 0; i < cele.size(); ++i) {
+        const auto bajt = static_cast<unsigned char>(cele[i]);
+        if (bajt < 0x20 || bajt == 0x7F) {
             jmeno += ' ';
+        } else if (bajt == 0xC2 && i + 1 < cele.size() &&
+                   static_cast<unsigned char>(cele[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(cele[i + 1]) <= 0x9F) {
+            jmeno += ' ';
+            ++i;
         } else {
-            jmeno.append(nazev, i, delka);
+            jmeno += cele[i];
         }
-        ++znaku;
-        i += delka;
     }
     return jmeno;
 }

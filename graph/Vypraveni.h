@@ -12,9 +12,8 @@
 // walked, the target found, the end of the run. Numbers are written as the panes write them, with
 // the decimal separator oddelovac. A record of a graph too large for details tells nothing.
 
-// A sentence shows at most this many characters of a name; a longer name is cut there and ends
-// in "…".
-inline constexpr std::size_t NejvyseZnakuJmena = 40;
+// A name longer than a line of the table's headings (graph/ZalomeniTextu.h) is cut as a heading
+// cuts it, ending in "…".
 
 // The vertices the step of row k could have made final: those queued before it (row k - 1's
 // queue) with the least distance, in the order the queue listed them, which is the order it gives

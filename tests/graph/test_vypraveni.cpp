@@ -420,7 +420,7 @@ TEST(Vypraveni, CzechCitiesInAStepRunWithEitherSeparator) {
 
 // Two equally short paths, with a tie in the queue and an equal candidate; a weight of 50000,
 // which reaches nobody; an invalidated edge and an invalidated half of a self-loop; a loop back
-// to its final vertex; a zero weight; a name too long for a sentence.
+// to its final vertex; a zero weight; a name too long for a sentence, and one with a tab.
 class Zvlastnosti : public testing::Test {
 protected:
     Zvlastnosti() {
@@ -437,6 +437,7 @@ protected:
         graf.ZneplatniHranu(1, 4);
         graf.ZneplatniHranu(2, 2); // the newest half of the loop's two
         graf.PrejmenujVrchol(4, "Velmi dlouhé jméno vrcholu, které se do věty celé nevejde");
+        graf.PrejmenujVrchol(1, "Horní\tDolní");
         graf.SetPozorovatel(&zaznam);
     }
 
@@ -461,15 +462,15 @@ TEST_F(Zvlastnosti, EveryKindOfHalfAndATieInOneStepRun) {
             {2,
              ",",
              {"Vrchol 2 (V2) má nejmenší dočasné ohodnocení 1 a stává se finálním.",
-              "Stejné ohodnocení 1 má i vrchol 1 (V1); fronta vydala dříve vrchol 2 (byl v kořeni "
-              "haldy).",
+              "Stejné ohodnocení 1 má i vrchol 1 (Horní Dolní); fronta vydala dříve vrchol 2 (byl "
+              "v kořeni haldy).",
               "Smyčka 2–2 (1) je zneplatněná a přeskakuje se.",
               "Smyčka 2–2 (1) vede zpět do finálního vrcholu 2; nic se nemění.",
               "Hrana 2–3 (1): 1 + 1 = 2, vrchol 3 dostává ohodnocení 2 přes vrchol 2.",
               "Hrana 2–0 (1) vede do finálního vrcholu 0; ten se už nemění."}},
             {3,
              ",",
-             {"Vrchol 1 (V1) má nejmenší dočasné ohodnocení 1 a stává se finálním.",
+             {"Vrchol 1 (Horní Dolní) má nejmenší dočasné ohodnocení 1 a stává se finálním.",
               "Hrana 1–4 (5) je zneplatněná a přeskakuje se.",
               "Hrana 1–3 (1): 1 + 1 = 2, to je stejně jako dosavadní 2, ne méně; vrchol 3 se "
               "nemění.",
