@@ -54,11 +54,6 @@ public:
 
     std::string Cislo(double hodnota) const { return CisloText(hodnota, Oddelovac); }
 
-    // A weight as a summand: a negative one in brackets, "93 + (-5)".
-    std::string Scitanec(double hodnota) const {
-        return hodnota < 0 ? "(" + Cislo(hodnota) + ")" : Cislo(hodnota);
-    }
-
     // The distance of a vertex in a row: its number text, or "∞" for one not reached.
     std::string Vzdalenost(const BunkaBehu& bunka) const {
         return bunka.Dosazen ? Cislo(bunka.Vzdalenost) : "∞";
@@ -73,7 +68,6 @@ public:
     std::string Konecny(const RadekBehu& radek) const;
     std::string Cil(const RadekBehu& radek) const;
     std::string Remiza(std::size_t k) const;
-    std::string Hrana(const UvolneniHrany& u) const;
     std::string Konec(const RadekBehu& radek) const;
 
 private:
@@ -141,7 +135,14 @@ std::string Vypravec::Remiza(std::size_t k) const {
     return veta;
 }
 
-std::string Vypravec::Hrana(const UvolneniHrany& u) const {
+} // namespace
+
+std::string VetaUvolneni(const UvolneniHrany& u, const std::string& oddelovac) {
+    auto Cislo = [&oddelovac](double hodnota) { return CisloText(hodnota, oddelovac); };
+    // A weight as a summand: a negative one in brackets, "93 + (-5)".
+    auto Scitanec = [&Cislo](double hodnota) {
+        return hodnota < 0 ? "(" + Cislo(hodnota) + ")" : Cislo(hodnota);
+    };
     const std::string a = std::to_string(u.Od);
     const std::string b = std::to_string(u.Soused);
     const std::string hrana = a + std::string(Pomlcka) + b + " (" + Cislo(u.Ohodnoceni) + ")";
@@ -189,6 +190,8 @@ std::string Vypravec::Hrana(const UvolneniHrany& u) const {
     return veta;
 }
 
+namespace {
+
 // The sentence after the last step: the queue ran empty. Empty while the run goes on or when the
 // step found the target.
 std::string Vypravec::Konec(const RadekBehu& radek) const {
@@ -226,6 +229,10 @@ std::vector<std::int32_t> NejblizsiPredKrokem(const ZaznamBehu& zaznam, std::siz
     return nejblizsi;
 }
 
+std::string VetaRemizy(const ZaznamBehu& zaznam, std::size_t k, const std::string& oddelovac) {
+    return k < zaznam.GetRadky().size() ? Vypravec(zaznam, oddelovac).Remiza(k) : std::string();
+}
+
 std::vector<std::string> VetyRadku(const ZaznamBehu& zaznam, std::size_t k,
                                    const std::string& oddelovac) {
     std::vector<std::string> vety;
@@ -251,7 +258,7 @@ std::vector<std::string> VetyRadku(const ZaznamBehu& zaznam, std::size_t k,
         vety.push_back("Z vrcholu " + std::to_string(radek.Vrchol) + " nevede žádná hrana.");
     }
     for (const UvolneniHrany& u : uvolneni) {
-        vety.push_back(vypravec.Hrana(u));
+        vety.push_back(VetaUvolneni(u, oddelovac));
     }
     if (std::string konec = vypravec.Konec(radek); !konec.empty()) {
         vety.push_back(std::move(konec));

@@ -483,6 +483,10 @@ TEST_F(Zvlastnosti, EveryKindOfHalfAndATieInOneStepRun) {
               "Hrana 4–3 (0) vede do finálního vrcholu 3; ten se už nemění.",
               "Fronta je prázdná a algoritmus končí: každý dosažitelný vrchol je finální."}},
         });
+    // The same sentences one by one, as a view that explains a single cell takes them.
+    EXPECT_EQ(VetaRemizy(zaznam, 2, ","), VetyRadku(zaznam, 2, ",")[1]);
+    EXPECT_EQ(VetaRemizy(zaznam, 3, ","), "");
+    EXPECT_EQ(VetaUvolneni(zaznam.GetUvolneni(3)[1], ","), VetyRadku(zaznam, 3, ",")[2]);
     EXPECT_EQ(NejblizsiPredKrokem(zaznam, 2), (std::vector<std::int32_t>{2, 1}));
     EXPECT_EQ(NejblizsiPredKrokem(zaznam, 3), (std::vector<std::int32_t>{1}));
     EXPECT_TRUE(NejblizsiPredKrokem(zaznam, 0).empty());
