@@ -13,25 +13,10 @@ namespace {
 constexpr std::string_view Pomlcka = "–"; // between the two ends of an edge
 
 // A name as a sentence shows it: cut as the table cuts a line of a heading, at NejvyseZnakuRadku
-// characters with its "…", and every control character a space (C0 and DEL one byte each, C1 the
-// two bytes 0xC2 0x80 to 0xC2 0x9F), so that the sentence stays one line.
+// characters with its "…", and every control character a space, so that the sentence stays one
+// line.
 std::string Jmeno(std::string_view nazev) {
-    const std::string cele = ZkratRadek(nazev, 0.0, [](std::string_view) { return 0.0; });
-    std::string jmeno;
-    for (std::size_t i = 0; i < cele.size(); ++i) {
-        const auto bajt = static_cast<unsigned char>(cele[i]);
-        if (bajt < 0x20 || bajt == 0x7F) {
-            jmeno += ' ';
-        } else if (bajt == 0xC2 && i + 1 < cele.size() &&
-                   static_cast<unsigned char>(cele[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(cele[i + 1]) <= 0x9F) {
-            jmeno += ' ';
-            ++i;
-        } else {
-            jmeno += cele[i];
-        }
-    }
-    return jmeno;
+    return BezRidicichZnaku(ZkratRadek(nazev, 0.0, [](std::string_view) { return 0.0; }));
 }
 
 // What one sentence needs to know of the record and the row it tells.
