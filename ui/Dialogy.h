@@ -33,6 +33,9 @@ struct Zprava {
 Zprava ChybaFormatu(const QString& text);
 Zprava Otazka(const QString& text);
 Zprava ChybaNacitani();
+// A file of another tool that cannot be imported: the box of a failed load with the import's own
+// text, which names the line or the element.
+Zprava ChybaImportu(const QString& text);
 Zprava Oznameni(const QString& text);
 // The error report of a failure with this text: a full stop is added when the last character sorts
 // after the full stop.
@@ -102,6 +105,9 @@ public:
     // The graph files opened or saved lately, newest first: the file dialogs offer their folders
     // in their history.
     virtual void NastavNedavne(const QStringList& /*soubory*/) {}
+    // The open dialog of an import (DOT, GraphML, GML): the chosen full path, or nothing when
+    // cancelled (and always nothing where no dialog is offered).
+    virtual std::optional<QString> OtevriImport() { return std::nullopt; }
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -123,6 +129,7 @@ public:
     std::optional<QString> NovyNazev(std::int32_t cislo, const QString& nazev) override;
     std::optional<QString> NovaVaha(std::int32_t a, std::int32_t b, const QString& vaha) override;
     void NastavNedavne(const QStringList& soubory) override;
+    std::optional<QString> OtevriImport() override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
@@ -138,8 +145,10 @@ private:
     QString PosledniOtevreny; // each dialog opens with the file last chosen in it
     QString PosledniUlozeny;
     // The export dialogs, made on first use, and the file last chosen in each.
-    QFileDialog* Exporty[3] = {};
-    QString PosledniExporty[3];
+    QFileDialog* Exporty[PocetDruhuExportu] = {};
+    QString PosledniExporty[PocetDruhuExportu];
+    QFileDialog* OpenImport = nullptr; // made on first use
+    QString PosledniImport;
     // The folders of the files opened or saved lately, newest first: the graph file dialogs'
     // history.
     QStringList Slozky;

@@ -21,18 +21,13 @@ void PrikazyPlochy::PridejOddelovac(Zasah::Druh nad) {
     Prikazy.push_back({nad, QString(), {}});
 }
 
-void PrikazyPlochy::Pridej(QAction* akce, std::function<bool()> lze) {
-    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, akce, std::move(lze)});
+void PrikazyPlochy::Pridej(QAction* akce, std::function<bool()> lze,
+                           std::function<bool()> nabizet) {
+    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, akce, std::move(lze), std::move(nabizet)});
 }
 
-void PrikazyPlochy::PridejJen(std::function<bool()> nabidnout, QAction* akce,
-                              std::function<bool()> lze) {
-    Prikazy.push_back(
-        {Zasah::Druh::Nic, QString(), {}, akce, std::move(lze), std::move(nabidnout)});
-}
-
-void PrikazyPlochy::PridejOddelovac() {
-    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}});
+void PrikazyPlochy::PridejOddelovac(std::function<bool()> nabizet) {
+    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, nullptr, {}, std::move(nabizet)});
 }
 
 void PrikazyPlochy::PredNabidkou(std::function<void()> obnov) {
@@ -61,7 +56,7 @@ std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) cons
     // A separator is added only once an entry follows it.
     bool oddelit = true;
     for (const Prikaz& p : Prikazy) {
-        if (p.Nad != Zasah::Druh::Nic || (p.Nabidnout && !p.Nabidnout())) {
+        if (p.Nad != Zasah::Druh::Nic || (p.Nabizet && !p.Nabizet())) {
             continue;
         }
         if (p.Akce == nullptr) {

@@ -26,12 +26,12 @@ public:
     void Pridej(Zasah::Druh nad, const QString& text, std::function<void(const Zasah&)> prikaz);
     void PridejOddelovac(Zasah::Druh nad);
     // An entry for the whole graph: a command of the window's own, with its shortcut, offered as
-    // it is; where lze is given, enabled only while it gives true.
-    void Pridej(QAction* akce, std::function<bool()> lze = {});
-    // The same, offered only while nabidnout gives true.
-    void PridejJen(std::function<bool()> nabidnout, QAction* akce, std::function<bool()> lze = {});
-    // A separator between entries for the whole graph; none stands first, last or twice.
-    void PridejOddelovac();
+    // it is; where lze is given, enabled only while it gives true; where nabizet is given, in the
+    // menu only while it gives true.
+    void Pridej(QAction* akce, std::function<bool()> lze = {}, std::function<bool()> nabizet = {});
+    // A separator among the entries for the whole graph, in the menu only while nabizet gives
+    // true (always where none is given), and only between entries: never first, last or twice.
+    void PridejOddelovac(std::function<bool()> nabizet = {});
     // Runs obnov each time before a menu is built: a command brings the texts and entries of its
     // actions up to date.
     void PredNabidkou(std::function<void()> obnov);
@@ -45,9 +45,9 @@ private:
         Zasah::Druh Nad; // Nic for the whole graph
         QString Text;    // of an entry for what lies under the pointer; empty: a separator
         std::function<void(const Zasah&)> Proved = {};
-        QAction* Akce = nullptr; // an entry for the whole graph; none there: a separator
+        QAction* Akce = nullptr; // an entry for the whole graph; none: a separator among them
         std::function<bool()> Lze = {};
-        std::function<bool()> Nabidnout = {};
+        std::function<bool()> Nabizet = {};
     };
 
     CilMysi& Okno;

@@ -19,7 +19,9 @@
 #include "ui/PrubehVypoctu.h"
 #include "ui/PusteniSouboru.h"
 #include "ui/StylSkupiny.h"
+#include "ui/VymenaGrafu.h"
 #include "ui/Zaneprazdneni.h"
+#include "vymena/Import.h"
 
 #include <QAction>
 #include <QFile>
@@ -29,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRect>
@@ -45,12 +46,6 @@
 #include <vector>
 
 namespace {
-
-// The user's decimal separator; a full stop when the regional settings give none.
-std::string DesetinnyOddelovac() {
-    const QString oddelovac = QLocale::system().decimalPoint();
-    return oddelovac.isEmpty() ? std::string(".") : oddelovac.toStdString();
-}
 
 // The format error of the two commands that read only the start vertex.
 constexpr const char* ChybaStartu = "Počáteční Vrchol musí být celé číslo";
@@ -195,6 +190,7 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     HlavniOkno& hlavni = *this;
     Prubeh_ = std::make_unique<PrubehVypoctu>(hlavni);
     Exporty_ = std::make_unique<ExportyGrafu>(hlavni);
+    Vymena_ = std::make_unique<VymenaGrafu>(hlavni);
     Akce_Prubeh = Prubeh_->GetAkce();
     Akce_Obrazek = Exporty_->GetAkceObrazek();
     Akce_PracovniList = Exporty_->GetAkcePracovniList();
@@ -644,6 +640,14 @@ void TDijkstra::NacteniSelhalo() {
     Memo1->Clear();
 }
 
+void TDijkstra::OtevriObsah(const ObsahGrafu& obsah) {
+    std::unique_ptr<THvezda> novy = ::NovyGraf(obsah, Vystup_); // made before the old one goes
+    NastavGraf(std::move(novy));
+    PrekresliGraf();
+    NastavUmisteni(QString());
+    NastavFazi(FazeOkna::Upravy);
+}
+
 void TDijkstra::Btn_ulozClick() {
     UkazPanely();
     const std::optional<QString> cesta = Dialogy_.Uloz();
@@ -723,7 +727,11 @@ void TDijkstra::Otevri(const QString& cesta) {
     const QString plna = QFileInfo(cesta).absoluteFilePath();
     Chran([this, &plna] {
         OtazkaUlozeni();
-        NactiSoubor(plna);
+        if (FormatPodleNazvu(CestaSouboru(plna))) {
+            Vymena_->Importuj(plna);
+        } else {
+            NactiSoubor(plna);
+        }
     });
 }
 
@@ -810,6 +818,17 @@ void TDijkstra::DokonciPresun() {
     PoUprave(Historie_->PresunVrchol(presun.Cislo, presun.OdX, presun.OdY, x, y));
 }
 
+// A layout is one step of the history.
+void TDijkstra::PresunVrcholy(const std::vector<std::pair<std::int32_t, Souradnice>>& polohy) {
+    DokonciPresun();
+    std::vector<HistorieUprav::Poloha> rozmisteni;
+    for (const auto& [cislo, misto] : polohy) {
+        rozmisteni.push_back({cislo, misto.X, misto.Y});
+    }
+    PoUprave(Historie_->RozmistiVrcholy(rozmisteni));
+    PrekresliGraf();
+}
+
 // ---- The surface's context menu
 
 namespace {
@@ -842,7 +861,7 @@ constexpr PolozkaPrvku PolozkyPrvku[] = {
 
 // The entries for what lies under the pointer, then the commands for the whole graph and its
 // run: the step table, a picture of what the surface shows, and the worksheet, which needs a
-// graph.
+// graph; then, once there is a graph, the exchange with other tools.
 void TDijkstra::NastavNabidku() {
     Nabidka_ = std::make_unique<PrikazyPlochy>(*this);
     for (const PolozkaPrvku& p : PolozkyPrvku) {
@@ -865,15 +884,22 @@ void TDijkstra::NastavNabidku() {
     Nabidka_->Pridej(Zasah::Druh::Hrana, QStringLiteral("Změnit váhu…"),
                      [this](const Zasah& z) { Chran([this, z] { ZmenVahuClick(z.A, z.B); }); });
     const auto sGrafem = [this] { return Graf != nullptr; };
-    Nabidka_->PridejJen(sGrafem, Akce_Zpet);
-    Nabidka_->PridejJen(sGrafem, Akce_Znovu);
+    Nabidka_->Pridej(Akce_Zpet, {}, sGrafem);
+    Nabidka_->Pridej(Akce_Znovu, {}, sGrafem);
     Nabidka_->PridejOddelovac();
     Nabidka_->Pridej(Akce_Prubeh);
     Nabidka_->Pridej(Akce_Obrazek, [this] { return Exporty_->LzeObrazek(); });
     Nabidka_->Pridej(Akce_PracovniList, [this] { return Exporty_->LzePracovniList(); });
     Nabidka_->PridejOddelovac();
-    Nabidka_->PridejJen([this] { return !Nedavne_->Seznam().isEmpty(); },
-                        Nedavne_->GetNabidka()->menuAction());
+    const auto grafExistuje = [this] { return Graf != nullptr; };
+    Nabidka_->Pridej(Vymena_->GetAkceImport(), {}, grafExistuje);
+    Nabidka_->Pridej(
+        Vymena_->GetAkceExport(), [this] { return Vymena_->LzeExport(); }, grafExistuje);
+    Nabidka_->Pridej(
+        Vymena_->GetAkceRozmisteni(), [this] { return Vymena_->LzeRozmisteni(); }, grafExistuje);
+    Nabidka_->PridejOddelovac();
+    Nabidka_->Pridej(Nedavne_->GetNabidka()->menuAction(), {},
+                     [this] { return !Nedavne_->Seznam().isEmpty(); });
     Nabidka_->PredNabidkou([this] {
         ObnovZpetZnovu();
         Nedavne_->Obnov();
@@ -924,6 +950,11 @@ void TDijkstra::PracovniListClick() {
 std::optional<QString> TDijkstra::UlozExport(DruhExportu druh) {
     UkazPanely();
     return Dialogy_.UlozExport(druh);
+}
+
+std::optional<QString> TDijkstra::VyberImport() {
+    UkazPanely();
+    return Dialogy_.OtevriImport();
 }
 
 // ---- Editing like an editor

@@ -296,6 +296,33 @@ TEST_F(Editor, UndoWaitsWhileARunIsInProgressAndANewGraphHasNothingToTakeBack) {
     EXPECT_FALSE(Polozka(QStringLiteral("Znovu"))->isEnabled());
 }
 
+// A graph imported from another tool starts with nothing to take back, as a loaded one; its
+// layout ("Rozmístit graf") is one step for all its vertices.
+TEST_F(Editor, ImportStartsANewHistoryAndALayoutIsOneStep) {
+    Vrchol(*this, "2", &TDijkstra::Btn_ZV);
+    const QString gml = Zapis("tri.gml", "graph [ node [ id 0 label \"A\" ] node [ id 1 label "
+                                         "\"B\" ] node [ id 2 label \"C\" ] edge [ source 0 "
+                                         "target 1 weight 4 ] edge [ source 1 target 2 ] ]");
+    dialogy.Odpovedi.push_back(false); // the save question of tri.txt
+    okno.Otevri(gml);
+    ASSERT_EQ(Radky(okno.Memo1), QStringList({"0 : A", "1 : B", "2 : C"}));
+    EXPECT_FALSE(Polozka(QStringLiteral("Zpět"))->isEnabled());
+    EXPECT_FALSE(okno.GetNeulozeno());
+
+    okno.GetGraf()->ProKazdyVrchol([](Vrcholy& v) { v.SetSouradnice(200, 200); });
+    Vrchol(*this, "0", &TDijkstra::Btn_OV); // a step before the layout, so it is not the first
+    const Stav pred = StavOkna(okno);
+    Polozka(QStringLiteral("Rozmístit graf"))->trigger();
+    const Stav po = StavOkna(okno);
+    ASSERT_NE(po, pred);
+    EXPECT_EQ(Polozka(QStringLiteral("Zpět"))->text(), QStringLiteral("Zpět: Rozmísti vrcholy"));
+    Stiskni(Qt::CTRL | Qt::Key_Z);
+    EXPECT_EQ(StavOkna(okno), pred);
+    EXPECT_EQ(Polozka(QStringLiteral("Zpět"))->text(), QStringLiteral("Zpět: Odeber vrchol 0"));
+    Stiskni(Qt::CTRL | Qt::Key_Y);
+    EXPECT_EQ(StavOkna(okno), po);
+}
+
 // In an edit box Ctrl+Z takes back the typing in it first, then the graph's edits.
 TEST_F(Editor, CtrlZInAnEditBoxTakesBackItsOwnTypingFirst) {
     Vrchol(*this, "2", &TDijkstra::Btn_OV);
