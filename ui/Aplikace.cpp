@@ -52,6 +52,7 @@ void PopisVoleb(QCommandLineParser& parser) {
                       QStringLiteral("Vypíše tuto nápovědu.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
                       QStringLiteral("Vypíše verzi programu.")});
+    PopisVolebSady(parser);
     parser.addPositionalArgument(QStringLiteral("SOUBOR"),
                                  QStringLiteral("Soubor grafu, který se otevře při spuštění."),
                                  QStringLiteral("[SOUBOR]"));
@@ -95,6 +96,10 @@ Volby Cti(QCommandLineParser& parser, const QStringList& argumenty) {
     if (soubory.size() > 1) {
         return {std::nullopt, QStringLiteral("Otevřít lze jen jeden soubor.")};
     }
+    CteniSady sada = CtiZadaniSady(parser, soubory);
+    if (!sada.Chyba.isEmpty() || sada.Zadani) {
+        return {std::nullopt, sada.Chyba, std::move(sada.Zadani)};
+    }
     if (soubory.isEmpty()) {
         return {};
     }
@@ -110,6 +115,10 @@ Volby CtiVolby(const QStringList& argumenty) {
 }
 
 QString ChybaPredOknem(const QStringList& argumenty) {
+    return CtiVolbyPredOknem(argumenty).Chyba;
+}
+
+Volby CtiVolbyPredOknem(const QStringList& argumenty) {
     QCommandLineParser parser;
     PopisVoleb(parser);
     for (const auto& [nazev, hodnota] : VolbyOkna) {
@@ -120,7 +129,7 @@ QString ChybaPredOknem(const QStringList& argumenty) {
         volba.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(volba);
     }
-    return Cti(parser, argumenty).Chyba;
+    return Cti(parser, argumenty);
 }
 
 Vypis CoVypsat(const QStringList& argumenty) {
@@ -138,18 +147,18 @@ Vypis CoVypsat(const QStringList& argumenty) {
     return Vypis::Nic;
 }
 
-void OdpovezBezOkna(int argc, char** argv) {
+Volby OdpovezBezOkna(int argc, char** argv) {
     QCoreApplication jadro(argc, argv);
     MluvCesky(jadro);
     const Vypis vypis = CoVypsat(QCoreApplication::arguments());
     if (vypis == Vypis::Nic) {
-        const QString chyba = ChybaPredOknem(QCoreApplication::arguments());
-        if (!chyba.isEmpty()) {
+        Volby volby = CtiVolbyPredOknem(QCoreApplication::arguments());
+        if (!volby.Chyba.isEmpty()) {
             std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                         qPrintable(chyba));
+                         qPrintable(volby.Chyba));
             std::exit(1);
         }
-        return;
+        return volby;
     }
     QCommandLineParser parser;
     PopisVoleb(parser);

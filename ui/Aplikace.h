@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SadaBezOkna.h"
+
 #include <QIcon>
 #include <QPoint>
 #include <QRect>
@@ -29,13 +31,15 @@ QIcon IkonaAplikace();
 // above or left of it, so that a window larger than the screen keeps its title bar on it.
 QPoint MistoOkna(const QRect& dostupne, const QSize& okno);
 
-// The command line "Dijkstra [SOUBOR]" with --help and --version.
+// The command line "Dijkstra [SOUBOR]" with --help and --version, and the options of a class set
+// of worksheets made without a window (ui/SadaBezOkna.h).
 void PopisVoleb(QCommandLineParser& parser);
 
 // What the command line asks for once it has been read.
 struct Volby {
     std::optional<QString> Soubor; // the graph file to open at start
     QString Chyba;                 // why the command line cannot be followed; empty when it can
+    std::optional<ZadaniSady> Sada = {}; // a class set to make without a window, instead of both
 };
 Volby CtiVolby(const QStringList& argumenty);
 
@@ -51,7 +55,11 @@ Vypis CoVypsat(const QStringList& argumenty);
 // rest.
 QString ChybaPredOknem(const QStringList& argumenty);
 
+// The command line as ChybaPredOknem reads it.
+Volby CtiVolbyPredOknem(const QStringList& argumenty);
+
 // Answers --help and --version, then ends the program with exit code 0, and a command line that
 // cannot be followed with a line on the standard error output and exit code 1, before the window
-// system is reached: none of them needs a display. Does nothing for any other command line.
-void OdpovezBezOkna(int argc, char** argv);
+// system is reached: none of them needs a display. For any other command line it gives what the
+// command line asks for, read as CtiVolbyPredOknem reads it.
+Volby OdpovezBezOkna(int argc, char** argv);

@@ -2,6 +2,7 @@
 
 #include "ui/Dialogy.h"
 
+#include "ui/DialogSady.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
 
@@ -286,4 +287,12 @@ std::optional<QString> QtDialogy::UlozExport(DruhExportu druh) {
         Exporty[i] = dialog;
     }
     return Vyber(*Exporty[i], PosledniExporty[i]);
+}
+
+std::optional<VolbySady> QtDialogy::SadaPracovnichListu(const VolbySady& vychozi) {
+    DialogSady dialog(vychozi, Okno);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.GetVolby();
 }

@@ -26,11 +26,21 @@ std::string Pdf(const ZdrojExportu& z) {
     return PracovniList(*z.Graf, z.Start, z.Oddelovac, z.Plocha->font());
 }
 
+std::string Listy(const ZdrojExportu& z) {
+    return ListySady(*z.Sada, z.Oddelovac, z.Plocha->font(), z.SKlici);
+}
+
+std::string Klice(const ZdrojExportu& z) {
+    return KliceSady(*z.Sada, z.Oddelovac, z.Plocha->font());
+}
+
 constexpr FormatExportu Formaty[] = {
     {DruhExportu::Obrazek, "Obrázek PNG (*.png)", "png", Png},
     {DruhExportu::Obrazek, "Obrázek SVG (*.svg)", "svg", Svg},
     {DruhExportu::Csv, "Tabulka CSV (*.csv)", "csv", Csv},
     {DruhExportu::PracovniList, "Dokument PDF (*.pdf)", "pdf", Pdf},
+    {DruhExportu::ListySady, "Dokument PDF (*.pdf)", "pdf", Listy},
+    {DruhExportu::KliceSady, "Dokument PDF (*.pdf)", "pdf", Klice},
 };
 
 } // namespace
@@ -62,6 +72,10 @@ PopisDialogu DialogDruhu(DruhExportu druh) {
         return {"SaveObrazek", "Uložit obrázek"};
     case DruhExportu::Csv:
         return {"SaveCSV", "Uložit CSV"};
+    case DruhExportu::ListySady:
+        return {"SaveSada", "Sada pracovních listů (PDF)"};
+    case DruhExportu::KliceSady:
+        return {"SaveKlice", "Klíče k sadě pracovních listů (PDF)"};
     case DruhExportu::PracovniList:
         break;
     }

@@ -1,29 +1,38 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 
 class QtPlocha;
+class SadaListu;
 class TabulkaBehu;
 class THvezda;
 
 // The files the window exports, each kind with its own save dialog.
 enum class DruhExportu {
-    Obrazek,     // a picture of the surface: PNG or SVG
-    Csv,         // the run's step table
-    PracovniList // the worksheet with its answer key, PDF
+    Obrazek,      // a picture of the surface: PNG or SVG
+    Csv,          // the run's step table
+    PracovniList, // the worksheet with its answer key, PDF
+    ListySady,    // a class set's worksheets, with their keys or without, PDF
+    KliceSady     // a class set's answer keys, PDF
 };
+inline constexpr std::size_t DruhuExportu = 5;
 
-// What an export is made of: the surface as it shows the graph, the run's table, and for the
-// worksheet the graph with its start vertex and the decimal separator. A kind reads only its own.
+// What an export is made of: the surface as it shows the graph, the run's table, for the
+// worksheet the graph with its start vertex and the decimal separator, and for a class set the
+// set, the separator, the surface's font and whether the keys follow the sheets. A kind reads only
+// its own.
 struct ZdrojExportu {
     const QtPlocha* Plocha = nullptr;
     const TabulkaBehu* Tabulka = nullptr;
     const THvezda* Graf = nullptr;
     std::int32_t Start = 0;
     std::string Oddelovac = {};
+    const SadaListu* Sada = nullptr;
+    bool SKlici = false;
 };
 
 // One format a file can be exported in: its kind, the save dialog's filter and the suffix that

@@ -21,8 +21,9 @@ void PrikazyPlochy::PridejOddelovac(Zasah::Druh nad) {
     Prikazy.push_back({nad, QString(), {}});
 }
 
-void PrikazyPlochy::Pridej(QAction* akce, std::function<bool()> lze) {
-    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, akce, std::move(lze)});
+void PrikazyPlochy::Pridej(QAction* akce, std::function<bool()> lze,
+                           std::function<bool()> nabizet) {
+    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, akce, std::move(lze), std::move(nabizet)});
 }
 
 std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) const {
@@ -45,7 +46,7 @@ std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) cons
         nabidka->addSeparator();
     }
     for (const Prikaz& p : Prikazy) {
-        if (p.Nad == Zasah::Druh::Nic) {
+        if (p.Nad == Zasah::Druh::Nic && (!p.Nabizet || p.Nabizet())) {
             if (p.Lze) {
                 p.Akce->setEnabled(p.Lze());
             }

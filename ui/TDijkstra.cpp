@@ -15,6 +15,7 @@
 #include "ui/PrikazyPlochy.h"
 #include "ui/PrubehVypoctu.h"
 #include "ui/PusteniSouboru.h"
+#include "ui/SadaPracovnichListu.h"
 #include "ui/StylSkupiny.h"
 #include "ui/Zaneprazdneni.h"
 
@@ -187,9 +188,11 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     HlavniOkno& hlavni = *this;
     Prubeh_ = std::make_unique<PrubehVypoctu>(hlavni);
     Exporty_ = std::make_unique<ExportyGrafu>(hlavni);
+    Sada_ = std::make_unique<SadaPracovnichListu>(hlavni);
     Akce_Prubeh = Prubeh_->GetAkce();
     Akce_Obrazek = Exporty_->GetAkceObrazek();
     Akce_PracovniList = Exporty_->GetAkcePracovniList();
+    Akce_SadaListu = Sada_->GetAkce();
     NastavNabidku();
     FormCreate();
 }
@@ -786,6 +789,8 @@ void TDijkstra::NastavNabidku() {
     Nabidka_->Pridej(Akce_Prubeh);
     Nabidka_->Pridej(Akce_Obrazek, [this] { return Exporty_->LzeObrazek(); });
     Nabidka_->Pridej(Akce_PracovniList, [this] { return Exporty_->LzePracovniList(); });
+    Nabidka_->Pridej(
+        Akce_SadaListu, [this] { return Sada_->Lze(); }, [this] { return Graf != nullptr; });
 }
 
 std::unique_ptr<QMenu> TDijkstra::NabidkaPlochy(QPoint misto) {
@@ -832,4 +837,9 @@ void TDijkstra::PracovniListClick() {
 std::optional<QString> TDijkstra::UlozExport(DruhExportu druh) {
     UkazPanely();
     return Dialogy_.UlozExport(druh);
+}
+
+std::optional<VolbySady> TDijkstra::ZvolSadu(const VolbySady& vychozi) {
+    UkazPanely();
+    return Dialogy_.SadaPracovnichListu(vychozi);
 }

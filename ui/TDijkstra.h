@@ -20,6 +20,7 @@
 
 class ExportyGrafu;
 class OknoPrubehu;
+class SadaPracovnichListu;
 class PrikazyPlochy;
 class PrubehVypoctu;
 class QAction;
@@ -152,10 +153,11 @@ public:
     const ZaznamBehu& GetZaznam() const;
     OknoPrubehu* GetPrubeh() const;
     // The commands of the surface's context menu for the whole graph: "Průběh výpočtu…" (also
-    // F9), "Uložit obrázek…", "Pracovní list (PDF)…".
+    // F9), "Uložit obrázek…", "Pracovní list (PDF)…", "Sada pracovních listů…".
     QAction* Akce_Prubeh = nullptr;
     QAction* Akce_Obrazek = nullptr;
     QAction* Akce_PracovniList = nullptr;
+    QAction* Akce_SadaListu = nullptr;
 
 public slots:
     void PrubehVypoctuClick();
@@ -171,6 +173,7 @@ private:
     const std::string& GetOddelovac() const override { return Vystup_.Oddelovac; }
     FazeOkna GetFaze() const override { return Faze_; }
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<VolbySady> ZvolSadu(const VolbySady& vychozi) override;
     std::optional<std::int32_t> CtiStart() override;
     void Krokuj(std::int32_t start) override;
     void DalsiKrok() override { Btn_D_DalsiClick(); }
@@ -245,6 +248,7 @@ private:
     // Declared before the graph, which reports its runs to the step table's record.
     std::unique_ptr<PrubehVypoctu> Prubeh_;
     std::unique_ptr<ExportyGrafu> Exporty_;
+    std::unique_ptr<SadaPracovnichListu> Sada_;
     std::unique_ptr<PrikazyPlochy> Nabidka_;
     std::unique_ptr<THvezda> Graf;
 };

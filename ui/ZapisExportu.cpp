@@ -13,10 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace {
-
-// Why a file could not be written, in words.
-QString Duvod(const ChybaSouboru& chyba) {
+QString DuvodChybySouboru(const ChybaSouboru& chyba) {
     switch (chyba.GetKod()) {
     case ENOENT:
         return QStringLiteral("složka neexistuje");
@@ -38,6 +35,8 @@ QString Duvod(const ChybaSouboru& chyba) {
     }
 }
 
+namespace {
+
 // Makes the bytes and writes them; why that failed, or nothing.
 std::optional<QString> Zapis(const QString& cesta, const FormatExportu& format,
                              const ZdrojExportu& zdroj) {
@@ -48,7 +47,7 @@ std::optional<QString> Zapis(const QString& cesta, const FormatExportu& format,
         zapis.Dokonci();
         return std::nullopt;
     } catch (const ChybaSouboru& chyba) {
-        return Duvod(chyba);
+        return DuvodChybySouboru(chyba);
     } catch (const std::bad_alloc&) {
         return QStringLiteral("nedostatek paměti");
     }
@@ -57,12 +56,17 @@ std::optional<QString> Zapis(const QString& cesta, const FormatExportu& format,
 } // namespace
 
 void Exportuj(HlavniOkno& okno, DruhExportu druh, const ZdrojExportu& zdroj) {
-    const std::optional<QString> cesta = okno.UlozExport(druh);
-    if (!cesta) {
-        return;
+    if (const std::optional<QString> cesta = okno.UlozExport(druh)) {
+        ZapisExport(okno, *cesta, druh, zdroj);
     }
-    if (const std::optional<QString> duvod = Zapis(*cesta, FormatSouboru(druh, *cesta), zdroj)) {
-        okno.Zobraz(ChybovaZprava(
-            QStringLiteral("Soubor %1 se nepodařilo uložit: %2").arg(*cesta, *duvod)));
+}
+
+bool ZapisExport(HlavniOkno& okno, const QString& cesta, DruhExportu druh,
+                 const ZdrojExportu& zdroj) {
+    const std::optional<QString> duvod = Zapis(cesta, FormatSouboru(druh, cesta), zdroj);
+    if (duvod) {
+        okno.Zobraz(
+            ChybovaZprava(QStringLiteral("Soubor %1 se nepodařilo uložit: %2").arg(cesta, *duvod)));
     }
+    return !duvod;
 }

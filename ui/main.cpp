@@ -12,7 +12,11 @@
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(DIJKSTRA_VERSION));
-    OdpovezBezOkna(argc, argv); // --help, --version and a wrong command line end here
+    // --help, --version and a wrong command line end here, and a class set is made without a
+    // window.
+    if (const Volby predOknem = OdpovezBezOkna(argc, argv); predOknem.Sada) {
+        return VytvorSaduBezOkna(*predOknem.Sada, argc, argv);
+    }
 
     QApplication aplikace(argc, argv);
     // Qt's own words (Yes and No, the file dialogs) in Czech like the program's texts, whatever
