@@ -44,7 +44,11 @@ std::optional<int> CeleCislo(const QString& text) {
     return ok ? std::optional<int>(cislo) : std::nullopt;
 }
 
-void Napis(const QString& text) {
+// A line on the standard error output, ended by a full stop as the error boxes end theirs.
+void Napis(QString text) {
+    if (!text.isEmpty() && text.back() > u'.') {
+        text += u'.';
+    }
     std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                  qPrintable(text));
 }
@@ -59,10 +63,10 @@ bool Zapis(const QString& cesta, Vyroba vyrob) {
         zapis.Dokonci();
         return true;
     } catch (const ChybaSouboru& chyba) {
-        Napis(QStringLiteral("Soubor %1 se nepodařilo uložit: %2.")
+        Napis(QStringLiteral("Soubor %1 se nepodařilo uložit: %2")
                   .arg(cesta, DuvodChybySouboru(chyba)));
     } catch (const std::bad_alloc&) {
-        Napis(QStringLiteral("Soubor %1 se nepodařilo uložit: nedostatek paměti.").arg(cesta));
+        Napis(QStringLiteral("Soubor %1 se nepodařilo uložit: nedostatek paměti").arg(cesta));
     }
     return false;
 }
@@ -73,7 +77,7 @@ QString ProcNelzeNacist(const ChybaSouboru& chyba) {
     case ENOENT:
         return QStringLiteral("soubor neexistuje");
     case ChybaSouboru::SpatneCisloKod:
-        return QStringLiteral("není to soubor grafu (číslo v něm nemá svůj tvar)");
+        return QStringLiteral("není to soubor grafu, číslo v něm nemá svůj tvar");
     default:
         return DuvodChybySouboru(chyba);
     }
@@ -204,16 +208,15 @@ int VytvorSaduBezOkna(const ZadaniSady& zadani, int argc, char** argv) {
         graf.Nacti(QFile::encodeName(zadani.Graf).toStdString());
     } catch (const ChybaSouboru& chyba) {
         Napis(
-            QStringLiteral("Soubor %1 nelze načíst: %2.").arg(zadani.Graf, ProcNelzeNacist(chyba)));
+            QStringLiteral("Soubor %1 nelze načíst: %2").arg(zadani.Graf, ProcNelzeNacist(chyba)));
         return 2;
     } catch (const std::bad_alloc&) {
-        Napis(QStringLiteral("Soubor %1 nelze načíst: nedostatek paměti.").arg(zadani.Graf));
+        Napis(QStringLiteral("Soubor %1 nelze načíst: nedostatek paměti").arg(zadani.Graf));
         return 2;
     }
     PopisSady popis = zadani.Popis;
     if (!zadani.SeminkoDano) {
         popis.Seminko = NoveSeminko();
-        std::printf("Semínko sady: %llu\n", static_cast<unsigned long long>(popis.Seminko));
     }
     if (const std::string chyba = ProcNelzeVytvoritSadu(graf, popis); !chyba.empty()) {
         Napis(QString::fromStdString(chyba));
@@ -230,6 +233,9 @@ int VytvorSaduBezOkna(const ZadaniSady& zadani, int argc, char** argv) {
     }
     if (!sKlici && !Zapis(zadani.Klice, [&] { return KliceSady(sada, oddelovac, pismo); })) {
         return 2;
+    }
+    if (!zadani.SeminkoDano) { // printed on every sheet too
+        std::printf("Semínko sady: %llu\n", static_cast<unsigned long long>(popis.Seminko));
     }
     return 0;
 }
