@@ -2,6 +2,8 @@
 
 #include "ui/DialogSady.h"
 
+#include "ui/Pismo.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -56,6 +58,7 @@ DialogSady::DialogSady(const VolbySady& volby, QWidget* rodic)
       Volby(volby) {
     setObjectName(QStringLiteral("DialogSady"));
     setWindowTitle(QStringLiteral("Sada pracovních listů"));
+    setFont(PismoOkna());
     const PopisSady& p = volby.Popis;
 
     Pocet = Cislo(this, "Pocet", 1, SadaListu::NejviceVariant, p.PocetVariant);
@@ -90,6 +93,9 @@ DialogSady::DialogSady(const VolbySady& volby, QWidget* rodic)
     connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* pocet = new QHBoxLayout;
+    pocet->addWidget(Pocet);
+    pocet->addStretch();
     auto* vahy = new QHBoxLayout;
     vahy->addWidget(VahaOd);
     vahy->addWidget(Popisek("až", this, VahaDo));
@@ -99,7 +105,7 @@ DialogSady::DialogSady(const VolbySady& volby, QWidget* rodic)
     seminko->addWidget(Seminko);
     seminko->addWidget(NoveSeminko);
     auto* formular = new QFormLayout;
-    formular->addRow(Popisek("Počet variant:", this, Pocet), Pocet);
+    formular->addRow(Popisek("Počet variant:", this, Pocet), pocet);
     formular->addRow(Popisek("Mění se:", this, JenVahy), Volba(JenVahy, IStart, !p.LosovatStart));
     formular->addRow(Popisek("Váhy hran (celá čísla):", this, VahaOd), vahy);
     formular->addRow(Popisek("Semínko:", this, Seminko), seminko);
