@@ -75,6 +75,7 @@ void SadaPracovnichListu::Vytvor() {
                              .Oddelovac = Hlavni.GetOddelovac(),
                              .Sada = &*sada,
                              .SKlici = !klice};
+    const Zaneprazdneni prace; // sixty variants take a moment to draw
     if (ZapisExport(Hlavni, *listy, DruhExportu::ListySady, zdroj) && klice) {
         ZapisExport(Hlavni, *klice, DruhExportu::KliceSady, zdroj);
     }
