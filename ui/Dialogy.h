@@ -32,6 +32,9 @@ struct Zprava {
 Zprava ChybaFormatu(const QString& text);
 Zprava Otazka(const QString& text);
 Zprava ChybaNacitani();
+// A file of another tool that cannot be imported: the box of a failed load with the import's own
+// text, which names the line or the element.
+Zprava ChybaImportu(const QString& text);
 Zprava Oznameni(const QString& text);
 // The error report of a failure with this text: a full stop is added when the last character sorts
 // after the full stop.
@@ -94,6 +97,9 @@ public:
     // The save dialog of an export: the chosen full path, or nothing when cancelled (and always
     // nothing where no dialog is offered).
     virtual std::optional<QString> UlozExport(DruhExportu /*druh*/) { return std::nullopt; }
+    // The open dialog of an import (DOT, GraphML, GML): the chosen full path, or nothing when
+    // cancelled (and always nothing where no dialog is offered).
+    virtual std::optional<QString> OtevriImport() { return std::nullopt; }
     // The dialog of a class set of worksheets, opened with the choices vychozi: the choices when it
     // was closed by "Vytvořit", nothing otherwise (and always nothing where no dialog is offered).
     virtual std::optional<VolbySady> SadaPracovnichListu(const VolbySady& /*vychozi*/) {
@@ -117,6 +123,7 @@ public:
     std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& predvyplneni) override;
     std::optional<TextyDialogu> NovaHrana(const Predvyplneni& predvyplneni) override;
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<QString> OtevriImport() override;
     std::optional<VolbySady> SadaPracovnichListu(const VolbySady& vychozi) override;
 
 private:
@@ -130,6 +137,8 @@ private:
     QString PosledniOtevreny; // each dialog opens with the file last chosen in it
     QString PosledniUlozeny;
     // The export dialogs, made on first use, and the file last chosen in each.
-    QFileDialog* Exporty[DruhuExportu] = {};
-    QString PosledniExporty[DruhuExportu];
+    QFileDialog* Exporty[PocetDruhuExportu] = {};
+    QString PosledniExporty[PocetDruhuExportu];
+    QFileDialog* OpenImport = nullptr; // made on first use
+    QString PosledniImport;
 };

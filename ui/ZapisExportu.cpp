@@ -13,7 +13,10 @@
 #include <optional>
 #include <string>
 
-QString DuvodChybySouboru(const ChybaSouboru& chyba) {
+namespace {
+
+// Why a file could not be written, in words.
+QString Duvod(const ChybaSouboru& chyba) {
     switch (chyba.GetKod()) {
     case ENOENT:
         return QStringLiteral("složka neexistuje");
@@ -35,21 +38,40 @@ QString DuvodChybySouboru(const ChybaSouboru& chyba) {
     }
 }
 
-namespace {
+} // namespace
 
-// Makes the bytes and writes them; why that failed, or nothing.
-std::optional<QString> Zapis(const QString& cesta, const FormatExportu& format,
-                             const ZdrojExportu& zdroj) {
+std::optional<QString> ZapisBezpecne(const QString& cesta, const std::string& bajty) {
     try {
-        const std::string bajty = format.Bajty(zdroj);
         BezpecnyZapis zapis(QFile::encodeName(cesta).toStdString());
         zapis.Zapis(bajty);
         zapis.Dokonci();
         return std::nullopt;
     } catch (const ChybaSouboru& chyba) {
-        return DuvodChybySouboru(chyba);
+        return Duvod(chyba);
     } catch (const std::bad_alloc&) {
         return QStringLiteral("nedostatek paměti");
+    }
+}
+
+namespace {
+
+// Makes the bytes and writes them; the box that says why that failed, or nothing.
+std::optional<Zprava> Zapis(const QString& cesta, const FormatExportu& format,
+                            const ZdrojExportu& zdroj) {
+    const auto selhani = [&cesta](const QString& duvod) {
+        return ChybovaZprava(
+            QStringLiteral("Soubor %1 se nepodařilo uložit: %2").arg(cesta, duvod));
+    };
+    try {
+        const std::string bajty = format.Bajty(zdroj);
+        if (const std::optional<QString> duvod = ZapisBezpecne(cesta, bajty)) {
+            return selhani(*duvod);
+        }
+        return std::nullopt;
+    } catch (const NelzeExportovat& nelze) {
+        return Oznameni(QString::fromUtf8(nelze.what()));
+    } catch (const std::bad_alloc&) {
+        return selhani(QStringLiteral("nedostatek paměti"));
     }
 }
 
@@ -63,10 +85,9 @@ void Exportuj(HlavniOkno& okno, DruhExportu druh, const ZdrojExportu& zdroj) {
 
 bool ZapisExport(HlavniOkno& okno, const QString& cesta, DruhExportu druh,
                  const ZdrojExportu& zdroj) {
-    const std::optional<QString> duvod = Zapis(cesta, FormatSouboru(druh, cesta), zdroj);
-    if (duvod) {
-        okno.Zobraz(
-            ChybovaZprava(QStringLiteral("Soubor %1 se nepodařilo uložit: %2").arg(cesta, *duvod)));
+    const std::optional<Zprava> zprava = Zapis(cesta, FormatSouboru(druh, cesta), zdroj);
+    if (zprava) {
+        okno.Zobraz(*zprava);
     }
-    return !duvod;
+    return !zprava;
 }

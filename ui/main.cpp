@@ -9,13 +9,16 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(DIJKSTRA_VERSION));
-    // --help, --version and a wrong command line end here, and a class set is made without a
-    // window.
-    if (const Volby predOknem = OdpovezBezOkna(argc, argv); predOknem.Sada) {
-        return VytvorSaduBezOkna(*predOknem.Sada, argc, argv);
+    OdpovezBezOkna(argc, argv); // --help, --version and a wrong command line end here
+    if (const std::optional<int> kod = PrevedBezOkna(argc, argv)) {
+        return *kod; // --export converts a file and ends here, without a window
+    }
+    if (const std::optional<int> kod = SadaBezOkna(argc, argv)) {
+        return *kod; // --pracovni-listy makes a class set and ends here, without a window
     }
 
     QApplication aplikace(argc, argv);

@@ -1,6 +1,6 @@
 # A class set of worksheets made on the command line, without any display: cmake
-# -DPROGRAM=<Dijkstra> -DGRAF=<graph file> -DVELKY=<a graph too large to draw> -DADRESAR=<folder>
-# [-DPDFTOTEXT=<pdftotext>] -P SadaPrikazovaRadka.cmake.
+# -DPROGRAM=<Dijkstra> -DGRAF=<graph file> -DVELKY=<a graph too large to draw> -DDOT=<a DOT file>
+# -DADRESAR=<folder> [-DPDFTOTEXT=<pdftotext>] -P SadaPrikazovaRadka.cmake.
 
 file(REMOVE_RECURSE ${ADRESAR})
 file(MAKE_DIRECTORY ${ADRESAR})
@@ -25,7 +25,7 @@ function(hash soubor promenna)
 endfunction()
 
 spust(kod vystup chyba --help)
-foreach(volba --pracovni-listy --seed --start --losovat-start --vahy --otazky --vystup --klice)
+foreach(volba --pracovni-listy --seed --start --losovat-start --vahy --otazky --output --klice)
     if(NOT vystup MATCHES "${volba}")
         message(FATAL_ERROR "--help does not name ${volba}: '${vystup}'")
     endif()
@@ -122,31 +122,46 @@ set(pripady
     "--pracovni-listy|2|GRAF"
     "--pracovni-listy|2|-o|x.pdf"
     "--pracovni-listy|2|GRAF|-o|x.pdf|--klice|x.pdf"
+    "--pracovni-listy|2|--export|pdf|GRAF|-o|x.pdf"
     "--seed|5|GRAF"
-    "--otazky|GRAF"
-    "--pracovni-listy|2|--start|99|GRAF|-o|x.pdf"
-    "--pracovni-listy|2|VELKY|-o|x.pdf")
+    "--otazky|GRAF")
 foreach(pripad IN LISTS pripady)
     string(REPLACE "|" " " pripad_popis "${pripad}")
     string(REPLACE "|" ";" pripad "${pripad}")
     string(REPLACE "VELKY" "${VELKY}" pripad "${pripad}")
     string(REPLACE "GRAF" "${GRAF}" pripad "${pripad}")
     spust(kod vystup chyba ${pripad})
-    if(NOT kod EQUAL 1 OR NOT chyba MATCHES "Dijkstra: [^\n]+\\.\n$" OR EXISTS ${ADRESAR}/x.pdf)
+    if(NOT kod EQUAL 1 OR NOT chyba MATCHES "^Dijkstra: [^\n]+\\.\n$" OR EXISTS ${ADRESAR}/x.pdf)
         message(FATAL_ERROR "'${pripad_popis}' gave exit code ${kod} and '${chyba}'")
     endif()
 endforeach()
 
-# A file that cannot be read or written: exit code 2 and why.
+# A graph that cannot be read or gives no such set: exit code 2 and why, nothing written.
 file(WRITE ${ADRESAR}/spatny.txt "3 x\r\n")
-foreach(pripad "--pracovni-listy|2|chybi.txt|-o|x.pdf" "--pracovni-listy|2|spatny.txt|-o|x.pdf"
-               "--pracovni-listy|2|GRAF|-o|chybi/x.pdf"
-               "--pracovni-listy|2|GRAF|-o|a.pdf|--klice|chybi/x.pdf")
-    string(REPLACE "|" " " pripad_popis "${pripad}")
+foreach(pripad "chybi.txt|neexistuje" "spatny.txt|není to soubor grafu" "VELKY|nejvýše z 20"
+               "--start|99|GRAF|Vrchol 99 neexistuje\\.")
     string(REPLACE "|" ";" pripad "${pripad}")
+    list(POP_BACK pripad zminka)
+    string(REPLACE "VELKY" "${VELKY}" pripad "${pripad}")
     string(REPLACE "GRAF" "${GRAF}" pripad "${pripad}")
-    spust(kod vystup chyba ${pripad})
-    if(NOT kod EQUAL 2 OR NOT chyba MATCHES "Dijkstra: Soubor [^\n]+ (nelze načíst|se nepodařilo uložit): [^\n]+\\.\n$")
-        message(FATAL_ERROR "'${pripad_popis}' gave exit code ${kod} and '${chyba}'")
+    spust(kod vystup chyba --pracovni-listy 2 ${pripad} -o x.pdf)
+    if(NOT kod EQUAL 2 OR NOT chyba MATCHES "^Dijkstra: [^\n]*${zminka}[^\n]*\n$"
+       OR EXISTS ${ADRESAR}/x.pdf)
+        message(FATAL_ERROR "'${pripad}' gave exit code ${kod} and '${chyba}'")
     endif()
 endforeach()
+
+# A file that cannot be written: exit code 3, also for the keys once the sheets are written.
+foreach(pripad "-o|chybi/x.pdf" "-o|a.pdf|--klice|chybi/x.pdf")
+    string(REPLACE "|" ";" pripad "${pripad}")
+    spust(kod vystup chyba --pracovni-listy 2 ${GRAF} ${pripad})
+    if(NOT kod EQUAL 3 OR NOT chyba MATCHES "^Dijkstra: Soubor „chybi/x.pdf“ se nepodařilo uložit: složka neexistuje\\.\n$")
+        message(FATAL_ERROR "'${pripad}' gave exit code ${kod} and '${chyba}'")
+    endif()
+endforeach()
+
+# A graph of another tool is read as --export reads it: the import's note, then the set.
+spust(kod vystup chyba --pracovni-listy 2 --seed 1 ${DOT} -o z-dot.pdf)
+if(NOT kod EQUAL 0 OR NOT chyba MATCHES "^Dijkstra: " OR NOT EXISTS ${ADRESAR}/z-dot.pdf)
+    message(FATAL_ERROR "the set of a DOT file gave exit code ${kod} and '${chyba}'")
+endif()
