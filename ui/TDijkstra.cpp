@@ -15,6 +15,7 @@
 #include "ui/PrikazyPlochy.h"
 #include "ui/PrubehVypoctu.h"
 #include "ui/PusteniSouboru.h"
+#include "ui/SadaPracovnichListu.h"
 #include "ui/StylSkupiny.h"
 #include "ui/VymenaGrafu.h"
 #include "ui/Zaneprazdneni.h"
@@ -183,9 +184,11 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     Prubeh_ = std::make_unique<PrubehVypoctu>(hlavni);
     Exporty_ = std::make_unique<ExportyGrafu>(hlavni);
     Vymena_ = std::make_unique<VymenaGrafu>(hlavni);
+    Sada_ = std::make_unique<SadaPracovnichListu>(hlavni);
     Akce_Prubeh = Prubeh_->GetAkce();
     Akce_Obrazek = Exporty_->GetAkceObrazek();
     Akce_PracovniList = Exporty_->GetAkcePracovniList();
+    Akce_SadaListu = Sada_->GetAkce();
     NastavNabidku();
     FormCreate();
 }
@@ -806,6 +809,8 @@ void TDijkstra::NastavNabidku() {
     Nabidka_->Pridej(Akce_Obrazek, [this] { return Exporty_->LzeObrazek(); });
     Nabidka_->Pridej(Akce_PracovniList, [this] { return Exporty_->LzePracovniList(); });
     const auto grafExistuje = [this] { return Graf != nullptr; };
+    Nabidka_->Pridej(
+        Akce_SadaListu, [this] { return Sada_->Lze(); }, grafExistuje);
     Nabidka_->PridejOddelovac(grafExistuje);
     Nabidka_->Pridej(Vymena_->GetAkceImport(), {}, grafExistuje);
     Nabidka_->Pridej(
@@ -863,4 +868,9 @@ std::optional<QString> TDijkstra::UlozExport(DruhExportu druh) {
 std::optional<QString> TDijkstra::VyberImport() {
     UkazPanely();
     return Dialogy_.OtevriImport();
+}
+
+std::optional<VolbySady> TDijkstra::ZvolSadu(const VolbySady& vychozi) {
+    UkazPanely();
+    return Dialogy_.SadaPracovnichListu(vychozi);
 }

@@ -29,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPoint;
 class QPushButton;
+class SadaPracovnichListu;
 class VymenaGrafu;
 class ZaznamBehu;
 
@@ -156,10 +157,11 @@ public:
     const ZaznamBehu& GetZaznam() const override;
     OknoPrubehu* GetPrubeh() const;
     // The commands of the surface's context menu for the whole graph: "Průběh výpočtu…" (also
-    // F9), "Uložit obrázek…", "Pracovní list (PDF)…".
+    // F9), "Uložit obrázek…", "Pracovní list (PDF)…", "Sada pracovních listů…".
     QAction* Akce_Prubeh = nullptr;
     QAction* Akce_Obrazek = nullptr;
     QAction* Akce_PracovniList = nullptr;
+    QAction* Akce_SadaListu = nullptr;
 
 public slots:
     void PrubehVypoctuClick();
@@ -175,6 +177,7 @@ private:
     const std::string& GetOddelovac() const override { return Vystup_.Oddelovac; }
     FazeOkna GetFaze() const override { return Faze_; }
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<VolbySady> ZvolSadu(const VolbySady& vychozi) override;
     std::optional<std::int32_t> CtiStart() override;
     void Krokuj(std::int32_t start) override;
     void DalsiKrok() override { Btn_D_DalsiClick(); }
@@ -253,6 +256,7 @@ private:
     std::unique_ptr<PrubehVypoctu> Prubeh_;
     std::unique_ptr<ExportyGrafu> Exporty_;
     std::unique_ptr<VymenaGrafu> Vymena_;
+    std::unique_ptr<SadaPracovnichListu> Sada_;
     std::unique_ptr<PrikazyPlochy> Nabidka_;
     std::unique_ptr<THvezda> Graf;
 };
