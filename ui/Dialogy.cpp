@@ -2,6 +2,7 @@
 
 #include "ui/Dialogy.h"
 
+#include "ui/DialogSady.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
 #include "ui/Pismo.h"
@@ -359,4 +360,12 @@ std::optional<QString> QtDialogy::OtevriImport() {
              QStringLiteral("Graf GML (*.gml)"), QStringLiteral("Všechny soubory (*)")});
     }
     return Vyber(*OpenImport, PosledniImport);
+}
+
+std::optional<VolbySady> QtDialogy::SadaPracovnichListu(const VolbySady& vychozi) {
+    DialogSady dialog(vychozi, Okno);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.GetVolby();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/SadaListu.h"
 #include "ui/FormatyExportu.h"
 
 #include <QString>
@@ -62,6 +63,14 @@ struct Predvyplneni {
     bool operator==(const Predvyplneni&) const = default;
 };
 
+// What the dialog of a class set of worksheets chooses: the set's description, whose start the
+// command reads from the start vertex's box unless the starts are drawn, and whether the keys go
+// into a PDF of their own or follow the sheets in theirs.
+struct VolbySady {
+    PopisSady Popis;
+    bool KliceZvlast = true;
+};
+
 // Everything modal the main window opens: message boxes, the two file dialogs and the two dialogs
 // of the editing commands. The window reaches them only through this interface, so that tests can
 // answer them.
@@ -108,6 +117,11 @@ public:
     // The open dialog of an import (DOT, GraphML, GML): the chosen full path, or nothing when
     // cancelled (and always nothing where no dialog is offered).
     virtual std::optional<QString> OtevriImport() { return std::nullopt; }
+    // The dialog of a class set of worksheets, opened with the choices vychozi: the choices when it
+    // was closed by "Vytvořit", nothing otherwise (and always nothing where no dialog is offered).
+    virtual std::optional<VolbySady> SadaPracovnichListu(const VolbySady& /*vychozi*/) {
+        return std::nullopt;
+    }
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -130,6 +144,7 @@ public:
     std::optional<QString> NovaVaha(std::int32_t a, std::int32_t b, const QString& vaha) override;
     void NastavNedavne(const QStringList& soubory) override;
     std::optional<QString> OtevriImport() override;
+    std::optional<VolbySady> SadaPracovnichListu(const VolbySady& vychozi) override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);

@@ -18,6 +18,7 @@
 #include "ui/PrikazyPlochy.h"
 #include "ui/PrubehVypoctu.h"
 #include "ui/PusteniSouboru.h"
+#include "ui/SadaPracovnichListu.h"
 #include "ui/StylSkupiny.h"
 #include "ui/VymenaGrafu.h"
 #include "ui/Zaneprazdneni.h"
@@ -191,9 +192,11 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     Prubeh_ = std::make_unique<PrubehVypoctu>(hlavni);
     Exporty_ = std::make_unique<ExportyGrafu>(hlavni);
     Vymena_ = std::make_unique<VymenaGrafu>(hlavni);
+    Sada_ = std::make_unique<SadaPracovnichListu>(hlavni);
     Akce_Prubeh = Prubeh_->GetAkce();
     Akce_Obrazek = Exporty_->GetAkceObrazek();
     Akce_PracovniList = Exporty_->GetAkcePracovniList();
+    Akce_SadaListu = Sada_->GetAkce();
     Nedavne_ = std::make_unique<NedavneSoubory>(hlavni, *this, Dialogy_);
     NastavZpetZnovu();
     NastavNabidku();
@@ -890,8 +893,10 @@ void TDijkstra::NastavNabidku() {
     Nabidka_->Pridej(Akce_Prubeh);
     Nabidka_->Pridej(Akce_Obrazek, [this] { return Exporty_->LzeObrazek(); });
     Nabidka_->Pridej(Akce_PracovniList, [this] { return Exporty_->LzePracovniList(); });
-    Nabidka_->PridejOddelovac();
     const auto grafExistuje = [this] { return Graf != nullptr; };
+    Nabidka_->Pridej(
+        Akce_SadaListu, [this] { return Sada_->Lze(); }, grafExistuje);
+    Nabidka_->PridejOddelovac(grafExistuje);
     Nabidka_->Pridej(Vymena_->GetAkceImport(), {}, grafExistuje);
     Nabidka_->Pridej(
         Vymena_->GetAkceExport(), [this] { return Vymena_->LzeExport(); }, grafExistuje);
@@ -955,6 +960,11 @@ std::optional<QString> TDijkstra::UlozExport(DruhExportu druh) {
 std::optional<QString> TDijkstra::VyberImport() {
     UkazPanely();
     return Dialogy_.OtevriImport();
+}
+
+std::optional<VolbySady> TDijkstra::ZvolSadu(const VolbySady& vychozi) {
+    UkazPanely();
+    return Dialogy_.SadaPracovnichListu(vychozi);
 }
 
 // ---- Editing like an editor

@@ -33,6 +33,7 @@ class QMenu;
 class QPoint;
 class QPushButton;
 class QSettings;
+class SadaPracovnichListu;
 class VymenaGrafu;
 class ZaznamBehu;
 
@@ -167,10 +168,11 @@ public:
     const ZaznamBehu& GetZaznam() const override;
     OknoPrubehu* GetPrubeh() const;
     // The commands of the surface's context menu for the whole graph: "Průběh výpočtu…" (also
-    // F9), "Uložit obrázek…", "Pracovní list (PDF)…".
+    // F9), "Uložit obrázek…", "Pracovní list (PDF)…", "Sada pracovních listů…".
     QAction* Akce_Prubeh = nullptr;
     QAction* Akce_Obrazek = nullptr;
     QAction* Akce_PracovniList = nullptr;
+    QAction* Akce_SadaListu = nullptr;
 
     // ---- Editing like an editor: the steps taken back and done again, rename and reweigh, the
     // recent files, the recovery copy
@@ -222,6 +224,7 @@ private:
     FazeOkna GetFaze() const override { return Faze_; }
     const QString& GetCesta() const override { return Cesta_; }
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<VolbySady> ZvolSadu(const VolbySady& vychozi) override;
     std::optional<std::int32_t> CtiStart() override;
     void Krokuj(std::int32_t start) override;
     void DalsiKrok() override { Btn_D_DalsiClick(); }
@@ -322,6 +325,7 @@ private:
     std::unique_ptr<PrubehVypoctu> Prubeh_;
     std::unique_ptr<ExportyGrafu> Exporty_;
     std::unique_ptr<VymenaGrafu> Vymena_;
+    std::unique_ptr<SadaPracovnichListu> Sada_;
     std::unique_ptr<PrikazyPlochy> Nabidka_;
     std::unique_ptr<NedavneSoubory> Nedavne_;
     ObnovaGrafu* Obnova_ = nullptr; // a child of the window, once asked for

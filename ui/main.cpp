@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> kod = PrevedBezOkna(argc, argv)) {
         return *kod; // --export converts a file and ends here, without a window
     }
+    if (const std::optional<int> kod = SadaBezOkna(argc, argv)) {
+        return *kod; // --pracovni-listy makes a class set and ends here, without a window
+    }
 
     QApplication aplikace(argc, argv);
     // Qt's own words (Yes and No, the file dialogs) in Czech like the program's texts, whatever
