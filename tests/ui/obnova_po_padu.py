@@ -22,9 +22,8 @@ import sys
 import tempfile
 import time
 
-from vlastni_x import start_xvfb
+from vlastni_x import fail, skip, start_xvfb
 
-SKIP = 77
 TIMEOUT = 30  # seconds for each wait
 TITLE = "Dijkstruv algoritmus"
 
@@ -35,16 +34,6 @@ GRAPH = (b"3 6\r\n100 100\r\nPraha\r\n300 100\r\nBrno\r\n200 300\r\nOstrava\r\n"
 # Centres of buttons in the window's client area: "Odeber" in "Vrcholy" and "Konec s uložením".
 ODEBER_VRCHOL = (865 + 75 + 32, 119 + 40 + 12)
 KONEC_S_ULOZENIM = (865 + 24 + 48, 504 + 15 + 12)
-
-
-def skip(message):
-    print("SKIPPED: " + message)
-    sys.exit(SKIP)
-
-
-def fail(message):
-    print("FAILED: " + message)
-    sys.exit(1)
 
 
 def wait_for(what, check, program=None):

@@ -19,21 +19,10 @@ import sys
 import tempfile
 import time
 
-from vlastni_x import start_xvfb
+from vlastni_x import fail, skip, start_xvfb
 
-SKIP = 77
 PANE = "Množina finálně ohodnocených vrcholů"
 TIMEOUT = 30  # seconds for each wait
-
-
-def skip(message):
-    print("SKIPPED: " + message)
-    sys.exit(SKIP)
-
-
-def fail(message):
-    print("FAILED: " + message)
-    sys.exit(1)
 
 
 def wait_for(what, check):

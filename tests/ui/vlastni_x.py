@@ -1,8 +1,21 @@
-"""An X server of a test's own, for the tests that run the program on a display (Xvfb)."""
+"""An X server of a test's own, for the tests that run the program on a display (Xvfb), and the
+way such a test ends: skipped (exit code 77, which CTest is told) or failed."""
 
 import os
 import subprocess
 import sys
+
+SKIP = 77
+
+
+def skip(message):
+    print("SKIPPED: " + message)
+    sys.exit(SKIP)
+
+
+def fail(message):
+    print("FAILED: " + message)
+    sys.exit(1)
 
 
 def start_xvfb():
@@ -17,6 +30,5 @@ def start_xvfb():
         display = pipe.readline().strip()
     if not display:
         xvfb.kill()
-        print("FAILED: Xvfb did not start")
-        sys.exit(1)
+        fail("Xvfb did not start")
     return xvfb, ":" + display
