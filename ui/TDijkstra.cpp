@@ -1119,6 +1119,13 @@ void TDijkstra::ChranPredPadem(const QString& slozka) {
     }
 }
 
+void TDijkstra::PoSpusteni(const std::optional<QString>& soubor) {
+    if (soubor) {
+        Otevri(*soubor);
+    }
+    NabidniObnovu();
+}
+
 bool TDijkstra::NabidniObnovu() {
     bool obnoveno = false;
     if (Obnova_ == nullptr) {

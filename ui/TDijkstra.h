@@ -199,6 +199,11 @@ public:
     // is the graph as it was, unsaved, with the path of the file it belonged to. True when one
     // was restored.
     bool NabidniObnovu();
+    // Once the window is up at start: the file named on the command line, if any, opens as
+    // "Načti" would open it, then the copies left are offered (NabidniObnovu), so that a graph
+    // restored is not replaced by the file, which for a graph without a file nothing would ask
+    // about.
+    void PoSpusteni(const std::optional<QString>& soubor);
 
 public slots:
     void ZpetClick();

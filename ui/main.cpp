@@ -49,13 +49,9 @@ int main(int argc, char** argv) {
     Dijkstra.ChranPredPadem(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                             QStringLiteral("/obnova"));
     Dijkstra.show();
-    // Once the window is up: a graph a killed program left unsaved is offered, then a file named
-    // on the command line opens as "Načti" would open it.
-    QTimer::singleShot(0, &Dijkstra, [&Dijkstra, soubor = volby.Soubor] {
-        Dijkstra.NabidniObnovu();
-        if (soubor) {
-            Dijkstra.Otevri(*soubor);
-        }
-    });
+    // Once the window is up: a file named on the command line, then a graph a killed program left
+    // unsaved.
+    QTimer::singleShot(0, &Dijkstra,
+                       [&Dijkstra, soubor = volby.Soubor] { Dijkstra.PoSpusteni(soubor); });
     return QApplication::exec();
 }

@@ -726,6 +726,25 @@ TEST_F(Obnova, LeftCopyIsOfferedAndRestoredAsAnUnsavedGraphWithItsPath) {
     EXPECT_TRUE(Soubory().filter(QStringLiteral(".txt")).isEmpty());
 }
 
+// A program started with a file (a double click in the file manager) after a kill: the file
+// opens first, then the copy is offered; restored, it stays, even one without a file, which
+// nothing would ask about before it was replaced.
+TEST_F(Obnova, AtStartTheFileNamedOpensBeforeTheCopyIsOfferedAndTheCopyRestoredStays) {
+    const QByteArray graf = Ulozeny("1 0\r\n5 5\r\nX\r\n");
+    const QString opustena = Opustena(graf, QString());
+    const QString soubor = Zapis(QStringLiteral("jiny.txt"), TriVrcholy);
+    dialogy.Odpovedi = {false, true, false}; // tri.txt's save question, the offer, jiny.txt's
+    okno.PoSpusteni(soubor);
+
+    ASSERT_EQ(dialogy.Zpravy.size(), 3U);
+    EXPECT_EQ(dialogy.Zpravy[1].Titulek, QStringLiteral("Obnovení"));
+    EXPECT_EQ(TextGrafu(*okno.GetGraf()), graf.toStdString());
+    EXPECT_TRUE(okno.lb_umisteni->text().isEmpty());
+    EXPECT_TRUE(okno.GetNeulozeno());
+    EXPECT_FALSE(QFileInfo::exists(opustena));
+    EXPECT_EQ(ObsahSouboru(Kopie()), graf);
+}
+
 // Declined, a copy is removed and the next is offered; a graph that never had a file says so.
 TEST_F(Obnova, DeclinedCopyIsRemovedAndTheNextOffered) {
     const QString bezSouboru = Opustena("1 0\r\n5 5\r\nX\r\n", QString());
