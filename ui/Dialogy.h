@@ -4,6 +4,8 @@
 #include "ui/FormatyExportu.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
 
 class QFileDialog;
@@ -97,6 +99,21 @@ public:
     // The save dialog of an export: the chosen full path, or nothing when cancelled (and always
     // nothing where no dialog is offered).
     virtual std::optional<QString> UlozExport(DruhExportu /*druh*/) { return std::nullopt; }
+    // The dialog that renames vertex cislo, opened with its name: the name as typed when
+    // confirmed, nothing when cancelled (and always nothing where no dialog is offered).
+    virtual std::optional<QString> NovyNazev(std::int32_t /*cislo*/, const QString& /*nazev*/) {
+        return std::nullopt;
+    }
+    // The dialog that changes the weight of the edge between a and b, opened with the weight's
+    // number text: the text as typed when confirmed, nothing when cancelled (and always nothing
+    // where no dialog is offered).
+    virtual std::optional<QString> NovaVaha(std::int32_t /*a*/, std::int32_t /*b*/,
+                                            const QString& /*vaha*/) {
+        return std::nullopt;
+    }
+    // The graph files opened or saved lately, newest first: the file dialogs offer their folders
+    // in their history.
+    virtual void NastavNedavne(const QStringList& /*soubory*/) {}
     // The open dialog of an import (DOT, GraphML, GML): the chosen full path, or nothing when
     // cancelled (and always nothing where no dialog is offered).
     virtual std::optional<QString> OtevriImport() { return std::nullopt; }
@@ -123,11 +140,17 @@ public:
     std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& predvyplneni) override;
     std::optional<TextyDialogu> NovaHrana(const Predvyplneni& predvyplneni) override;
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<QString> NovyNazev(std::int32_t cislo, const QString& nazev) override;
+    std::optional<QString> NovaVaha(std::int32_t a, std::int32_t b, const QString& vaha) override;
+    void NastavNedavne(const QStringList& soubory) override;
     std::optional<QString> OtevriImport() override;
     std::optional<VolbySady> SadaPracovnichListu(const VolbySady& vychozi) override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
+    // The input dialog of a rename or a reweigh: the text as typed, or nothing when cancelled.
+    std::optional<QString> Vstup(const QString& titulek, const QString& popisek,
+                                 const QString& text);
 
     QWidget* Okno = nullptr;
     TNova_Hrana* Nova_Hrana = nullptr;
@@ -141,4 +164,7 @@ private:
     QString PosledniExporty[PocetDruhuExportu];
     QFileDialog* OpenImport = nullptr; // made on first use
     QString PosledniImport;
+    // The folders of the files opened or saved lately, newest first: the graph file dialogs'
+    // history.
+    QStringList Slozky;
 };

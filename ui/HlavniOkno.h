@@ -40,6 +40,8 @@ public:
     // The user's decimal separator, with which the panes write numbers.
     virtual const std::string& GetOddelovac() const = 0;
     virtual FazeOkna GetFaze() const = 0;
+    // The path of the graph's file, as lb_umisteni shows it; empty for a graph without a file.
+    virtual const QString& GetCesta() const = 0;
 
     // Runs prikaz under the program-wide guard: a failure ends it where it happened and is shown
     // as the error report; the panes are brought up to date in any case.
