@@ -145,7 +145,7 @@ std::string TextPoradi(DruhBehu druh, std::int32_t od) {
     } else if (druh == DruhBehu::Hledani) {
         ukazuje = "„Nejkratší cesta k“";
     }
-    return std::string("Tabulka ukazuje pořadí ") + ukazuje + "; " + jiny + " bere od kroku " +
+    return std::string("Tabulka ukazuje pořadí ") + ukazuje + " – " + jiny + " bere od kroku " +
            std::to_string(od) + " stejně vzdálené vrcholy v jiném pořadí.";
 }
 

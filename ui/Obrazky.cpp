@@ -315,6 +315,13 @@ struct BehListu {
     std::string NazevStartu;
 };
 
+// The key's instructions, with the line that says which run its table shows where a step run from
+// the same start takes equal vertices in another order.
+QString NavodKlice(const BehListu& beh) {
+    const std::optional<std::string> poradi = beh.Tabulka.GetRadekPoradi();
+    return poradi ? NavodReseni + u'\n' + Text(*poradi) : NavodReseni;
+}
+
 // The line that names the start vertex, at most sirka wide.
 QString Pocatek(const BehListu& beh, const Mira& m, double sirka) {
     const QString text = QStringLiteral("Počáteční vrchol: %1 (").arg(beh.Start);
@@ -485,7 +492,8 @@ RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintD
     };
     // The start vertex and the instructions of both sheets, at a width.
     const auto vyskaTextu = [&](double s) {
-        return text.Radek() + 1 + std::max(text.Vyska(NavodListu, s), text.Vyska(NavodReseni, s));
+        return text.Radek() + 1 +
+               std::max(text.Vyska(NavodListu, s), text.Vyska(NavodKlice(beh), s));
     };
 
     // Rows of steps: as many as a height holds below the heading, at least one.
@@ -681,7 +689,7 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
                    Qt::AlignLeft | Qt::AlignTop, Pocatek(beh, text, box.width()));
         p.drawText(Px(box.adjusted(0, text.Radek() + 1, 0, 0)),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   reseni ? NavodReseni : NavodListu);
+                   reseni ? NavodKlice(beh) : NavodListu);
     }
 
     if (!strana.Graf.isEmpty()) {

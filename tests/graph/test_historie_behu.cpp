@@ -70,11 +70,11 @@ TEST_F(Poradi, WholeRunAndStepRunTakeTiedVerticesInTheirOwnOrder) {
 // stops before that step, and a graph without ties, say nothing. The line is the last row of the
 // texts the clipboard and the CSV file take.
 TEST_F(Poradi, TheTableSaysWhichRunItShowsWhereTheOrdersDiffer) {
-    const std::string cely = "Tabulka ukazuje pořadí „Celý Algoritmus“; „Po Krocích“ bere od "
+    const std::string cely = "Tabulka ukazuje pořadí „Celý Algoritmus“ – „Po Krocích“ bere od "
                              "kroku 3 stejně vzdálené vrcholy v jiném pořadí.";
-    const std::string krokovani = "Tabulka ukazuje pořadí „Po Krocích“; „Celý Algoritmus“ bere "
+    const std::string krokovani = "Tabulka ukazuje pořadí „Po Krocích“ – „Celý Algoritmus“ bere "
                                   "od kroku 3 stejně vzdálené vrcholy v jiném pořadí.";
-    const std::string hledani = "Tabulka ukazuje pořadí „Nejkratší cesta k“; „Po Krocích“ bere "
+    const std::string hledani = "Tabulka ukazuje pořadí „Nejkratší cesta k“ – „Po Krocích“ bere "
                                 "od kroku 3 stejně vzdálené vrcholy v jiném pořadí.";
     const TabulkaBehu tabulka(zaznam, ".");
     struct Pripad {
