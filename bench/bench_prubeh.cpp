@@ -191,15 +191,16 @@ void Klavesa(Okno& o, Qt::Key klavesa) {
     o.Vykresli();
 }
 
-// PgUp from the step after `kroku`, PgDn back between the rounds.
-void PgUpVelky(benchmark::State& state) {
+// The key `klavesa` (PgUp from the step after `kroku`, PgDn from the step before it), and
+// `zpet` back between the rounds.
+void KlavesaVelky(benchmark::State& state, Qt::Key klavesa, Qt::Key zpet) {
     const auto kroku = static_cast<std::int32_t>(state.range(0));
     Okno& o = VelkyBeh(kroku);
     for (auto _ : state) {
         state.PauseTiming();
-        Klavesa(o, Qt::Key_PageDown);
+        Klavesa(o, zpet);
         state.ResumeTiming();
-        Klavesa(o, Qt::Key_PageUp);
+        Klavesa(o, klavesa);
     }
     state.counters["fronta"] = o.okno.GetGraf()->GetFronta()->GetPocet();
     state.counters["krok"] = o.okno.GetZaznam().GetUkazany();
@@ -207,27 +208,21 @@ void PgUpVelky(benchmark::State& state) {
         static_cast<double>(o.okno.GetZaznam().GetZachyty().GetPocetZachytu());
 }
 
-// PgDn from the step before `kroku`, PgUp back between the rounds.
-void PgDnVelky(benchmark::State& state) {
-    const auto kroku = static_cast<std::int32_t>(state.range(0));
-    Okno& o = VelkyBeh(kroku);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Klavesa(o, Qt::Key_PageUp);
-        state.ResumeTiming();
-        Klavesa(o, Qt::Key_PageDown);
-    }
-    state.counters["fronta"] = o.okno.GetGraf()->GetFronta()->GetPocet();
-    state.counters["krok"] = o.okno.GetZaznam().GetUkazany();
-}
-
 BENCHMARK(RadekKrokovani)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RadekPredPoslednim)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RadekCelehoBehu)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(PgUpVelky)->Arg(1'000)->Arg(5'000)->Arg(9'000)->MeasureProcessCPUTime()->Unit(
-    benchmark::kMillisecond);
-BENCHMARK(PgDnVelky)->Arg(1'000)->Arg(5'000)->Arg(9'000)->MeasureProcessCPUTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KlavesaVelky, PgUp, Qt::Key_PageUp, Qt::Key_PageDown)
+    ->Arg(1'000)
+    ->Arg(5'000)
+    ->Arg(9'000)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(KlavesaVelky, PgDn, Qt::Key_PageDown, Qt::Key_PageUp)
+    ->Arg(1'000)
+    ->Arg(5'000)
+    ->Arg(9'000)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
