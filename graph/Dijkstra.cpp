@@ -220,20 +220,8 @@ void THvezda::CestaText(const Vrcholy& v, std::string& text) {
     }
 }
 
-Vrcholy* THvezda::DijkstraKrok() {
-    Vrcholy& v = Dokonci(*Fronta, Mista, Predchudci);
-    const bool kresli = Kresli();
-    if (kresli) {
-        v.Vykresli(Vystup_, Barva::Zelena, Barva::Cervena, 3, true);
-    }
-    if (v.GetPredchudce() >= 0) {
-        VykresliHranu(v.GetCislo(), v.GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);
-    }
-    PredpripravCestu(v);
-    const bool oznam = Pozorovatel != nullptr;
-    UvolniSOznamem(v, kresli, oznam);
-
-    // The four lines, each built in the one buffer the graph keeps for them.
+// The four lines, each built in the one buffer the graph keeps for them.
+void THvezda::ZapisKonecny(const Vrcholy& v) {
     static const std::string cara(CaraPanelu);
     TMemo& memo = Vystup_.Memo1;
     std::string& radek = RadekBehu;
@@ -248,6 +236,21 @@ Vrcholy* THvezda::DijkstraKrok() {
     CestaText(v, radek);
     memo.Add(radek);
     memo.Add(cara);
+}
+
+Vrcholy* THvezda::DijkstraKrok() {
+    Vrcholy& v = Dokonci(*Fronta, Mista, Predchudci);
+    const bool kresli = Kresli();
+    if (kresli) {
+        v.Vykresli(Vystup_, Barva::Zelena, Barva::Cervena, 3, true);
+    }
+    if (v.GetPredchudce() >= 0) {
+        VykresliHranu(v.GetCislo(), v.GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);
+    }
+    PredpripravCestu(v);
+    const bool oznam = Pozorovatel != nullptr;
+    UvolniSOznamem(v, kresli, oznam);
+    ZapisKonecny(v);
     if (oznam) {
         OznamKrok(v, -1, false);
     }

@@ -69,4 +69,7 @@ public:
     // The vertices are reset and the start vertex (nullptr when start names none) is queued.
     virtual void PoStartu(const THvezda& graf, const Vrcholy* start, bool podrobne) = 0;
     virtual void PoKroku(const THvezda& graf, const KrokBehu& krok) = 0;
+    // The run was put back into the state it had after step kroku (THvezda::DijkstraObnov), right
+    // after its start; the next report is the step after it.
+    virtual void PoObnoveni(const THvezda& /*graf*/, std::int32_t /*kroku*/) {}
 };

@@ -5,6 +5,7 @@
 #include "graph/Hrany.h"
 #include "graph/MistaBehu.h"
 #include "graph/PozorovatelBehu.h"
+#include "graph/StavBehu.h"
 #include "graph/TCanvas.h"
 #include "graph/TPrioritniFronta.h"
 #include "graph/Vrcholy.h"
@@ -169,6 +170,15 @@ public:
     // says there is no path), and the result is false.
     bool DijkstraDoCile(std::int32_t start, std::int32_t cil,
                         const std::function<void()>& nedosazen);
+    // Puts the step run just started by DijkstraStart into the state stav: its final vertices
+    // final, in their order, with their distances and predecessors, the queue as its listing left
+    // it, Memo1 with the report lines of the final vertices as their steps wrote them, and the
+    // latest of them as GetPosledni. Memo2 is left alone, for the next step lists the queue. The
+    // observer hears PoObnoveni. Defined in ObnovaBehu.cpp.
+    // \pre the last engine call was DijkstraStart from the start of the run stav comes from, on
+    //      this graph unedited since; the graph is not drawn (more than KresliNejvyse vertices),
+    //      since stav holds nothing of a drawing.
+    void DijkstraObnov(const StavBehu& stav);
     // The queue of the run in progress, or nullptr; ZrusFrontu destroys it.
     TPrioritniFronta* GetFronta() const { return Fronta.get(); }
     void ZrusFrontu() { Fronta.reset(); }
@@ -233,6 +243,9 @@ private:
     void UvolniSOznamem(Vrcholy& v, bool kresli, bool oznam);
     // The path text of the final vertex v, into text.
     void CestaText(const Vrcholy& v, std::string& text);
+    // The four report lines of the final vertex v in Memo1: number and name, distance, path,
+    // separator.
+    void ZapisKonecny(const Vrcholy& v);
     void PredpripravCestu(const Vrcholy& v) const;
 
     Vystup& Vystup_;

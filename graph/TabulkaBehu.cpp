@@ -117,6 +117,18 @@ std::string TextNedosazeni(const ZaznamBehu& zaznam) {
            " nebyl dosažen: žádná aktivní cesta k němu nevede.";
 }
 
+std::string TextPoradi(DruhBehu druh, std::int32_t od) {
+    const char* ukazuje = "„Celý Algoritmus“";
+    const char* jiny = "„Po Krocích“";
+    if (druh == DruhBehu::Krokovani) {
+        std::swap(ukazuje, jiny);
+    } else if (druh == DruhBehu::Hledani) {
+        ukazuje = "„Nejkratší cesta k“";
+    }
+    return std::string("Tabulka ukazuje pořadí ") + ukazuje + " – " + jiny + " bere od kroku " +
+           std::to_string(od) + " stejně vzdálené vrcholy v jiném pořadí.";
+}
+
 std::string TextHlavicky(const HlavickaSloupce& hlavicka) {
     std::string text = hlavicka.Titulek;
     if (hlavicka.Nazev) {
@@ -233,6 +245,24 @@ std::optional<std::string> TabulkaBehu::GetPosledniRadek() const {
     return TextNedosazeni(Zaznam);
 }
 
+std::optional<std::string> TabulkaBehu::GetRadekPoradi() const {
+    const std::optional<std::int32_t> od = Zaznam.JinePoradiOd();
+    if (!od) {
+        return std::nullopt;
+    }
+    return TextPoradi(Zaznam.GetDruh(), *od);
+}
+
+std::vector<std::string> TabulkaBehu::GetPosledniRadky() const {
+    std::vector<std::string> radky;
+    for (std::optional<std::string> radek : {GetPosledniRadek(), GetRadekPoradi()}) {
+        if (radek) {
+            radky.push_back(std::move(*radek));
+        }
+    }
+    return radky;
+}
+
 std::vector<std::vector<std::string>> TextyTabulky(const TabulkaBehu& tabulka) {
     const std::size_t sloupcu = tabulka.PocetSloupcu();
     std::vector<std::vector<std::string>> texty;
@@ -248,8 +278,8 @@ std::vector<std::vector<std::string>> TextyTabulky(const TabulkaBehu& tabulka) {
         }
         texty.push_back(std::move(radek));
     }
-    if (std::optional<std::string> posledni = tabulka.GetPosledniRadek()) {
-        texty.push_back({std::move(*posledni)});
+    for (std::string& posledni : tabulka.GetPosledniRadky()) {
+        texty.push_back({std::move(posledni)});
     }
     return texty;
 }

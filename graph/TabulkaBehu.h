@@ -32,6 +32,9 @@ inline constexpr std::string_view ZnackaZneplatneneho = "(zneplatněný)";
 std::string TextSloupce(const ZaznamBehu::Sloupec& sloupec);
 // The line after the rows of a search whose target was not reached.
 std::string TextNedosazeni(const ZaznamBehu& zaznam);
+// The line that says which run the rows are, where the run of the other kind from the same start
+// makes equal vertices final in another order from step od on (ZaznamBehu::JinePoradiOd).
+std::string TextPoradi(DruhBehu druh, std::int32_t od);
 
 // ---- The model
 
@@ -108,6 +111,13 @@ public:
     // The line after the rows of a search that did not reach its target; nothing for any other
     // run.
     std::optional<std::string> GetPosledniRadek() const;
+    // The line that says which run the rows are, where a whole run and a step run from the same
+    // start make equal vertices final in another order within them (TextPoradi); nothing where
+    // the two agree.
+    std::optional<std::string> GetRadekPoradi() const;
+    // The lines after the rows, in their order: the two above, as far as there are any. A view
+    // that shows text shows them all.
+    std::vector<std::string> GetPosledniRadky() const;
 
 private:
     // The entry of the list that column s comes from, and which of its columns s is.
@@ -122,9 +132,9 @@ private:
     SloupceTabulky Sloupce;
 };
 
-// The whole table as texts: the heading row, one row per step, and after a search that did not
-// reach its target a last row of one cell. Without a model, of the classic columns: "Krok", one
-// per vertex, "Fronta".
+// The whole table as texts: the heading row, one row per step, and a row of one cell for each of
+// the lines after the rows (TabulkaBehu::GetPosledniRadky). Without a model, of the classic
+// columns: "Krok", one per vertex, "Fronta".
 std::vector<std::vector<std::string>> TextyTabulky(const TabulkaBehu& tabulka);
 std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
                                                    const std::string& oddelovac);

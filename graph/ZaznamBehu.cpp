@@ -2,6 +2,7 @@
 
 #include "graph/ZaznamBehu.h"
 
+#include "graph/PoradiBehu.h"
 #include "graph/THvezda.h"
 
 #include <algorithm>
@@ -11,11 +12,16 @@ void ZaznamBehu::Vyprazdni() {
     Beh = false;
     Podrobny = false;
     Start = -1;
+    Krokovani = false;
     Hledany = -1;
     Kroku = 0;
+    Ukazany = 0;
     Sloupce.clear();
     Radky.clear();
     Uvolneni.clear();
+    PoradiCele.clear();
+    PoradiKrokovani.clear();
+    Zachyty.Vyprazdni();
     if (zmena) {
         ++CisloBehu;
         Oznam();
@@ -52,16 +58,47 @@ bool ZaznamBehu::CilNedosazen() const {
            Radky.back().Fronta.empty();
 }
 
+DruhBehu ZaznamBehu::GetDruh() const {
+    if (Hledany >= 0) {
+        return DruhBehu::Hledani;
+    }
+    return Krokovani ? DruhBehu::Krokovani : DruhBehu::Cely;
+}
+
+std::optional<std::int32_t> ZaznamBehu::JinePoradiOd() const {
+    if (!Podrobny) {
+        return std::nullopt;
+    }
+    const std::vector<std::int32_t>& jine =
+        GetDruh() == DruhBehu::Krokovani ? PoradiCele : PoradiKrokovani;
+    for (std::size_t k = 1; k < Radky.size(); ++k) {
+        if (k > jine.size() || Radky[k].Vrchol != jine[k - 1]) {
+            return static_cast<std::int32_t>(k);
+        }
+    }
+    return std::nullopt;
+}
+
 void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrobne) {
+    if (Drzi && Beh && podrobne == Podrobny && start != nullptr && start->GetCislo() == Start) {
+        Ukazany = 0; // the same run from its start again: its rows stay
+        Oznam();
+        return;
+    }
     ++CisloBehu;
     Beh = true;
     Podrobny = podrobne;
+    Krokovani = false;
     Start = start != nullptr ? start->GetCislo() : -1;
     Hledany = -1;
     Kroku = 0;
+    Ukazany = 0;
     Sloupce.clear();
     Radky.clear();
     Uvolneni.clear();
+    PoradiCele.clear();
+    PoradiKrokovani.clear();
+    Zachyty.Vyprazdni();
     if (Podrobny) {
         graf.ProKazdyVrchol([this](const Vrcholy& v) {
             if (v.GetAktivni()) {
@@ -78,6 +115,8 @@ void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrob
             bunka.Dosazen = true;
             bunka.Vzdalenost = start->GetOhodnoceni();
             bunka.Zmenen = true;
+            PoradiCele = PoradiBehu(graf, Start, false);
+            PoradiKrokovani = PoradiBehu(graf, Start, true);
         }
         Uvolneni.reserve(1);
         Radky.push_back(std::move(radek));
@@ -86,18 +125,20 @@ void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrob
     Oznam();
 }
 
-void ZaznamBehu::PoKroku(const THvezda& /*graf*/, const KrokBehu& krok) {
+void ZaznamBehu::PoKroku(const THvezda& graf, const KrokBehu& krok) {
     if (!Beh) {
         return; // a run that began before the record was attached or emptied
     }
-    ++Kroku;
     Hledany = krok.Hledany;
+    const bool krokuje = Krokuje && Krokuje();
+    Krokovani = Krokovani || krokuje;
+    const std::int32_t k = Ukazany + 1;
     if (Podrobny && !Radky.empty()) {
         RadekBehu radek;
         radek.Vrchol = krok.Konecny->GetCislo();
         radek.Nazev = krok.Konecny->GetNazev();
         radek.Cil = krok.Cil;
-        radek.Bunky = Radky.back().Bunky;
+        radek.Bunky = Radky[static_cast<std::size_t>(Ukazany)].Bunky;
         for (BunkaBehu& bunka : radek.Bunky) {
             bunka.Zmenen = false;
         }
@@ -115,10 +156,53 @@ void ZaznamBehu::PoKroku(const THvezda& /*graf*/, const KrokBehu& krok) {
         for (const Vrcholy* w : krok.Fronta) {
             radek.Fronta.push_back(w->GetCislo());
         }
-        std::vector<UvolneniHrany> uvolneni = krok.Uvolneni;
-        Uvolneni.reserve(Radky.size() + 1); // so that the two stay side by side
-        Radky.push_back(std::move(radek));
-        Uvolneni.push_back(std::move(uvolneni));
+        Zapis(std::move(radek), krok.Uvolneni);
+    } else {
+        Kroku = std::max(Kroku, k);
     }
+    Ukazany = k;
+    if (krokuje && graf.GetPocetVrcholu() > THvezda::KresliNejvyse) {
+        Zachyty.PoKroku(graf, *krok.Konecny, static_cast<std::size_t>(k));
+    }
+    Oznam();
+}
+
+void ZaznamBehu::Zapis(RadekBehu radek, std::vector<UvolneniHrany> uvolneni) {
+    const auto k = static_cast<std::size_t>(Ukazany) + 1;
+    if (k < Radky.size()) {
+        if (Radky[k] == radek) {
+            return;
+        }
+        Radky.resize(k);
+        Uvolneni.resize(k);
+        Zachyty.Zkrat(k - 1);
+        ++CisloBehu; // other rows from here on: a view shows them anew
+    }
+    Uvolneni.reserve(Radky.size() + 1); // so that the two stay side by side
+    Radky.push_back(std::move(radek));
+    Uvolneni.push_back(std::move(uvolneni));
+    Kroku = static_cast<std::int32_t>(Radky.size()) - 1;
+}
+
+void ZaznamBehu::PoObnoveni(const THvezda& /*graf*/, std::int32_t kroku) {
+    if (!Beh) {
+        return;
+    }
+    Ukazany = Podrobny ? std::min(kroku, Kroku) : kroku;
+    Kroku = std::max(Kroku, Ukazany);
+    Oznam();
+}
+
+void ZaznamBehu::Zkrat() {
+    if (!Beh || Ukazany == Kroku) {
+        return;
+    }
+    if (Podrobny) {
+        Radky.resize(static_cast<std::size_t>(Ukazany) + 1);
+        Uvolneni.resize(Radky.size());
+    }
+    Kroku = Ukazany;
+    Zachyty.Zkrat(static_cast<std::size_t>(Ukazany));
+    ++CisloBehu;
     Oznam();
 }

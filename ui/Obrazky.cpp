@@ -362,6 +362,13 @@ struct BehListu {
     std::string NazevStartu;
 };
 
+// The key's instructions, with the line that says which run its table shows where a step run from
+// the same start takes equal vertices in another order.
+QString NavodKlice(const BehListu& beh, const TextyListu& texty) {
+    const std::optional<std::string> poradi = beh.Tabulka.GetRadekPoradi();
+    return poradi ? texty.NavodReseni + u'\n' + Text(*poradi) : texty.NavodReseni;
+}
+
 // The line that names the start vertex, at most sirka wide.
 QString Pocatek(const BehListu& beh, const Mira& m, double sirka) {
     const QString text = QStringLiteral("Počáteční vrchol: %1 (").arg(beh.Start);
@@ -534,7 +541,7 @@ RozvrhListu Rozvrhni(const BehListu& beh, const TextyListu& texty, const PismaLi
     // The start vertex and the instructions of both sheets, at a width.
     const auto vyskaTextu = [&](double s) {
         return text.Radek() + 1 +
-               std::max(text.Vyska(texty.Navod, s), text.Vyska(texty.NavodReseni, s));
+               std::max(text.Vyska(texty.Navod, s), text.Vyska(NavodKlice(beh, texty), s));
     };
 
     // Rows of steps: as many as a height holds below the heading, at least one.
@@ -737,7 +744,7 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
                    Qt::AlignLeft | Qt::AlignTop, Pocatek(beh, text, box.width()));
         p.drawText(Px(box.adjusted(0, text.Radek() + 1, 0, 0)),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   reseni ? texty.NavodReseni : texty.Navod);
+                   reseni ? NavodKlice(beh, texty) : texty.Navod);
     }
 
     if (!strana.Graf.isEmpty()) {

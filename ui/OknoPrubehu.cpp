@@ -7,22 +7,31 @@
 #include "ui/QtPlatno.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QBrush>
 #include <QClipboard>
 #include <QColor>
+#include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,6 +99,21 @@ void NastavCelyNazev(QTableWidgetItem* polozka, const std::string& nazev) {
     polozka->setToolTip(Qt::convertFromPlainText(cely, Qt::WhiteSpaceNormal));
 }
 
+// A font zoomed to procent of its size, in the unit it was given in.
+QFont Zvetsene(QFont pismo, int procent) {
+    if (pismo.pixelSize() > 0) {
+        pismo.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(pismo.pixelSize() * procent / 100.0))));
+    } else {
+        pismo.setPointSizeF(pismo.pointSizeF() * procent / 100.0);
+    }
+    return pismo;
+}
+
+// The pseudocode beside the table needs a table at least this wide to stand beside it; the
+// buttons then stand in one line, else in two.
+constexpr int NejuzsiTabulka = 320;
+
 } // namespace
 
 OknoPrubehu::OknoPrubehu(const TabulkaBehu& tabulka, QWidget* parent)
@@ -100,18 +124,24 @@ OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidge
 
 OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu* tabulka,
                          QWidget* parent)
-    : QWidget(parent, Qt::Window), Tabulka(new QTableWidget(this)),
-      Algoritmus(new QListWidget(this)), Poznamka(new QLabel(this)),
+    : QWidget(parent, Qt::Window), Obsah(new QWidget(this)), Tabulka(new QTableWidget(Obsah)),
+      Algoritmus(new QListWidget(Obsah)), Poznamka(new QLabel(Obsah)), Poradi(new QLabel(Obsah)),
       Btn_Zpet(new QPushButton(QStringLiteral("Zpět o krok"), this)),
+      Btn_Prehrat(new QPushButton(QStringLiteral("Přehrát"), this)),
+      Interval(new QDoubleSpinBox(this)),
       Btn_Kopirovat(new QPushButton(QStringLiteral("Kopírovat"), this)),
       Btn_UlozCsv(new QPushButton(QStringLiteral("Uložit CSV…"), this)),
       VlastniTabulka(std::move(vlastni)), Tabulka_(tabulka != nullptr ? *tabulka : *VlastniTabulka),
       Zaznam(Tabulka_.GetZaznam()) {
     setObjectName(QStringLiteral("PrubehVypoctu"));
     setWindowTitle(QStringLiteral("Průběh výpočtu"));
+    Obsah->setObjectName(QStringLiteral("Obsah"));
     Tabulka->setObjectName(QStringLiteral("Tabulka"));
     Algoritmus->setObjectName(QStringLiteral("Algoritmus"));
+    Poradi->setObjectName(QStringLiteral("Poradi"));
     Btn_Zpet->setObjectName(QStringLiteral("Btn_Zpet"));
+    Btn_Prehrat->setObjectName(QStringLiteral("Btn_Prehrat"));
+    Interval->setObjectName(QStringLiteral("Interval"));
     Btn_Kopirovat->setObjectName(QStringLiteral("Btn_Kopirovat"));
     Btn_UlozCsv->setObjectName(QStringLiteral("Btn_UlozCsv"));
     // What a screen reader says of them: the table and the list show no title of their own, and a
@@ -119,8 +149,12 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     Tabulka->setAccessibleName(QStringLiteral("Tabulka průběhu výpočtu"));
     Algoritmus->setAccessibleName(QStringLiteral("Pseudokód algoritmu"));
     Btn_Zpet->setAccessibleName(QStringLiteral("Zpět o krok"));
+    Btn_Prehrat->setAccessibleName(QStringLiteral("Přehrát průběh po krocích"));
+    Interval->setAccessibleName(QStringLiteral("Sekund na krok při přehrávání"));
     Btn_Kopirovat->setAccessibleName(QStringLiteral("Kopírovat tabulku do schránky"));
     Btn_UlozCsv->setAccessibleName(QStringLiteral("Uložit tabulku jako CSV"));
+    Btn_Prehrat->setToolTip(QStringLiteral("F7, mezerník"));
+    Btn_Zpet->setToolTip(QStringLiteral("Krok zpět bez zrušení dalších: PgUp"));
 
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -128,51 +162,104 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     Tabulka->verticalHeader()->hide();
     Tabulka->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     Tabulka->setWordWrap(false);
+    Tabulka->installEventFilter(this);
+    VychoziVyskaRadku = Tabulka->verticalHeader()->defaultSectionSize();
 
     Poznamka->setTextFormat(Qt::PlainText);
     Poznamka->setWordWrap(true);
+    Poradi->setTextFormat(Qt::PlainText);
+    Poradi->setWordWrap(true);
+    Poradi->hide();
 
-    QFont pevne = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    Algoritmus->setFont(pevne);
+    PevnePismo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     Algoritmus->setSelectionMode(QAbstractItemView::NoSelection);
     Algoritmus->setFocusPolicy(Qt::NoFocus);
     for (const RadekKodu& radek : Kod) {
         Algoritmus->addItem(QString::fromUtf8(radek.Text));
     }
-    // Wide enough for the longest line in bold, as a highlighted line is drawn.
-    QFont tucne = pevne;
-    tucne.setBold(true);
-    int sirka = 0;
-    for (const RadekKodu& radek : Kod) {
-        sirka =
-            std::max(sirka, QFontMetrics(tucne).horizontalAdvance(QString::fromUtf8(radek.Text)));
-    }
-    Algoritmus->setFixedWidth(sirka + 2 * Algoritmus->frameWidth() + 24);
 
-    auto* obsah = new QHBoxLayout;
     auto* vlevo = new QVBoxLayout;
+    vlevo->setContentsMargins(0, 0, 0, 0);
     vlevo->addWidget(Poznamka);
     vlevo->addWidget(Tabulka, 1);
-    obsah->addLayout(vlevo, 1);
-    obsah->addWidget(Algoritmus);
-    auto* tlacitka = new QHBoxLayout;
-    tlacitka->addWidget(Btn_Zpet);
-    tlacitka->addStretch(1);
-    tlacitka->addWidget(Btn_Kopirovat);
-    tlacitka->addWidget(Btn_UlozCsv);
+    vlevo->addWidget(Poradi);
+    Rozlozeni = new QBoxLayout(QBoxLayout::LeftToRight, Obsah);
+    Rozlozeni->setContentsMargins(0, 0, 0, 0);
+    Rozlozeni->addLayout(vlevo, 1);
+    Rozlozeni->addWidget(Algoritmus);
+
+    Interval->setRange(0.2, 5.0);
+    Interval->setSingleStep(0.1);
+    Interval->setDecimals(1);
+    Interval->setSuffix(QStringLiteral(" s"));
+    Interval->setValue(1.0);
+    auto* popisek = new QLabel(QStringLiteral("Krok po:"), this);
+    popisek->setTextFormat(Qt::PlainText);
+    popisek->setBuddy(Interval);
+    auto* beh = new QHBoxLayout;
+    beh->addWidget(Btn_Zpet);
+    beh->addWidget(Btn_Prehrat);
+    beh->addWidget(popisek);
+    beh->addWidget(Interval);
+    beh->addStretch(1);
+    auto* vystupy = new QHBoxLayout;
+    vystupy->addStretch(1);
+    vystupy->addWidget(Btn_Kopirovat);
+    vystupy->addWidget(Btn_UlozCsv);
+    Tlacitka = new QBoxLayout(QBoxLayout::LeftToRight);
+    Tlacitka->addLayout(beh, 1);
+    Tlacitka->addLayout(vystupy);
     auto* okno = new QVBoxLayout(this);
-    okno->addLayout(obsah, 1);
-    okno->addLayout(tlacitka);
+    okno->addWidget(Obsah, 1);
+    okno->addLayout(Tlacitka);
 
     connect(Btn_Zpet, &QPushButton::clicked, this, &OknoPrubehu::ZpetOKrok);
+    connect(Btn_Prehrat, &QPushButton::clicked, this, &OknoPrubehu::PrehratPozastavit);
+    connect(Interval, &QDoubleSpinBox::valueChanged, this,
+            [this](double s) { emit ZmenaIntervalu(static_cast<int>(std::lround(s * 1000))); });
     connect(Btn_Kopirovat, &QPushButton::clicked, this, &OknoPrubehu::Kopiruj);
     connect(Btn_UlozCsv, &QPushButton::clicked, this, &OknoPrubehu::UlozitCsv);
-    connect(Tabulka, &QTableWidget::itemSelectionChanged, this, &OknoPrubehu::ZvyrazniAlgoritmus);
+    // A row the user chose, by the keys or the mouse, also the one marked already (a whole run's
+    // last row, then shown as the step run's); the window's own marking is no choice.
+    const auto vybran = [this](int r) {
+        if (!Oznacuje && r >= 0 && static_cast<std::size_t>(r) < ZobrazenoRadku()) {
+            emit VybranKrok(r);
+        }
+    };
+    connect(Tabulka, &QTableWidget::itemSelectionChanged, this, [this, vybran] {
+        const QList<QTableWidgetItem*> vybrane = Tabulka->selectedItems();
+        if (!vybrane.isEmpty()) {
+            vybran(vybrane.front()->row());
+        }
+    });
+    connect(Tabulka, &QTableWidget::cellPressed, this, [vybran](int r, int) { vybran(r); });
+
+    const std::pair<QKeySequence, int> zvetseni[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), 0},
+    };
+    for (const auto& [klavesy, smer] : zvetseni) {
+        auto* zkratka = new QShortcut(klavesy, this);
+        connect(zkratka, &QShortcut::activated, this, [this, smer = smer] {
+            const int* const ted = std::find(std::begin(Zvetseni), std::end(Zvetseni), Zvetseni_);
+            const auto i = std::distance(std::begin(Zvetseni), ted);
+            const auto posledni = static_cast<std::ptrdiff_t>(std::size(Zvetseni)) - 1;
+            const int procent =
+                smer == 0 ? 100 : Zvetseni[std::clamp<std::ptrdiff_t>(i + smer, 0, posledni)];
+            if (procent != Zvetseni_) {
+                SetZvetseni(procent);
+                emit ZmenaZvetseni(procent);
+            }
+        });
+    }
+    auto* celaObrazovka = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(celaObrazovka, &QShortcut::activated, this, &OknoPrubehu::PrepniCelouObrazovku);
 
     resize(960, 460);
     Btn_Zpet->setEnabled(false);
-    ZobrazenyBeh = Zaznam.GetCisloBehu() + 1; // whatever the record holds, build it all
-    Obnov();
+    PouzijZvetseni(); // also builds the table from whatever the record holds
 }
 
 std::size_t OknoPrubehu::ZobrazenoRadku() const {
@@ -211,12 +298,27 @@ void OknoPrubehu::Obnov() {
     if (tabulka && !Nedosazeni && Tabulka_.GetPosledniRadek()) {
         PridejNedosazeni();
     }
-    if (Tabulka->rowCount() > 0) {
-        Tabulka->scrollToBottom();
-    }
+    const std::optional<std::string> poradi = tabulka ? Tabulka_.GetRadekPoradi() : std::nullopt;
+    Poradi->setText(poradi ? Text(*poradi) : QString());
+    Poradi->setVisible(poradi.has_value());
+    OznacUkazany();
     Btn_Kopirovat->setEnabled(!Tabulka->isHidden());
     Btn_UlozCsv->setEnabled(!Tabulka->isHidden());
     ZvyrazniAlgoritmus();
+}
+
+void OknoPrubehu::OznacUkazany() {
+    const auto k = static_cast<std::size_t>(std::max(0, Zaznam.GetUkazany()));
+    if (Tabulka->isHidden() || k >= ZobrazenoRadku()) {
+        return;
+    }
+    const int r = static_cast<int>(k);
+    Oznacuje = true;
+    if (Tabulka->currentRow() != r || Tabulka->selectedItems().isEmpty()) {
+        Tabulka->setCurrentCell(r, std::max(0, Tabulka->currentColumn()));
+    }
+    Oznacuje = false;
+    Tabulka->scrollToItem(Tabulka->item(r, std::max(0, Tabulka->currentColumn())));
 }
 
 // A name's lines stand under the heading's first line, and a mark under them.
@@ -306,11 +408,9 @@ void OknoPrubehu::ZvyrazniAlgoritmus() {
     const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
     bool faze[4] = {};
     if (!Tabulka->isHidden() && !radky.empty() && ZobrazenoRadku() > 0) {
-        const QList<QTableWidgetItem*> vybrane = Tabulka->selectedItems();
-        std::size_t k = ZobrazenoRadku() - 1;
-        if (!vybrane.isEmpty()) {
-            k = static_cast<std::size_t>(vybrane.front()->row());
-        }
+        // The step the main window shows, not the row the mouse may have marked meanwhile.
+        const auto k = std::min(static_cast<std::size_t>(std::max(0, Zaznam.GetUkazany())),
+                                ZobrazenoRadku() - 1);
         if (k < radky.size()) {
             const RadekBehu& radek = radky[k];
             if (k == 0) {
@@ -335,7 +435,7 @@ void OknoPrubehu::ZvyrazniAlgoritmus() {
 }
 
 int OknoPrubehu::SirkaObsahu() const {
-    int sirka = Algoritmus->width() + 2 * Tabulka->frameWidth() + 40;
+    int sirka = SirkaKodu + 2 * Tabulka->frameWidth() + 40;
     for (int s = 0; s < Tabulka->columnCount(); ++s) {
         sirka += Tabulka->columnWidth(s);
     }
@@ -344,6 +444,116 @@ int OknoPrubehu::SirkaObsahu() const {
 
 void OknoPrubehu::SetLzeZpet(bool lze) {
     Btn_Zpet->setEnabled(lze);
+}
+
+void OknoPrubehu::SetPrehrava(bool hraje) {
+    Btn_Prehrat->setText(hraje ? QStringLiteral("Pozastavit") : QStringLiteral("Přehrát"));
+}
+
+void OknoPrubehu::SetInterval(int milisekund) {
+    const QSignalBlocker ticho(Interval);
+    Interval->setValue(milisekund / 1000.0);
+}
+
+void OknoPrubehu::SetZvetseni(int procent) {
+    const int* nejblizsi =
+        std::min_element(std::begin(Zvetseni), std::end(Zvetseni), [procent](int a, int b) {
+            return std::abs(a - procent) < std::abs(b - procent);
+        });
+    if (*nejblizsi != Zvetseni_) {
+        Zvetseni_ = *nejblizsi;
+        PouzijZvetseni();
+    }
+}
+
+// Obsah's font is the window's zoomed, and every part inherits it but the pseudocode, whose fixed
+// font is zoomed alike. The cells and headings keep fonts of their own, so the table is made again.
+void OknoPrubehu::PouzijZvetseni() {
+    Obsah->setFont(Zvetsene(font(), Zvetseni_));
+    QFont pevne = Zvetsene(PevnePismo, Zvetseni_);
+    Algoritmus->setFont(pevne);
+    // Wide enough for the longest line in bold, as a highlighted line is drawn.
+    pevne.setBold(true);
+    int sirka = 0;
+    for (const RadekKodu& radek : Kod) {
+        sirka =
+            std::max(sirka, QFontMetrics(pevne).horizontalAdvance(QString::fromUtf8(radek.Text)));
+    }
+    SirkaKodu = sirka + 2 * Algoritmus->frameWidth() + 24;
+    Tabulka->verticalHeader()->setDefaultSectionSize(
+        std::max(VychoziVyskaRadku, QFontMetrics(Obsah->font()).height() + 8));
+    Rozvrhni(width());
+    ZobrazenyBeh = Zaznam.GetCisloBehu() + 1; // whatever the record holds, build it all
+    Obnov();
+    // The rows and headings take their new sizes once the layout is redone: the row shown is
+    // brought into view then.
+    QTimer::singleShot(0, this, [this] { OznacUkazany(); });
+}
+
+void OknoPrubehu::Rozvrhni(int sirka) {
+    const bool vedle = sirka >= SirkaKodu + NejuzsiTabulka;
+    Rozlozeni->setDirection(vedle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    Tlacitka->setDirection(vedle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (vedle) {
+        Algoritmus->setMinimumHeight(0);
+        Algoritmus->setMaximumHeight(QWIDGETSIZE_MAX);
+        Algoritmus->setFixedWidth(SirkaKodu);
+    } else {
+        Algoritmus->setMinimumWidth(0);
+        Algoritmus->setMaximumWidth(QWIDGETSIZE_MAX);
+        Algoritmus->setFixedHeight(Algoritmus->sizeHintForRow(0) * Algoritmus->count() +
+                                   2 * Algoritmus->frameWidth() + 4);
+    }
+}
+
+void OknoPrubehu::PrepniCelouObrazovku() {
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+// Home and End choose the first and the last row of steps; Space plays or pauses, as anywhere in
+// the window where no button takes it.
+bool OknoPrubehu::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt == Tabulka && udalost->type() == QEvent::KeyPress) {
+        const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+        const bool bezModifikatoru = (klavesa->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const std::size_t radku = ZobrazenoRadku();
+        if (bezModifikatoru && radku > 0 &&
+            (klavesa->key() == Qt::Key_Home || klavesa->key() == Qt::Key_End)) {
+            const int r = klavesa->key() == Qt::Key_Home ? 0 : static_cast<int>(radku) - 1;
+            Tabulka->setCurrentCell(r, std::max(0, Tabulka->currentColumn()));
+            return true;
+        }
+        if (bezModifikatoru && klavesa->key() == Qt::Key_Space) {
+            emit PrehratPozastavit();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
+void OknoPrubehu::keyPressEvent(QKeyEvent* udalost) {
+    if (udalost->key() == Qt::Key_Space && udalost->modifiers() == Qt::NoModifier) {
+        emit PrehratPozastavit();
+        return;
+    }
+    QWidget::keyPressEvent(udalost);
+}
+
+void OknoPrubehu::resizeEvent(QResizeEvent* udalost) {
+    QWidget::resizeEvent(udalost);
+    Rozvrhni(width());
+}
+
+// The window's own font set anew (the main window's, given after it was made): zoomed again.
+void OknoPrubehu::changeEvent(QEvent* udalost) {
+    QWidget::changeEvent(udalost);
+    if (udalost->type() == QEvent::FontChange && Rozlozeni != nullptr) {
+        PouzijZvetseni();
+    }
 }
 
 void OknoPrubehu::Kopiruj() const {

@@ -3,12 +3,15 @@
 #include "graph/TabulkaBehu.h"
 #include "graph/ZaznamBehu.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+class QBoxLayout;
+class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -20,9 +23,19 @@ class QTableWidget;
 // distance the step set or lowered in blue); after a search that did not reach its target, one
 // line that says so. A vertex column's heading is its number over its name, a word a line, at
 // most a few lines of a bounded width, and the mark of an invalidated vertex; a name cut short is
-// shown whole as the heading's tooltip, and so is the step of a row. The pseudocode highlights the
-// phases of the selected row, or of the latest one. Every text is plain text. The window shows
-// the table it is given and follows its record when told (Obnov); it changes nothing itself.
+// shown whole as the heading's tooltip, and so is the step of a row. Under the table, one line
+// says which run it shows where a whole run and a step run part on ties.
+//
+// The row marked and the phases the pseudocode highlights are those of the step the main window
+// shows (ZaznamBehu::GetUkazany), never another. A row the user chooses (a click, Up, Down, Home,
+// End) is asked for with VybranKrok; the window marks it for good once the record shows it.
+// "Přehrát" (or Space) asks for play to start or pause, with the interval of the spin box beside
+// it. Ctrl++, Ctrl+- and Ctrl+0 zoom everything above the buttons (the table, the pseudocode and
+// whatever stands with them takes its font from Obsah); F11 shows the window on the whole screen
+// and back. A window too narrow for the table beside the pseudocode shows the pseudocode below,
+// and its buttons in two lines.
+// Every text is plain text. The window shows the table it is given and follows its record when
+// told (Obnov); it changes nothing itself.
 class OknoPrubehu : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +48,21 @@ public:
     void Obnov();
     // Whether "Zpět o krok" may be used now.
     void SetLzeZpet(bool lze);
+    // Whether play goes on: the button then reads "Pozastavit".
+    void SetPrehrava(bool hraje);
+    // The interval of play the spin box shows, in milliseconds.
+    void SetInterval(int milisekund);
+
+    // The zoom of everything above the buttons in per cent, one of Zvetseni; another value goes to
+    // the nearest of them.
+    void SetZvetseni(int procent);
+    int GetZvetseni() const { return Zvetseni_; }
+    static constexpr int Zvetseni[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+    // F11: the whole screen, or back to the window.
+    void PrepniCelouObrazovku();
+    // The pseudocode beside the table, or below it where the window is to be narrower than both
+    // side by side; before the window is first shown, for the width it is given then.
+    void Rozvrhni(int sirka);
 
     // The width that shows every column and the pseudocode.
     int SirkaObsahu() const;
@@ -42,16 +70,31 @@ public:
     // The table as tab-separated text and as HTML, put on the clipboard by "Kopírovat".
     void Kopiruj() const;
 
+    QWidget* Obsah; // what the zoom enlarges: all of the window above its buttons
     QTableWidget* Tabulka;
     QListWidget* Algoritmus;
     QLabel* Poznamka; // the one line shown instead of a table
+    QLabel* Poradi;   // the line under the table of a run that parts on ties from the other kind
     QPushButton* Btn_Zpet;
+    QPushButton* Btn_Prehrat;
+    QDoubleSpinBox* Interval; // seconds a step
     QPushButton* Btn_Kopirovat;
     QPushButton* Btn_UlozCsv;
 
 signals:
     void ZpetOKrok();
     void UlozitCsv();
+    // The user chose the row of step k.
+    void VybranKrok(std::int32_t k);
+    void PrehratPozastavit();
+    void ZmenaIntervalu(int milisekund);
+    void ZmenaZvetseni(int procent);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void keyPressEvent(QKeyEvent* udalost) override;
+    void resizeEvent(QResizeEvent* udalost) override;
+    void changeEvent(QEvent* udalost) override;
 
 private:
     // Shows tabulka, or vlastni where tabulka is nullptr, which it then keeps.
@@ -64,10 +107,21 @@ private:
     void ZvyrazniAlgoritmus();
     // The record's rows the table shows: all but the last line, where it shows one.
     std::size_t ZobrazenoRadku() const;
+    // Marks the row of the step shown, and brings it into view.
+    void OznacUkazany();
+    // The fonts of the zoom, and all that is measured by them made again.
+    void PouzijZvetseni();
 
     std::unique_ptr<TabulkaBehu> VlastniTabulka; // the classic table, where none was given
     const TabulkaBehu& Tabulka_;
     const ZaznamBehu& Zaznam;
     std::uint64_t ZobrazenyBeh = 0;
     bool Nedosazeni = false; // the table ends in the line of TextNedosazeni
+    bool Oznacuje = false;   // the window marks a row itself: no choice of the user's
+    int Zvetseni_ = 100;
+    QFont PevnePismo;          // the pseudocode's font at 100 %
+    int SirkaKodu = 0;         // what the pseudocode needs beside the table
+    int VychoziVyskaRadku = 0; // the rows' height at 100 %
+    QBoxLayout* Rozlozeni = nullptr;
+    QBoxLayout* Tlacitka = nullptr;
 };

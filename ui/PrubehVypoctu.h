@@ -3,15 +3,25 @@
 #include "graph/TabulkaBehu.h"
 #include "graph/ZaznamBehu.h"
 
+#include <QRect>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 class HlavniOkno;
 class OknoPrubehu;
+class PrehravaniBehu;
 class QAction;
 class THvezda;
 
 // The step table of the main window's runs: the record of the latest run on its graph, the table
-// of that record (TabulkaBehu), the window "Průběh výpočtu" that shows it with "Zpět o krok" and
-// "Uložit CSV…", and the command that opens that window, "Průběh výpočtu…" (F9 anywhere in the
-// program). Its commands run under the main window's guard.
+// of that record (TabulkaBehu), the window "Průběh výpočtu" that shows it with "Zpět o krok",
+// "Přehrát" and "Uložit CSV…", and the command that opens that window, "Průběh výpočtu…" (F9
+// anywhere in the program). The record is the run's history: a row chosen in the table, or the
+// keys of PrehravaniBehu in either window, show its step in the main window, and play goes through
+// it at a pace. The table window opens beside the main window and keeps the place, size and zoom
+// the user gives it, also for the next run of the program (Nastaveni). Its commands run under the
+// main window's guard.
 class PrubehVypoctu {
 public:
     explicit PrubehVypoctu(HlavniOkno& okno);
@@ -22,8 +32,11 @@ public:
 
     // A new graph: the record is emptied and records its runs from now on.
     void Sleduj(THvezda& graf);
-    // The record emptied, as the plain drawing shows no run.
+    // The record emptied, as the plain drawing shows no run; not while a step is being put back,
+    // whose replay starts with the plain drawing.
     void Zapomen();
+    // Told by the main window before each command it runs under its guard: play pauses.
+    void PredPrikazem();
 
     const ZaznamBehu& GetZaznam() const { return Zaznam; }
     // The table window, nullptr until it is first shown.
@@ -31,12 +44,15 @@ public:
     // "Průběh výpočtu…", for the surface's context menu.
     QAction* GetAkce() const { return Akce; }
 
+    // Going through the record and play.
+    PrehravaniBehu& GetPrehravani() const { return *Prehravani; }
+
     // "Průběh výpočtu…": the table window shown and brought up to date; from the table window
     // itself, back to the main window.
     void Ukaz();
-    // The step run again from its own start vertex to one step fewer, through the steps of "Po
-    // Krocích" and ">>": the engine is deterministic, so the panes, the drawing, the table and
-    // the next ">>" are what they were after that step.
+    // The step run again from its own start vertex to one step fewer than the step shown, through
+    // the steps of "Po Krocích" and ">>": the engine is deterministic, so the panes, the drawing
+    // and the next ">>" are what they were after that step; the record's later rows go.
     void ZpetOKrok();
     // "Uložit CSV…": the table as the CSV file.
     void UlozCsv();
@@ -46,13 +62,19 @@ private:
     void Obnov();
     // A step run is in progress and has made at least one step.
     bool LzeZpet() const;
-    // Puts the new table window beside the main window where the screen leaves room, as wide as
-    // the table needs.
+    // Puts the new table window where the user left it, or else beside the main window where the
+    // screen leaves room (UmisteniOkna), as wide as the table needs.
     void Umisti();
+    // A row chosen in the table: shown once the event that chose it is done, the latest choice of
+    // several.
+    void Vyber(std::int32_t k);
 
     HlavniOkno& Hlavni;
     ZaznamBehu Zaznam;
     TabulkaBehu Tabulka;
+    std::unique_ptr<PrehravaniBehu> Prehravani;
     OknoPrubehu* Prubeh = nullptr; // a window of its own, a child of the main window
     QAction* Akce;
+    std::optional<std::int32_t> Vybrany; // the row chosen, until it is shown
+    QRect Umisteno;                      // where the table window was put when it was made
 };

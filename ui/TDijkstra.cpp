@@ -244,6 +244,9 @@ void TDijkstra::Chran(void (TDijkstra::*handler)()) {
 }
 
 void TDijkstra::Chran(const std::function<void()>& prikaz) {
+    if (Prubeh_) {
+        Prubeh_->PredPrikazem(); // play pauses at any command
+    }
     try {
         prikaz();
     } catch (const std::exception& chyba) {
