@@ -18,6 +18,7 @@ void ZaznamBehu::Vyprazdni() {
     Ukazany = 0;
     Sloupce.clear();
     Radky.clear();
+    Uvolneni.clear();
     PoradiCele.clear();
     PoradiKrokovani.clear();
     Zachyty.Vyprazdni();
@@ -45,6 +46,11 @@ std::size_t ZaznamBehu::SloupecVrcholu(const Vrcholy& v, RadekBehu& radek) {
         radek.Bunky.insert(radek.Bunky.begin() + static_cast<std::ptrdiff_t>(s), BunkaBehu{});
     }
     return s;
+}
+
+const std::vector<UvolneniHrany>& ZaznamBehu::GetUvolneni(std::size_t k) const {
+    static const std::vector<UvolneniHrany> zadne;
+    return k < Uvolneni.size() ? Uvolneni[k] : zadne;
 }
 
 bool ZaznamBehu::CilNedosazen() const {
@@ -89,6 +95,7 @@ void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrob
     Ukazany = 0;
     Sloupce.clear();
     Radky.clear();
+    Uvolneni.clear();
     PoradiCele.clear();
     PoradiKrokovani.clear();
     Zachyty.Vyprazdni();
@@ -111,7 +118,9 @@ void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrob
             PoradiCele = PoradiBehu(graf, Start, false);
             PoradiKrokovani = PoradiBehu(graf, Start, true);
         }
+        Uvolneni.reserve(1);
         Radky.push_back(std::move(radek));
+        Uvolneni.emplace_back();
     }
     Oznam();
 }
@@ -147,7 +156,7 @@ void ZaznamBehu::PoKroku(const THvezda& graf, const KrokBehu& krok) {
         for (const Vrcholy* w : krok.Fronta) {
             radek.Fronta.push_back(w->GetCislo());
         }
-        Zapis(std::move(radek));
+        Zapis(std::move(radek), krok.Uvolneni);
     } else {
         Kroku = std::max(Kroku, k);
     }
@@ -158,17 +167,21 @@ void ZaznamBehu::PoKroku(const THvezda& graf, const KrokBehu& krok) {
     Oznam();
 }
 
-void ZaznamBehu::Zapis(RadekBehu radek) {
+void ZaznamBehu::Zapis(RadekBehu radek, const std::vector<UvolneniHrany>& uvolneni) {
     const auto k = static_cast<std::size_t>(Ukazany) + 1;
     if (k < Radky.size()) {
-        if (Radky[k] == radek) {
+        if (Radky[k] == radek && Uvolneni[k] == uvolneni) {
             return;
         }
         Radky.resize(k);
+        Uvolneni.resize(k);
         Zachyty.Zkrat(k - 1);
         ++CisloBehu; // other rows from here on: a view shows them anew
     }
+    std::vector<UvolneniHrany> kopie = uvolneni;
+    Uvolneni.reserve(Radky.size() + 1); // so that the two stay side by side
     Radky.push_back(std::move(radek));
+    Uvolneni.push_back(std::move(kopie));
     Kroku = static_cast<std::int32_t>(Radky.size()) - 1;
 }
 
@@ -187,6 +200,7 @@ void ZaznamBehu::Zkrat() {
     }
     if (Podrobny) {
         Radky.resize(static_cast<std::size_t>(Ukazany) + 1);
+        Uvolneni.resize(Radky.size());
     }
     Kroku = Ukazany;
     Zachyty.Zkrat(static_cast<std::size_t>(Ukazany));

@@ -99,6 +99,9 @@ public:
     void Zkrat();
     const std::vector<Sloupec>& GetSloupce() const { return Sloupce; }
     const std::vector<RadekBehu>& GetRadky() const { return Radky; }
+    // The edge halves the step of row k walked, in the order it walked them; none for row 0, for
+    // the step that found its target, and for a row the record does not hold.
+    const std::vector<UvolneniHrany>& GetUvolneni(std::size_t k) const;
     // Grows with every start and every emptying: a view that showed the rows of one run can tell
     // a new run from more rows of the same. A run may add columns, which a view tells by their
     // count.
@@ -137,7 +140,7 @@ private:
 
     // Row k made by a step: kept where it is the row recorded after the shown one, otherwise in
     // its place with the rows after it dropped.
-    void Zapis(RadekBehu radek);
+    void Zapis(RadekBehu radek, const std::vector<UvolneniHrany>& uvolneni);
 
     std::uint64_t CisloBehu = 0;
     bool Beh = false;
@@ -150,6 +153,7 @@ private:
     std::int32_t Ukazany = 0;
     std::vector<Sloupec> Sloupce;
     std::vector<RadekBehu> Radky;
+    std::vector<std::vector<UvolneniHrany>> Uvolneni; // beside Radky, one for each row
     // The order of a whole run and of a step run from the start, for a graph with rows.
     std::vector<std::int32_t> PoradiCele;
     std::vector<std::int32_t> PoradiKrokovani;

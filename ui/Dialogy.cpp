@@ -2,6 +2,7 @@
 
 #include "ui/Dialogy.h"
 
+#include "ui/DialogSady.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
 
@@ -30,6 +31,10 @@ Zprava Otazka(const QString& text) {
 Zprava ChybaNacitani() {
     return {DruhZpravy::ChybaNacitani, QStringLiteral("Chyba při načítání souboru"),
             QStringLiteral("Chyba")};
+}
+
+Zprava ChybaImportu(const QString& text) {
+    return {DruhZpravy::ChybaNacitani, text, QStringLiteral("Chyba")};
 }
 
 Zprava Oznameni(const QString& text) {
@@ -286,4 +291,30 @@ std::optional<QString> QtDialogy::UlozExport(DruhExportu druh) {
         Exporty[i] = dialog;
     }
     return Vyber(*Exporty[i], PosledniExporty[i]);
+}
+
+// Non-native like the graph file's dialogs. The filters name the formats the import reads; a
+// file of any other name is read in the format its first bytes show.
+std::optional<QString> QtDialogy::OtevriImport() {
+    if (OpenImport == nullptr) {
+        OpenImport = new QFileDialog(Okno);
+        OpenImport->setObjectName(QStringLiteral("OpenImport"));
+        OpenImport->setWindowTitle(QStringLiteral("Importovat graf"));
+        OpenImport->setOption(QFileDialog::DontUseNativeDialog);
+        OpenImport->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenImport->setFileMode(QFileDialog::ExistingFile);
+        OpenImport->setNameFilters(
+            {QStringLiteral("Grafy jiných programů (*.dot *.gv *.graphml *.gml)"),
+             QStringLiteral("Graf DOT (*.dot *.gv)"), QStringLiteral("Graf GraphML (*.graphml)"),
+             QStringLiteral("Graf GML (*.gml)"), QStringLiteral("Všechny soubory (*)")});
+    }
+    return Vyber(*OpenImport, PosledniImport);
+}
+
+std::optional<VolbySady> QtDialogy::SadaPracovnichListu(const VolbySady& vychozi) {
+    DialogSady dialog(vychozi, Okno);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.GetVolby();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/SadaListu.h"
 #include "ui/FormatyExportu.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ struct Zprava {
 Zprava ChybaFormatu(const QString& text);
 Zprava Otazka(const QString& text);
 Zprava ChybaNacitani();
+// A file of another tool that cannot be imported: the box of a failed load with the import's own
+// text, which names the line or the element.
+Zprava ChybaImportu(const QString& text);
 Zprava Oznameni(const QString& text);
 // The error report of a failure with this text: a full stop is added when the last character sorts
 // after the full stop.
@@ -55,6 +59,14 @@ struct Predvyplneni {
     QString Druhy;
 
     bool operator==(const Predvyplneni&) const = default;
+};
+
+// What the dialog of a class set of worksheets chooses: the set's description, whose start the
+// command reads from the start vertex's box unless the starts are drawn, and whether the keys go
+// into a PDF of their own or follow the sheets in theirs.
+struct VolbySady {
+    PopisSady Popis;
+    bool KliceZvlast = true;
 };
 
 // Everything modal the main window opens: message boxes, the two file dialogs and the two dialogs
@@ -85,6 +97,14 @@ public:
     // The save dialog of an export: the chosen full path, or nothing when cancelled (and always
     // nothing where no dialog is offered).
     virtual std::optional<QString> UlozExport(DruhExportu /*druh*/) { return std::nullopt; }
+    // The open dialog of an import (DOT, GraphML, GML): the chosen full path, or nothing when
+    // cancelled (and always nothing where no dialog is offered).
+    virtual std::optional<QString> OtevriImport() { return std::nullopt; }
+    // The dialog of a class set of worksheets, opened with the choices vychozi: the choices when it
+    // was closed by "Vytvořit", nothing otherwise (and always nothing where no dialog is offered).
+    virtual std::optional<VolbySady> SadaPracovnichListu(const VolbySady& /*vychozi*/) {
+        return std::nullopt;
+    }
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -103,6 +123,8 @@ public:
     std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& predvyplneni) override;
     std::optional<TextyDialogu> NovaHrana(const Predvyplneni& predvyplneni) override;
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<QString> OtevriImport() override;
+    std::optional<VolbySady> SadaPracovnichListu(const VolbySady& vychozi) override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
@@ -115,6 +137,8 @@ private:
     QString PosledniOtevreny; // each dialog opens with the file last chosen in it
     QString PosledniUlozeny;
     // The export dialogs, made on first use, and the file last chosen in each.
-    QFileDialog* Exporty[3] = {};
-    QString PosledniExporty[3];
+    QFileDialog* Exporty[PocetDruhuExportu] = {};
+    QString PosledniExporty[PocetDruhuExportu];
+    QFileDialog* OpenImport = nullptr; // made on first use
+    QString PosledniImport;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/SadaListu.h"
 #include "graph/THvezda.h"
 #include "graph/TabulkaBehu.h"
 
@@ -7,6 +8,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,16 @@ std::string PngPlochy(const QtPlocha& plocha);
 // The surface as SVG: the drawing calls since it was last cleared that are still seen, made again
 // in vectors with the surface's conventions and font.
 std::string SvgPlochy(const QtPlocha& plocha);
+// The surface as a TikZ picture (TikzKresby): the drawing calls that are still seen.
+std::string TikzPlochy(const QtPlocha& plocha);
+
+// The graph as SVG without a window, as the surface would show it in the font pismo: its plain
+// drawing, or with start the drawing a whole run from start leaves (the shortest-path tree),
+// made on a copy; the graph is left alone. Distances are written with the decimal separator
+// oddelovac.
+// \pre graf has at most THvezda::KresliNejvyse vertices; start, if given, names one of them.
+std::string SvgGrafu(const THvezda& graf, std::optional<std::int32_t> start,
+                     const std::string& oddelovac, const QFont& pismo);
 
 // The worksheet of a whole run from start on a copy of graf (which is left alone), as a PDF of A4
 // pages: the graph, the start vertex and an empty table of the run's size for the students, then
@@ -30,6 +42,18 @@ std::string SvgPlochy(const QtPlocha& plocha);
 // \pre graf has at most THvezda::KresliNejvyse vertices and a vertex numbered start.
 std::string PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
                          const QFont& pismo, const SloupceTabulky& sloupce = VychoziSloupce());
+
+// A class set's worksheets as a PDF, the variants in their order: each variant's sheet (its graph
+// with its weights, its start vertex and an empty table) and, where the set asks questions, the
+// page of its question (the table and the queue after a step, and what the next step does); where
+// sKlici, every variant's answer key after them. KliceSady is the keys alone. A key is the
+// worksheet's, with a line for a tie the range of weights left and for a variant that repeats
+// another; a question's key is its page with the answer. Every page is marked with its variant's
+// number and the set's seed, "Varianta 3 / 25 · semínko 418207". The documents name no creation
+// date: the same set gives the same bytes.
+std::string ListySady(const SadaListu& sada, const std::string& oddelovac, const QFont& pismo,
+                      bool sKlici);
+std::string KliceSady(const SadaListu& sada, const std::string& oddelovac, const QFont& pismo);
 
 // How the worksheet's pages are laid out, in millimetres from a page's top-left corner: the
 // students' sheet has these pages, and the answer key the same again.
