@@ -3,6 +3,7 @@
 #include "ui/OknoPrubehu.h"
 
 #include "graph/TabulkaBehu.h"
+#include "graph/Vypraveni.h"
 #include "ui/Panel.h"
 #include "ui/QtPlatno.h"
 
@@ -22,7 +23,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -124,7 +127,8 @@ OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidge
 OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu* tabulka,
                          QWidget* parent)
     : QWidget(parent, Qt::Window), Obsah(new QWidget(this)), Tabulka(new QTableWidget(Obsah)),
-      Algoritmus(new QListWidget(Obsah)), Poznamka(new QLabel(Obsah)), Poradi(new QLabel(Obsah)),
+      Algoritmus(new QListWidget(Obsah)), Vypraveni(new QPlainTextEdit(Obsah)),
+      Poznamka(new QLabel(Obsah)), Poradi(new QLabel(Obsah)),
       Btn_Zpet(new QPushButton(QStringLiteral("Zpět o krok"), this)),
       Btn_Prehrat(new QPushButton(QStringLiteral("Přehrát"), this)),
       Interval(new QDoubleSpinBox(this)),
@@ -137,6 +141,7 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     Obsah->setObjectName(QStringLiteral("Obsah"));
     Tabulka->setObjectName(QStringLiteral("Tabulka"));
     Algoritmus->setObjectName(QStringLiteral("Algoritmus"));
+    Vypraveni->setObjectName(QStringLiteral("Vypraveni"));
     Poradi->setObjectName(QStringLiteral("Poradi"));
     Btn_Zpet->setObjectName(QStringLiteral("Btn_Zpet"));
     Btn_Prehrat->setObjectName(QStringLiteral("Btn_Prehrat"));
@@ -147,6 +152,7 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     // button's text alone does not say what it copies or saves.
     Tabulka->setAccessibleName(QStringLiteral("Tabulka průběhu výpočtu"));
     Algoritmus->setAccessibleName(QStringLiteral("Pseudokód algoritmu"));
+    Vypraveni->setAccessibleName(QStringLiteral("Co udělal zobrazený krok"));
     Btn_Zpet->setAccessibleName(QStringLiteral("Zpět o krok"));
     Btn_Prehrat->setAccessibleName(QStringLiteral("Přehrát průběh po krocích"));
     Interval->setAccessibleName(QStringLiteral("Sekund na krok při přehrávání"));
@@ -177,6 +183,23 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
         Algoritmus->addItem(QString::fromUtf8(radek.Text));
     }
 
+    Vypraveni->setReadOnly(true);
+    Vypraveni->setTabChangesFocus(true);
+    Vypraveni->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Vypraveni, &QWidget::customContextMenuRequested, this, [this](const QPoint& misto) {
+        QMenu nabidka(this);
+        QAction* vety =
+            nabidka.addAction(QStringLiteral("Kopírovat věty"), this, &OknoPrubehu::KopirujVety);
+        vety->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        vety->setEnabled(!Vypraveni->document()->isEmpty());
+        QAction* vse = nabidka.addAction(QStringLiteral("Kopírovat vyprávění celého výpočtu"), this,
+                                         &OknoPrubehu::KopirujVypraveni);
+        vse->setEnabled(UkazanyRadek().has_value());
+        nabidka.exec(Vypraveni->mapToGlobal(misto));
+    });
+    auto* kopirujVety = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    connect(kopirujVety, &QShortcut::activated, this, &OknoPrubehu::KopirujVety);
+
     auto* vlevo = new QVBoxLayout;
     vlevo->setContentsMargins(0, 0, 0, 0);
     vlevo->addWidget(Poznamka);
@@ -185,7 +208,11 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     Rozlozeni = new QBoxLayout(QBoxLayout::LeftToRight, Obsah);
     Rozlozeni->setContentsMargins(0, 0, 0, 0);
     Rozlozeni->addLayout(vlevo, 1);
-    Rozlozeni->addWidget(Algoritmus);
+    auto* vpravo = new QVBoxLayout;
+    vpravo->setContentsMargins(0, 0, 0, 0);
+    vpravo->addWidget(Algoritmus);
+    vpravo->addWidget(Vypraveni, 1);
+    Rozlozeni->addLayout(vpravo);
 
     Interval->setRange(0.2, 5.0);
     Interval->setSingleStep(0.1);
@@ -403,25 +430,32 @@ void OknoPrubehu::PridejRadek(std::size_t k) {
     }
 }
 
+std::optional<std::size_t> OknoPrubehu::UkazanyRadek() const {
+    if (Tabulka->isHidden() || Zaznam.GetRadky().empty() || ZobrazenoRadku() == 0) {
+        return std::nullopt;
+    }
+    // The step the main window shows, not the row the mouse may have marked meanwhile.
+    const auto k =
+        std::min(static_cast<std::size_t>(std::max(0, Zaznam.GetUkazany())), ZobrazenoRadku() - 1);
+    if (k >= Zaznam.GetRadky().size()) {
+        return std::nullopt;
+    }
+    return k;
+}
+
 void OknoPrubehu::ZvyrazniAlgoritmus() {
-    const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
     bool faze[4] = {};
-    if (!Tabulka->isHidden() && !radky.empty() && ZobrazenoRadku() > 0) {
-        // The step the main window shows, not the row the mouse may have marked meanwhile.
-        const auto k = std::min(static_cast<std::size_t>(std::max(0, Zaznam.GetUkazany())),
-                                ZobrazenoRadku() - 1);
-        if (k < radky.size()) {
-            const RadekBehu& radek = radky[k];
-            if (k == 0) {
-                faze[static_cast<int>(Faze::Start)] = true;
-            } else {
-                faze[static_cast<int>(Faze::Vyber)] = true;
-                faze[static_cast<int>(Faze::Uvolni)] =
-                    std::any_of(radek.Bunky.begin(), radek.Bunky.end(),
-                                [](const BunkaBehu& b) { return b.Zmenen; });
-            }
-            faze[static_cast<int>(Faze::Konec)] = radek.Cil || radek.Fronta.empty();
+    if (const std::optional<std::size_t> k = UkazanyRadek()) {
+        const RadekBehu& radek = Zaznam.GetRadky()[*k];
+        if (*k == 0) {
+            faze[static_cast<int>(Faze::Start)] = true;
+        } else {
+            faze[static_cast<int>(Faze::Vyber)] = true;
+            faze[static_cast<int>(Faze::Uvolni)] =
+                std::any_of(radek.Bunky.begin(), radek.Bunky.end(),
+                            [](const BunkaBehu& b) { return b.Zmenen; });
         }
+        faze[static_cast<int>(Faze::Konec)] = radek.Cil || radek.Fronta.empty();
     }
     for (int i = 0; i < Algoritmus->count(); ++i) {
         const bool zvyrazneny = faze[static_cast<int>(Kod[i].Faze_)];
@@ -430,6 +464,20 @@ void OknoPrubehu::ZvyrazniAlgoritmus() {
         QFont pismo = Algoritmus->font();
         pismo.setBold(zvyrazneny);
         polozka->setFont(pismo);
+    }
+    NapisVypraveni();
+}
+
+void OknoPrubehu::NapisVypraveni() {
+    QStringList vety;
+    if (const std::optional<std::size_t> k = UkazanyRadek()) {
+        for (const std::string& veta : VetyRadku(Zaznam, *k, Tabulka_.GetOddelovac())) {
+            vety << Text(veta);
+        }
+    }
+    const QString text = vety.join(u'\n');
+    if (Vypraveni->toPlainText() != text) {
+        Vypraveni->setPlainText(text);
     }
 }
 
@@ -490,15 +538,22 @@ void OknoPrubehu::Rozvrhni(int sirka) {
     const bool vedle = sirka >= SirkaKodu + NejuzsiTabulka;
     Rozlozeni->setDirection(vedle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     Tlacitka->setDirection(vedle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The pseudocode as high as its lines; the sentences below it take the rest of the column
+    // beside the table, or a few lines below the pseudocode.
+    Algoritmus->setFixedHeight(Algoritmus->sizeHintForRow(0) * Algoritmus->count() +
+                               2 * Algoritmus->frameWidth() + 4);
+    const int radekVet = QFontMetrics(Vypraveni->font()).lineSpacing();
     if (vedle) {
-        Algoritmus->setMinimumHeight(0);
-        Algoritmus->setMaximumHeight(QWIDGETSIZE_MAX);
         Algoritmus->setFixedWidth(SirkaKodu);
+        Vypraveni->setFixedWidth(SirkaKodu);
+        Vypraveni->setMinimumHeight(3 * radekVet);
+        Vypraveni->setMaximumHeight(QWIDGETSIZE_MAX);
     } else {
-        Algoritmus->setMinimumWidth(0);
-        Algoritmus->setMaximumWidth(QWIDGETSIZE_MAX);
-        Algoritmus->setFixedHeight(Algoritmus->sizeHintForRow(0) * Algoritmus->count() +
-                                   2 * Algoritmus->frameWidth() + 4);
+        for (QWidget* w : {static_cast<QWidget*>(Algoritmus), static_cast<QWidget*>(Vypraveni)}) {
+            w->setMinimumWidth(0);
+            w->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        Vypraveni->setFixedHeight(4 * radekVet + 2 * Vypraveni->frameWidth() + 8);
     }
 }
 
@@ -549,6 +604,19 @@ void OknoPrubehu::changeEvent(QEvent* udalost) {
     QWidget::changeEvent(udalost);
     if (udalost->type() == QEvent::FontChange && Rozlozeni != nullptr) {
         PouzijZvetseni();
+    }
+}
+
+void OknoPrubehu::KopirujVety() const {
+    if (!Vypraveni->document()->isEmpty()) {
+        QApplication::clipboard()->setText(Vypraveni->toPlainText() + u'\n');
+    }
+}
+
+void OknoPrubehu::KopirujVypraveni() const {
+    const std::string text = TextVypraveni(Zaznam, Tabulka_.GetOddelovac());
+    if (!text.empty()) {
+        QApplication::clipboard()->setText(Text(text));
     }
 }
 

@@ -8,12 +8,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QBoxLayout;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -24,18 +26,18 @@ class QTableWidget;
 // line that says so. A vertex column's heading is its number over its name, a word a line, at
 // most a few lines of a bounded width, and the mark of an invalidated vertex; a name cut short is
 // shown whole as the heading's tooltip, and so is the step of a row. Under the table, one line
-// says which run it shows where a whole run and a step run part on ties.
+// says which run it shows where a whole run and a step run part on ties. Under the pseudocode, the
+// sentences that tell that step (graph/Vypraveni.h); its context menu and Ctrl+Shift+C copy them.
 //
-// The row marked and the phases the pseudocode highlights are those of the step the main window
-// shows (ZaznamBehu::GetUkazany), never another. A row the user chooses (a click, Up, Down, Home,
-// End) is asked for with VybranKrok; the window marks it for good once the record shows it.
-// "Přehrát" (or Space) asks for play to start or pause, with the interval of the spin box beside
-// it. Ctrl++, Ctrl+- and Ctrl+0 zoom everything above the buttons (the table, the pseudocode and
-// whatever stands with them takes its font from Obsah); F11 shows the window on the whole screen
-// and back. A window too narrow for the table beside the pseudocode shows the pseudocode below,
-// and its buttons in two lines.
-// Every text is plain text. The window shows the table it is given and follows its record when
-// told (Obnov); it changes nothing itself.
+// The row marked, the phases the pseudocode highlights and the sentences are those of the step the
+// main window shows (ZaznamBehu::GetUkazany), never another. A row the user chooses (a click, Up,
+// Down, Home, End) is asked for with VybranKrok; the window marks it for good once the record shows
+// it. "Přehrát" (or Space) asks for play to start or pause, with the interval of the spin box
+// beside it. Ctrl++, Ctrl+- and Ctrl+0 zoom everything above the buttons (the table, the pseudocode
+// and whatever stands with them takes its font from Obsah); F11 shows the window on the whole
+// screen and back. A window too narrow for the table beside the pseudocode shows the pseudocode
+// below, and its buttons in two lines. Every text is plain text. The window shows the table it is
+// given and follows its record when told (Obnov); it changes nothing itself.
 class OknoPrubehu : public QWidget {
     Q_OBJECT
 public:
@@ -69,12 +71,17 @@ public:
 
     // The table as tab-separated text and as HTML, put on the clipboard by "Kopírovat".
     void Kopiruj() const;
+    // The sentences of the step shown, a line each ("Kopírovat věty", Ctrl+Shift+C), or those of
+    // every row of the run (ZaznamBehu's TextVypraveni), put on the clipboard as plain text.
+    void KopirujVety() const;
+    void KopirujVypraveni() const;
 
     QWidget* Obsah; // what the zoom enlarges: all of the window above its buttons
     QTableWidget* Tabulka;
     QListWidget* Algoritmus;
-    QLabel* Poznamka; // the one line shown instead of a table
-    QLabel* Poradi;   // the line under the table of a run that parts on ties from the other kind
+    QPlainTextEdit* Vypraveni; // the sentences of the step shown, under the pseudocode
+    QLabel* Poznamka;          // the one line shown instead of a table
+    QLabel* Poradi; // the line under the table of a run that parts on ties from the other kind
     QPushButton* Btn_Zpet;
     QPushButton* Btn_Prehrat;
     QDoubleSpinBox* Interval; // seconds a step
@@ -105,6 +112,11 @@ private:
     // The last line after the rows of a search that did not reach its target.
     void PridejNedosazeni();
     void ZvyrazniAlgoritmus();
+    // The sentences of the step shown.
+    void NapisVypraveni();
+    // The row of the step the main window shows, as far as the table holds it; nothing without
+    // rows.
+    std::optional<std::size_t> UkazanyRadek() const;
     // The record's rows the table shows: all but the last line, where it shows one.
     std::size_t ZobrazenoRadku() const;
     // Marks the row of the step shown, and brings it into view.
