@@ -2,6 +2,7 @@
 
 #include "ui/OknoPrubehu.h"
 
+#include "graph/Procvicovani.h"
 #include "graph/TabulkaBehu.h"
 #include "graph/Vypraveni.h"
 #include "ui/Panel.h"
@@ -12,6 +13,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QColor>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFont>
@@ -134,6 +136,12 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
       Interval(new QDoubleSpinBox(this)),
       Btn_Kopirovat(new QPushButton(QStringLiteral("Kopírovat"), this)),
       Btn_UlozCsv(new QPushButton(QStringLiteral("Uložit CSV…"), this)),
+      Btn_Procvicovani(new QPushButton(QStringLiteral("Procvičování"), this)),
+      Procvicovani(new QWidget(Obsah)), VyberKonecneho(new QComboBox(Procvicovani)),
+      Odpoved(new QTableWidget(Procvicovani)),
+      Btn_Zkontrolovat(new QPushButton(QStringLiteral("Zkontrolovat a >>"), Procvicovani)),
+      Skore(new QLabel(Procvicovani)), Hodnoceni(new QPlainTextEdit(Procvicovani)),
+      Btn_KopirovatShrnuti(new QPushButton(QStringLiteral("Kopírovat shrnutí"), Procvicovani)),
       VlastniTabulka(std::move(vlastni)), Tabulka_(tabulka != nullptr ? *tabulka : *VlastniTabulka),
       Zaznam(Tabulka_.GetZaznam()) {
     setObjectName(QStringLiteral("PrubehVypoctu"));
@@ -205,6 +213,8 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     vlevo->addWidget(Poznamka);
     vlevo->addWidget(Tabulka, 1);
     vlevo->addWidget(Poradi);
+    vlevo->addWidget(Procvicovani);
+    PostavProcvicovani();
     Rozlozeni = new QBoxLayout(QBoxLayout::LeftToRight, Obsah);
     Rozlozeni->setContentsMargins(0, 0, 0, 0);
     Rozlozeni->addLayout(vlevo, 1);
@@ -227,6 +237,7 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     beh->addWidget(Btn_Prehrat);
     beh->addWidget(popisek);
     beh->addWidget(Interval);
+    beh->addWidget(Btn_Procvicovani);
     beh->addStretch(1);
     auto* vystupy = new QHBoxLayout;
     vystupy->addStretch(1);
@@ -331,6 +342,7 @@ void OknoPrubehu::Obnov() {
     Btn_Kopirovat->setEnabled(!Tabulka->isHidden());
     Btn_UlozCsv->setEnabled(!Tabulka->isHidden());
     ZvyrazniAlgoritmus();
+    ObnovProcvicovani();
 }
 
 void OknoPrubehu::OznacUkazany() {
@@ -626,4 +638,251 @@ void OknoPrubehu::Kopiruj() const {
     data->setText(Text(TabulkaTsv(tabulka)));
     data->setHtml(Text(TabulkaHtml(tabulka)));
     QApplication::clipboard()->setMimeData(data);
+}
+
+// ---- Practice
+
+namespace {
+
+const QColor ChybnaBunka(255, 200, 200); // a wrong cell of a checked row
+
+QTableWidgetItem* PevnaBunka(const QString& text = {}) {
+    auto* polozka = new QTableWidgetItem(text);
+    polozka->setFlags(Qt::ItemIsEnabled);
+    return polozka;
+}
+
+} // namespace
+
+void OknoPrubehu::PostavProcvicovani() {
+    Btn_Procvicovani->setObjectName(QStringLiteral("Btn_Procvicovani"));
+    Btn_Procvicovani->setCheckable(true);
+    Btn_Procvicovani->setToolTip(
+        QStringLiteral("Před každým krokem napište, co udělá, a program odpověď zkontroluje"));
+    Procvicovani->setObjectName(QStringLiteral("Procvicovani"));
+    VyberKonecneho->setObjectName(QStringLiteral("VyberKonecneho"));
+    Odpoved->setObjectName(QStringLiteral("Odpoved"));
+    Btn_Zkontrolovat->setObjectName(QStringLiteral("Btn_Zkontrolovat"));
+    Skore->setObjectName(QStringLiteral("Skore"));
+    Hodnoceni->setObjectName(QStringLiteral("Hodnoceni"));
+    Btn_KopirovatShrnuti->setObjectName(QStringLiteral("Btn_KopirovatShrnuti"));
+    VyberKonecneho->setAccessibleName(QStringLiteral("Vrchol, který se stane finálním"));
+    Odpoved->setAccessibleName(QStringLiteral("Odpověď: vzdálenost / předchůdce po kroku"));
+    Hodnoceni->setAccessibleName(QStringLiteral("Hodnocení odpovědi"));
+    Odpoved->setToolTip(QStringLiteral("Nová vzdálenost / předchůdce u každého souseda, který se "
+                                       "změní, např. 7 / 2; prázdná buňka znamená beze změny"));
+
+    Skore->setTextFormat(Qt::PlainText);
+    Odpoved->horizontalHeader()->hide();
+    Odpoved->verticalHeader()->hide();
+    Odpoved->setRowCount(1);
+    Odpoved->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Odpoved->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Odpoved->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    Odpoved->setSelectionMode(QAbstractItemView::SingleSelection);
+    Hodnoceni->setReadOnly(true);
+    Hodnoceni->setTabChangesFocus(true);
+    Btn_KopirovatShrnuti->setEnabled(false);
+
+    auto* popisek = new QLabel(QStringLiteral("Finálním se stane:"), Procvicovani);
+    popisek->setTextFormat(Qt::PlainText);
+    popisek->setBuddy(VyberKonecneho);
+    auto* volba = new QHBoxLayout;
+    volba->addWidget(popisek);
+    volba->addWidget(VyberKonecneho);
+    volba->addWidget(Btn_Zkontrolovat);
+    volba->addStretch(1);
+    volba->addWidget(Skore);
+    volba->addWidget(Btn_KopirovatShrnuti);
+    auto* sloupec = new QVBoxLayout(Procvicovani);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->addLayout(volba);
+    sloupec->addWidget(Odpoved);
+    sloupec->addWidget(Hodnoceni);
+    Procvicovani->hide();
+
+    connect(Btn_Procvicovani, &QPushButton::toggled, this, [this](bool zapnuto) {
+        ZobrazenyBeh = Zaznam.GetCisloBehu() + 1; // the hidden rows and the marks made anew
+        OdpovedNa = {};
+        Obnov();
+        emit ZmenaProcvicovani(zapnuto);
+    });
+    connect(Btn_Zkontrolovat, &QPushButton::clicked, this, &OknoPrubehu::Zkontrolovat);
+    connect(Btn_KopirovatShrnuti, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(Shrnuti); });
+    connect(Tabulka->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int s, int, int sirka) {
+                if (s < Odpoved->columnCount()) {
+                    Odpoved->setColumnWidth(s, sirka);
+                }
+            });
+}
+
+bool OknoPrubehu::Procvicuje() const {
+    return Btn_Procvicovani->isChecked();
+}
+
+int OknoPrubehu::SloupecVrcholu(std::int32_t cislo) const {
+    std::size_t i = 0;
+    for (std::size_t s = 0; s < Tabulka_.PocetSloupcu(); ++s) {
+        if (Tabulka_.GetDruh(s) == DruhSloupce::Vrchol) {
+            if (i < Zaznam.GetSloupce().size() && Zaznam.GetSloupce()[i].Cislo == cislo) {
+                return static_cast<int>(s);
+            }
+            ++i;
+        }
+    }
+    return -1;
+}
+
+void OknoPrubehu::ObnovProcvicovani() {
+    const bool zapnuto = Procvicuje();
+    const std::optional<std::size_t> ukazany = UkazanyRadek();
+    Procvicovani->setVisible(zapnuto && !Tabulka->isHidden());
+    for (int r = 0; r < Tabulka->rowCount(); ++r) {
+        Tabulka->setRowHidden(r, zapnuto && ukazany && static_cast<std::size_t>(r) > *ukazany);
+    }
+    if (!zapnuto) {
+        return;
+    }
+    OznacChyby();
+    const RadekBehu* radek = ukazany ? &Zaznam.GetRadky()[*ukazany] : nullptr;
+    const bool lze = radek != nullptr && !radek->Fronta.empty() && !radek->Cil;
+    Btn_Zkontrolovat->setEnabled(lze);
+    VyberKonecneho->setEnabled(lze);
+    Odpoved->setEnabled(lze);
+    const std::pair<std::uint64_t, std::size_t> na{Zaznam.GetCisloBehu(),
+                                                   ukazany ? *ukazany + 1 : 0};
+    if (na != OdpovedNa || Odpoved->columnCount() != Tabulka->columnCount()) {
+        OdpovedNa = na;
+        Odpoved->clear();
+        Odpoved->setColumnCount(Tabulka->columnCount());
+        VyberKonecneho->clear();
+        VyberKonecneho->addItem(QStringLiteral("–"), -1);
+        VrcholyOdpovedi.assign(static_cast<std::size_t>(Tabulka->columnCount()), -1);
+        const QFontMetrics metriky = VyberKonecneho->fontMetrics();
+        std::size_t i = 0;
+        for (int s = 0; s < Tabulka->columnCount(); ++s) {
+            QTableWidgetItem* polozka = nullptr;
+            switch (Tabulka_.GetDruh(static_cast<std::size_t>(s))) {
+            case DruhSloupce::Krok:
+                polozka = PevnaBunka(QStringLiteral("%1: ?").arg(na.second));
+                break;
+            case DruhSloupce::Vrchol: {
+                const ZaznamBehu::Sloupec& sloupec = Zaznam.GetSloupce()[i];
+                const bool konecny =
+                    radek == nullptr || i >= radek->Bunky.size() || radek->Bunky[i].Konecny;
+                ++i;
+                if (konecny) {
+                    polozka = PevnaBunka();
+                    polozka->setBackground(QtBarva(*Vzhled(StavBunky::DriveKonecny).Pozadi));
+                    break;
+                }
+                polozka = new QTableWidgetItem;
+                polozka->setTextAlignment(Qt::AlignCenter);
+                VrcholyOdpovedi[static_cast<std::size_t>(s)] = sloupec.Cislo;
+                QString nazev = QString::number(sloupec.Cislo);
+                if (!sloupec.Nazev.empty()) {
+                    nazev += QStringLiteral(": ") +
+                             metriky.elidedText(Text(BezRidicichZnaku(sloupec.Nazev)),
+                                                Qt::ElideRight, metriky.averageCharWidth() * 24);
+                }
+                VyberKonecneho->addItem(nazev, sloupec.Cislo);
+                break;
+            }
+            case DruhSloupce::Fronta:
+            case DruhSloupce::Vlastni:
+                polozka = PevnaBunka();
+                break;
+            }
+            Odpoved->setItem(0, s, polozka);
+        }
+    }
+    for (int s = 0; s < Tabulka->columnCount(); ++s) {
+        Odpoved->setColumnWidth(s, Tabulka->columnWidth(s));
+    }
+    const int vyska = Tabulka->verticalHeader()->defaultSectionSize();
+    Odpoved->setRowHeight(0, vyska);
+    Odpoved->setFixedHeight(vyska + 2 * Odpoved->frameWidth());
+    const int radekTextu = QFontMetrics(Hodnoceni->font()).lineSpacing();
+    Hodnoceni->setFixedHeight(5 * radekTextu + 2 * Hodnoceni->frameWidth() + 8);
+}
+
+void OknoPrubehu::OznacChyby() {
+    const std::size_t radku = ZobrazenoRadku();
+    std::erase_if(Chyby, [radku](const auto& c) { return c.first >= radku; });
+    for (const auto& [k, bunky] : Chyby) {
+        for (const auto& [s, veta] : bunky) {
+            if (QTableWidgetItem* polozka = Tabulka->item(static_cast<int>(k), s)) {
+                polozka->setBackground(ChybnaBunka);
+                polozka->setToolTip(Qt::convertFromPlainText(veta, Qt::WhiteSpaceNormal));
+            }
+        }
+    }
+}
+
+std::optional<std::int32_t> OknoPrubehu::ZvolenyVrchol() const {
+    const int cislo = VyberKonecneho->currentData().toInt();
+    return cislo >= 0 && VyberKonecneho->currentIndex() > 0 ? std::optional<std::int32_t>(cislo)
+                                                            : std::nullopt;
+}
+
+void OknoPrubehu::VyberVrchol(std::int32_t cislo) {
+    const int i = VyberKonecneho->findData(cislo);
+    if (i > 0 && VyberKonecneho->isEnabled()) {
+        VyberKonecneho->setCurrentIndex(i);
+    }
+}
+
+std::vector<std::pair<std::int32_t, std::string>> OknoPrubehu::TextyOdpovedi() const {
+    std::vector<std::pair<std::int32_t, std::string>> texty;
+    for (std::size_t s = 0; s < VrcholyOdpovedi.size(); ++s) {
+        const QTableWidgetItem* polozka = Odpoved->item(0, static_cast<int>(s));
+        if (VrcholyOdpovedi[s] >= 0 && polozka != nullptr) {
+            texty.emplace_back(VrcholyOdpovedi[s], polozka->text().toStdString());
+        }
+    }
+    return texty;
+}
+
+void OknoPrubehu::UkazVerdikt(const VerdiktKroku& verdikt, const QString& skore) {
+    QStringList radky;
+    for (const std::string& radek : TextVerdiktu(verdikt)) {
+        radky << Text(radek);
+    }
+    Hodnoceni->setPlainText(radky.join(u'\n'));
+    Skore->setText(skore);
+    std::vector<std::pair<int, QString>> bunky;
+    if (!verdikt.VrcholDobre) {
+        QStringList vety;
+        for (const std::string& veta : verdikt.VetyVrcholu) {
+            vety << Text(veta);
+        }
+        bunky.emplace_back(0, vety.join(u' '));
+    }
+    for (const VerdiktBunky& b : verdikt.Bunky) {
+        if (const int s = SloupecVrcholu(b.Vrchol); !b.Dobre && s >= 0) {
+            bunky.emplace_back(s, Text(b.Veta));
+        }
+    }
+    std::erase_if(Chyby, [&verdikt](const auto& c) { return c.first == verdikt.Krok; });
+    Chyby.emplace_back(verdikt.Krok, std::move(bunky));
+    OznacChyby();
+}
+
+void OknoPrubehu::UkazShrnuti(const QString& shrnuti) {
+    Shrnuti = shrnuti;
+    Hodnoceni->appendPlainText(QStringLiteral("\n") + shrnuti.trimmed());
+    Btn_KopirovatShrnuti->setEnabled(true);
+}
+
+void OknoPrubehu::ZacniProcvicovani(const QString& skore) {
+    Chyby.clear();
+    Shrnuti.clear();
+    Hodnoceni->clear();
+    Skore->setText(skore);
+    Btn_KopirovatShrnuti->setEnabled(false);
+    ZobrazenyBeh = Zaznam.GetCisloBehu() + 1;
+    Obnov();
 }

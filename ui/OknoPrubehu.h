@@ -10,8 +10,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+struct VerdiktKroku;
 
 class QBoxLayout;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
@@ -88,7 +93,34 @@ public:
     QPushButton* Btn_Kopirovat;
     QPushButton* Btn_UlozCsv;
 
+    // ---- Practice
+    bool Procvicuje() const;
+    // The vertex chosen to become final, or nothing.
+    std::optional<std::int32_t> ZvolenyVrchol() const;
+    void VyberVrchol(std::int32_t cislo);
+    // The texts of the answer's cells, by vertex number: every editable cell, also an empty one.
+    std::vector<std::pair<std::int32_t, std::string>> TextyOdpovedi() const;
+    // A checked answer: its sentences in the verdict pane, its wrong cells marked in the table,
+    // and the score.
+    void UkazVerdikt(const VerdiktKroku& verdikt, const QString& skore);
+    // The summary at the end of a practice, which "Kopírovat shrnutí" copies.
+    void UkazShrnuti(const QString& shrnuti);
+    // A new practice: no marks, no verdict, the score given.
+    void ZacniProcvicovani(const QString& skore);
+
+    QPushButton* Btn_Procvicovani; // checkable
+    QWidget* Procvicovani;         // what practice shows under the table
+    QComboBox* VyberKonecneho;
+    QTableWidget* Odpoved; // one row: the answer's cells, columns as the table's
+    QPushButton* Btn_Zkontrolovat;
+    QLabel* Skore;
+    QPlainTextEdit* Hodnoceni;
+    QPushButton* Btn_KopirovatShrnuti;
+
 signals:
+    void ZmenaProcvicovani(bool zapnuto);
+    // "Zkontrolovat a >>": the answer is to be checked and the step made.
+    void Zkontrolovat();
     void ZpetOKrok();
     void UlozitCsv();
     // The user chose the row of step k.
@@ -112,6 +144,14 @@ private:
     // The last line after the rows of a search that did not reach its target.
     void PridejNedosazeni();
     void ZvyrazniAlgoritmus();
+    // The answer row for the step after the one shown, made anew where that step or the run
+    // changed; the rows after the step shown hidden while practice is on; the marks of the
+    // checked rows.
+    void PostavProcvicovani();
+    void ObnovProcvicovani();
+    // The table's column of vertex cislo; -1 for none.
+    int SloupecVrcholu(std::int32_t cislo) const;
+    void OznacChyby();
     // The sentences of the step shown.
     void NapisVypraveni();
     // The row of the step the main window shows, as far as the table holds it; nothing without
@@ -134,6 +174,12 @@ private:
     QFont PevnePismo;          // the pseudocode's font at 100 %
     int SirkaKodu = 0;         // what the pseudocode needs beside the table
     int VychoziVyskaRadku = 0; // the rows' height at 100 %
+    // The answer row is for this step of this run.
+    std::pair<std::uint64_t, std::size_t> OdpovedNa = {0, 0};
+    // The wrong cells of each checked row: the column and its sentence.
+    std::vector<std::pair<std::size_t, std::vector<std::pair<int, QString>>>> Chyby;
+    QString Shrnuti;
+    std::vector<std::int32_t> VrcholyOdpovedi; // by the answer's column: its vertex, or -1
     QBoxLayout* Rozlozeni = nullptr;
     QBoxLayout* Tlacitka = nullptr;
 };
