@@ -645,6 +645,7 @@ void OknoPrubehu::Kopiruj() const {
 namespace {
 
 const QColor ChybnaBunka(255, 200, 200); // a wrong cell of a checked row
+const QString ZnackaChyby = QStringLiteral("✗ ");
 
 QTableWidgetItem* PevnaBunka(const QString& text = {}) {
     auto* polozka = new QTableWidgetItem(text);
@@ -740,6 +741,9 @@ void OknoPrubehu::ObnovProcvicovani() {
     const bool zapnuto = Procvicuje();
     const std::optional<std::size_t> ukazany = UkazanyRadek();
     Procvicovani->setVisible(zapnuto && !Tabulka->isHidden());
+    // Room in the answer's cells for a value such as "888,5 / 88", the table's columns as wide.
+    Tabulka->horizontalHeader()->setMinimumSectionSize(
+        zapnuto ? Tabulka->fontMetrics().horizontalAdvance(QStringLiteral("888,5 / 88")) + 12 : -1);
     for (int r = 0; r < Tabulka->rowCount(); ++r) {
         Tabulka->setRowHidden(r, zapnuto && ukazany && static_cast<std::size_t>(r) > *ukazany);
     }
@@ -815,6 +819,10 @@ void OknoPrubehu::OznacChyby() {
     for (const auto& [k, bunky] : Chyby) {
         for (const auto& [s, veta] : bunky) {
             if (QTableWidgetItem* polozka = Tabulka->item(static_cast<int>(k), s)) {
+                // Marked also in the text, which shows through the row's selection.
+                if (!polozka->text().startsWith(ZnackaChyby)) {
+                    polozka->setText(ZnackaChyby + polozka->text());
+                }
                 polozka->setBackground(ChybnaBunka);
                 polozka->setToolTip(Qt::convertFromPlainText(veta, Qt::WhiteSpaceNormal));
             }

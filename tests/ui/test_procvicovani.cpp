@@ -106,7 +106,8 @@ protected:
     // The table's cell of vertex n in row r is marked as wrong, with this sentence.
     QString Chyba(int r, int s) const {
         const QTableWidgetItem* bunka = Prubeh().Tabulka->item(r, s);
-        return bunka->background().color() == QColor(255, 200, 200)
+        return bunka->background().color() == QColor(255, 200, 200) &&
+                       bunka->text().startsWith("✗ ")
                    ? QTextDocumentFragment::fromHtml(bunka->toolTip()).toPlainText()
                    : QString();
     }
