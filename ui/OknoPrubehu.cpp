@@ -742,8 +742,12 @@ void OknoPrubehu::ObnovProcvicovani() {
     const std::optional<std::size_t> ukazany = UkazanyRadek();
     Procvicovani->setVisible(zapnuto && !Tabulka->isHidden());
     // Room in the answer's cells for a value such as "888,5 / 88", the table's columns as wide.
-    Tabulka->horizontalHeader()->setMinimumSectionSize(
-        zapnuto ? Tabulka->fontMetrics().horizontalAdvance(QStringLiteral("888,5 / 88")) + 12 : -1);
+    const int nejuzsi =
+        zapnuto ? Tabulka->fontMetrics().horizontalAdvance(QStringLiteral("888,5 / 88")) + 12 : -1;
+    if (nejuzsi != NejuzsiSloupec) {
+        NejuzsiSloupec = nejuzsi;
+        Tabulka->horizontalHeader()->setMinimumSectionSize(nejuzsi);
+    }
     for (int r = 0; r < Tabulka->rowCount(); ++r) {
         Tabulka->setRowHidden(r, zapnuto && ukazany && static_cast<std::size_t>(r) > *ukazany);
     }

@@ -180,6 +180,7 @@ private:
     std::vector<std::pair<std::size_t, std::vector<std::pair<int, QString>>>> Chyby;
     QString Shrnuti;
     std::vector<std::int32_t> VrcholyOdpovedi; // by the answer's column: its vertex, or -1
+    int NejuzsiSloupec = -1;                   // the table's least column width; -1 the style's
     QBoxLayout* Rozlozeni = nullptr;
     QBoxLayout* Tlacitka = nullptr;
 };
