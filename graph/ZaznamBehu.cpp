@@ -167,10 +167,10 @@ void ZaznamBehu::PoKroku(const THvezda& graf, const KrokBehu& krok) {
     Oznam();
 }
 
-void ZaznamBehu::Zapis(RadekBehu radek, const std::vector<UvolneniHrany>& uvolneni) {
+void ZaznamBehu::Zapis(RadekBehu radek, std::vector<UvolneniHrany> uvolneni) {
     const auto k = static_cast<std::size_t>(Ukazany) + 1;
     if (k < Radky.size()) {
-        if (Radky[k] == radek && Uvolneni[k] == uvolneni) {
+        if (Radky[k] == radek) {
             return;
         }
         Radky.resize(k);
@@ -178,10 +178,9 @@ void ZaznamBehu::Zapis(RadekBehu radek, const std::vector<UvolneniHrany>& uvolne
         Zachyty.Zkrat(k - 1);
         ++CisloBehu; // other rows from here on: a view shows them anew
     }
-    std::vector<UvolneniHrany> kopie = uvolneni;
     Uvolneni.reserve(Radky.size() + 1); // so that the two stay side by side
     Radky.push_back(std::move(radek));
-    Uvolneni.push_back(std::move(kopie));
+    Uvolneni.push_back(std::move(uvolneni));
     Kroku = static_cast<std::int32_t>(Radky.size()) - 1;
 }
 

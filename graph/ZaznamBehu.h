@@ -138,9 +138,9 @@ private:
     std::size_t SloupecVrcholu(const Vrcholy& v, RadekBehu& radek);
     void Oznam();
 
-    // Row k made by a step: kept where it is the row recorded after the shown one, otherwise in
-    // its place with the rows after it dropped.
-    void Zapis(RadekBehu radek, const std::vector<UvolneniHrany>& uvolneni);
+    // Row k made by a step, with the edge halves it walked: kept where it is the row recorded
+    // after the shown one, otherwise in its place with the rows after it dropped.
+    void Zapis(RadekBehu radek, std::vector<UvolneniHrany> uvolneni);
 
     std::uint64_t CisloBehu = 0;
     bool Beh = false;

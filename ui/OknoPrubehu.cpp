@@ -32,6 +32,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -544,6 +545,9 @@ void OknoPrubehu::PouzijZvetseni() {
     Rozvrhni(width());
     ZobrazenyBeh = Zaznam.GetCisloBehu() + 1; // whatever the record holds, build it all
     Obnov();
+    // The rows and headings take their new sizes once the layout is redone: the row shown is
+    // brought into view then.
+    QTimer::singleShot(0, this, [this] { OznacUkazany(); });
 }
 
 void OknoPrubehu::Rozvrhni(int sirka) {

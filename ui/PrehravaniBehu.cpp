@@ -112,6 +112,16 @@ void PrehravaniBehu::UkazKrok(std::int32_t k) {
 }
 
 void PrehravaniBehu::Obnov(std::int32_t k) {
+    // A step run in progress that has not reached step k goes on from where it is: its next steps
+    // are those a replay from the start makes, at a fraction of the cost.
+    if (Hlavni.GetFaze() == FazeOkna::Krokovani && Zaznam.GetDruh() == DruhBehu::Krokovani &&
+        Zaznam.GetUkazany() <= k) {
+        for (std::int32_t krok = Zaznam.GetUkazany();
+             krok < k && Hlavni.GetFaze() == FazeOkna::Krokovani; ++krok) {
+            Hlavni.DalsiKrok();
+        }
+        return;
+    }
     const std::optional<std::pair<std::size_t, StavBehu>> ulozeny =
         Zaznam.GetZachyty().Pred(static_cast<std::size_t>(k));
     Hlavni.Krokuj(Zaznam.GetStart());

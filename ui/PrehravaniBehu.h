@@ -84,7 +84,8 @@ signals:
 
 private:
     // The one way a step is put back: the run's start through "Po Krocích", the saved state
-    // before step k where there is one, then ">>" up to step k.
+    // before step k where there is one, then ">>" up to step k; a step run in progress short of
+    // step k only makes the steps it lacks.
     void Obnov(std::int32_t k);
     // Step k: a whole run or a search becomes its step run first.
     void UkazKrok(std::int32_t k);

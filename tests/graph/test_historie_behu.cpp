@@ -196,6 +196,39 @@ TEST_F(Poradi, AReplayKeepsTheRowsItMeetsAndReplacesThoseItDoesNot) {
     graf.ZrusFrontu();
 }
 
+// The edge halves each row's step walked stay beside the rows through a replay that replaces
+// rows and through Zkrat: those of the plain step run's steps, none after the last row kept.
+TEST_F(Poradi, TheHalvesEachStepWalkedStayWithTheirRows) {
+    std::vector<std::vector<UvolneniHrany>> krokovane;
+    {
+        ZaznamBehu vlastni;
+        graf.SetPozorovatel(&vlastni);
+        Krokuj(graf, 0, 10);
+        graf.ZrusFrontu();
+        for (std::size_t k = 0; k < vlastni.GetRadky().size(); ++k) {
+            krokovane.push_back(vlastni.GetUvolneni(k));
+        }
+        graf.SetPozorovatel(&zaznam);
+    }
+    ASSERT_FALSE(krokovane[2].empty());
+    graf.DijkstraCely(0);
+    {
+        const ZaznamBehu::Drzeni drzeni(zaznam);
+        krokuje = true;
+        Krokuj(graf, 0, 10);
+        graf.ZrusFrontu();
+        Krokuj(graf, 0, 2);
+    }
+    for (std::size_t k = 0; k < krokovane.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(zaznam.GetUvolneni(k), krokovane[k]);
+    }
+    zaznam.Zkrat();
+    EXPECT_EQ(zaznam.GetUvolneni(2), krokovane[2]);
+    EXPECT_TRUE(zaznam.GetUvolneni(3).empty());
+    graf.ZrusFrontu();
+}
+
 // What a step run shows and holds after a step: both panes and every vertex's run fields.
 struct Snimek {
     std::vector<std::string> memo1, memo2;

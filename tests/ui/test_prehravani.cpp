@@ -607,6 +607,34 @@ TEST(Zvetseni, ZoomsTheTablePseudocodeAndWhatStandsWithThemAndF11FillsTheScreen)
     EXPECT_FALSE(p.windowState() & Qt::WindowFullScreen);
 }
 
+// Zoomed up to 200 % in a window as small as a 1366x768 screen leaves it, the row shown stays in
+// view: the rows grow, and the table scrolls to it once it has them.
+TEST(Zvetseni, TheRowShownStaysInViewAsTheTableGrows) {
+    Okno o(SestVrcholu);
+    OknoPrubehu& p = o.Prubeh();
+    p.resize(310, 588);
+    QTest::mouseClick(o.okno.Btn_D_CA, Qt::LeftButton);
+    p.activateWindow();
+    ASSERT_TRUE(Aktivni(&p));
+    const auto vidi = [&p](int r) {
+        QTableWidgetItem* polozka = p.Tabulka->item(r, 0);
+        return p.Tabulka->viewport()->rect().contains(p.Tabulka->visualItemRect(polozka));
+    };
+    for (const int procent : {110, 125, 150, 175, 200}) {
+        SCOPED_TRACE(procent);
+        QTest::keyClick(p.Tabulka, Qt::Key_Plus, Qt::ControlModifier);
+        ASSERT_EQ(p.GetZvetseni(), procent);
+        Pockej();
+        EXPECT_EQ(o.Oznaceny(), 6);
+        EXPECT_TRUE(vidi(6));
+    }
+    KlikniRadek(p, 0);
+    EXPECT_EQ(o.Oznaceny(), 0);
+    QTest::keyClick(p.Tabulka, Qt::Key_Minus, Qt::ControlModifier);
+    Pockej();
+    EXPECT_TRUE(vidi(0));
+}
+
 // ---- The line on ties in the exports
 
 // The CSV file of a whole run ends in the line that says which run it is, and so does the
