@@ -214,8 +214,12 @@ std::size_t SkoreProcvicovani::DobrychBunek() const {
 }
 
 std::string SkoreProcvicovani::Text() const {
-    return "Správně napoprvé: " + std::to_string(DobrychKroku()) + " z " + std::to_string(Kroku()) +
-           " kroků, " + std::to_string(DobrychBunek()) + " z " + std::to_string(Bunek()) + " buněk";
+    // "z" takes the genitive: "z 1 kroku", "z 2 kroků".
+    const auto pocet = [](std::size_t dobrych, std::size_t z, const char* jeden, const char* vic) {
+        return std::to_string(dobrych) + " z " + std::to_string(z) + ' ' + (z == 1 ? jeden : vic);
+    };
+    return "Správně napoprvé: " + pocet(DobrychKroku(), Kroku(), "kroku", "kroků") + ", " +
+           pocet(DobrychBunek(), Bunek(), "buňky", "buněk");
 }
 
 std::string SkoreProcvicovani::Shrnuti() const {

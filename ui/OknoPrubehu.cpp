@@ -169,6 +169,7 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     Btn_UlozCsv->setAccessibleName(QStringLiteral("Uložit tabulku jako CSV"));
     Btn_Prehrat->setToolTip(QStringLiteral("F7, mezerník"));
     Btn_Zpet->setToolTip(QStringLiteral("Krok zpět bez zrušení dalších: PgUp"));
+    Btn_Kopirovat->setToolTip(QStringLiteral("Věty zobrazeného kroku: Ctrl+Shift+C"));
 
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);

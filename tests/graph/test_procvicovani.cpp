@@ -198,6 +198,7 @@ TEST_F(Kontrola, TheScoreCountsEachStepsFirstAnswer) {
     SkoreProcvicovani skore;
     EXPECT_EQ(skore.Text(), "Správně napoprvé: 0 z 0 kroků, 0 z 0 buněk");
     EXPECT_TRUE(skore.Zapis(Over(2, {1, {{3, {2, 1}}}})));
+    EXPECT_EQ(skore.Text(), "Správně napoprvé: 1 z 1 kroku, 1 z 1 buňky");
     EXPECT_TRUE(skore.Zapis(Over(3, {1, {{3, {3, 2}}}})));
     EXPECT_FALSE(skore.Zapis(Over(3, {2, {}})));
     EXPECT_EQ(skore.Text(), "Správně napoprvé: 1 z 2 kroků, 1 z 2 buněk");

@@ -236,7 +236,7 @@ TEST_F(Procvicovani, AnswersAreCheckedMarkedAndScoredAndTheStepIsMade) {
     Zkontroluj();
     ASSERT_EQ(Zaznam().GetUkazany(), 1);
     EXPECT_EQ(Hodnoceni(), QStringList{"Krok 1: vrchol 0 správně; buňky správně 2 z 2."});
-    EXPECT_EQ(Skore(), "Správně napoprvé: 1 z 1 kroků, 2 z 2 buněk");
+    EXPECT_EQ(Skore(), "Správně napoprvé: 1 z 1 kroku, 2 z 2 buněk");
     EXPECT_TRUE(OdpovedPrazdna());
     EXPECT_EQ(Prubeh().Odpoved->item(0, 0)->text(), "2: ?");
     EXPECT_FALSE(Prubeh().Odpoved->item(0, Sloupec(0))->flags() & Qt::ItemIsEditable);
@@ -300,7 +300,7 @@ TEST_F(Procvicovani, CellsAreReadAsTheEditBoxesReadNumbers) {
     Napis(2, "1E1 / $0");
     Zkontroluj();
     ASSERT_EQ(Zaznam().GetUkazany(), 1);
-    EXPECT_EQ(Skore(), "Správně napoprvé: 1 z 1 kroků, 2 z 2 buněk");
+    EXPECT_EQ(Skore(), "Správně napoprvé: 1 z 1 kroku, 2 z 2 buněk");
     EXPECT_EQ(dialogy.Zpravy.size(), 1u);
 }
 
