@@ -585,6 +585,14 @@ void OknoPrubehu::PrepniCelouObrazovku() {
 // Home and End choose the first and the last row of steps; Space plays or pauses, as anywhere in
 // the window where no button takes it.
 bool OknoPrubehu::eventFilter(QObject* objekt, QEvent* udalost) {
+    // Left and Right go from cell to cell of the answer, not a step back and on.
+    if (objekt == Odpoved && udalost->type() == QEvent::ShortcutOverride) {
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (klavesa == Qt::Key_Left || klavesa == Qt::Key_Right) {
+            udalost->accept();
+            return true;
+        }
+    }
     if (objekt == Tabulka && udalost->type() == QEvent::KeyPress) {
         const auto* klavesa = static_cast<QKeyEvent*>(udalost);
         const bool bezModifikatoru = (klavesa->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -687,6 +695,7 @@ void OknoPrubehu::PostavProcvicovani() {
     Odpoved->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     Odpoved->setSelectionMode(QAbstractItemView::SingleSelection);
+    Odpoved->installEventFilter(this);
     Hodnoceni->setReadOnly(true);
     Hodnoceni->setTabChangesFocus(true);
     Btn_KopirovatShrnuti->setEnabled(false);

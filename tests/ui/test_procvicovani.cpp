@@ -260,6 +260,17 @@ TEST_F(Procvicovani, AnswersAreCheckedMarkedAndScoredAndTheStepIsMade) {
     EXPECT_EQ(Skore(), "Správně napoprvé: 1 z 2 kroků, 2 z 3 buněk");
     EXPECT_FALSE(Prubeh().Btn_KopirovatShrnuti->isEnabled());
 
+    // Right and Left in the answer go from cell to cell; they make no step.
+    Prubeh().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Prubeh()));
+    Prubeh().Odpoved->setFocus();
+    Prubeh().Odpoved->setCurrentCell(0, Sloupec(2));
+    QTest::keyClick(Prubeh().Odpoved, Qt::Key_Right);
+    EXPECT_EQ(Prubeh().Odpoved->currentColumn(), Sloupec(2) + 1);
+    QTest::keyClick(Prubeh().Odpoved, Qt::Key_Left);
+    EXPECT_EQ(Prubeh().Odpoved->currentColumn(), Sloupec(2));
+    EXPECT_EQ(Zaznam().GetUkazany(), 2);
+
     Zvol(2); // nothing changes: every cell left empty is right
     Zkontroluj();
     ASSERT_EQ(Zaznam().GetUkazany(), 3);
