@@ -2,7 +2,9 @@
 
 #include "ui/OknoPrubehu.h"
 
+#include "graph/Procvicovani.h"
 #include "graph/TabulkaBehu.h"
+#include "graph/Vypraveni.h"
 #include "ui/Panel.h"
 #include "ui/QtPlatno.h"
 
@@ -11,6 +13,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QColor>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFont>
@@ -22,7 +25,9 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -125,12 +130,19 @@ OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidge
 OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu* tabulka,
                          QWidget* parent)
     : QWidget(parent, Qt::Window), Obsah(new QWidget(this)), Tabulka(new QTableWidget(Obsah)),
-      Algoritmus(new QListWidget(Obsah)), Poznamka(new QLabel(Obsah)), Poradi(new QLabel(Obsah)),
+      Algoritmus(new QListWidget(Obsah)), Vypraveni(new QPlainTextEdit(Obsah)),
+      Poznamka(new QLabel(Obsah)), Poradi(new QLabel(Obsah)),
       Btn_Zpet(new QPushButton(QStringLiteral("Zpět o krok"), this)),
       Btn_Prehrat(new QPushButton(QStringLiteral("Přehrát"), this)),
       Interval(new QDoubleSpinBox(this)),
       Btn_Kopirovat(new QPushButton(QStringLiteral("Kopírovat"), this)),
       Btn_UlozCsv(new QPushButton(QStringLiteral("Uložit CSV…"), this)),
+      Btn_Procvicovani(new QPushButton(QStringLiteral("Procvičování"), this)),
+      Procvicovani(new QWidget(Obsah)), VyberKonecneho(new QComboBox(Procvicovani)),
+      Odpoved(new QTableWidget(Procvicovani)),
+      Btn_Zkontrolovat(new QPushButton(QStringLiteral("Zkontrolovat a >>"), Procvicovani)),
+      Skore(new QLabel(Procvicovani)), Hodnoceni(new QPlainTextEdit(Procvicovani)),
+      Btn_KopirovatShrnuti(new QPushButton(QStringLiteral("Kopírovat shrnutí"), Procvicovani)),
       VlastniTabulka(std::move(vlastni)), Tabulka_(tabulka != nullptr ? *tabulka : *VlastniTabulka),
       Zaznam(Tabulka_.GetZaznam()) {
     setObjectName(QStringLiteral("PrubehVypoctu"));
@@ -138,6 +150,7 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     Obsah->setObjectName(QStringLiteral("Obsah"));
     Tabulka->setObjectName(QStringLiteral("Tabulka"));
     Algoritmus->setObjectName(QStringLiteral("Algoritmus"));
+    Vypraveni->setObjectName(QStringLiteral("Vypraveni"));
     Poradi->setObjectName(QStringLiteral("Poradi"));
     Btn_Zpet->setObjectName(QStringLiteral("Btn_Zpet"));
     Btn_Prehrat->setObjectName(QStringLiteral("Btn_Prehrat"));
@@ -148,6 +161,7 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     // button's text alone does not say what it copies or saves.
     Tabulka->setAccessibleName(QStringLiteral("Tabulka průběhu výpočtu"));
     Algoritmus->setAccessibleName(QStringLiteral("Pseudokód algoritmu"));
+    Vypraveni->setAccessibleName(QStringLiteral("Co udělal zobrazený krok"));
     Btn_Zpet->setAccessibleName(QStringLiteral("Zpět o krok"));
     Btn_Prehrat->setAccessibleName(QStringLiteral("Přehrát průběh po krocích"));
     Interval->setAccessibleName(QStringLiteral("Sekund na krok při přehrávání"));
@@ -155,6 +169,7 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     Btn_UlozCsv->setAccessibleName(QStringLiteral("Uložit tabulku jako CSV"));
     Btn_Prehrat->setToolTip(QStringLiteral("F7, mezerník"));
     Btn_Zpet->setToolTip(QStringLiteral("Krok zpět bez zrušení dalších: PgUp"));
+    Btn_Kopirovat->setToolTip(QStringLiteral("Věty zobrazeného kroku: Ctrl+Shift+C"));
 
     Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -178,15 +193,38 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
         Algoritmus->addItem(QString::fromUtf8(radek.Text));
     }
 
+    Vypraveni->setReadOnly(true);
+    Vypraveni->setTabChangesFocus(true);
+    Vypraveni->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Vypraveni, &QWidget::customContextMenuRequested, this, [this](const QPoint& misto) {
+        QMenu nabidka(this);
+        QAction* vety =
+            nabidka.addAction(QStringLiteral("Kopírovat věty"), this, &OknoPrubehu::KopirujVety);
+        vety->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        vety->setEnabled(!Vypraveni->document()->isEmpty());
+        QAction* vse = nabidka.addAction(QStringLiteral("Kopírovat vyprávění celého výpočtu"), this,
+                                         &OknoPrubehu::KopirujVypraveni);
+        vse->setEnabled(UkazanyRadek().has_value());
+        nabidka.exec(Vypraveni->mapToGlobal(misto));
+    });
+    auto* kopirujVety = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    connect(kopirujVety, &QShortcut::activated, this, &OknoPrubehu::KopirujVety);
+
     auto* vlevo = new QVBoxLayout;
     vlevo->setContentsMargins(0, 0, 0, 0);
     vlevo->addWidget(Poznamka);
     vlevo->addWidget(Tabulka, 1);
     vlevo->addWidget(Poradi);
+    vlevo->addWidget(Procvicovani);
+    PostavProcvicovani();
     Rozlozeni = new QBoxLayout(QBoxLayout::LeftToRight, Obsah);
     Rozlozeni->setContentsMargins(0, 0, 0, 0);
     Rozlozeni->addLayout(vlevo, 1);
-    Rozlozeni->addWidget(Algoritmus);
+    auto* vpravo = new QVBoxLayout;
+    vpravo->setContentsMargins(0, 0, 0, 0);
+    vpravo->addWidget(Algoritmus);
+    vpravo->addWidget(Vypraveni, 1);
+    Rozlozeni->addLayout(vpravo);
 
     Interval->setRange(0.2, 5.0);
     Interval->setSingleStep(0.1);
@@ -201,6 +239,7 @@ OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu
     beh->addWidget(Btn_Prehrat);
     beh->addWidget(popisek);
     beh->addWidget(Interval);
+    beh->addWidget(Btn_Procvicovani);
     beh->addStretch(1);
     auto* vystupy = new QHBoxLayout;
     vystupy->addStretch(1);
@@ -305,6 +344,7 @@ void OknoPrubehu::Obnov() {
     Btn_Kopirovat->setEnabled(!Tabulka->isHidden());
     Btn_UlozCsv->setEnabled(!Tabulka->isHidden());
     ZvyrazniAlgoritmus();
+    ObnovProcvicovani();
 }
 
 void OknoPrubehu::OznacUkazany() {
@@ -404,25 +444,32 @@ void OknoPrubehu::PridejRadek(std::size_t k) {
     }
 }
 
+std::optional<std::size_t> OknoPrubehu::UkazanyRadek() const {
+    if (Tabulka->isHidden() || Zaznam.GetRadky().empty() || ZobrazenoRadku() == 0) {
+        return std::nullopt;
+    }
+    // The step the main window shows, not the row the mouse may have marked meanwhile.
+    const auto k =
+        std::min(static_cast<std::size_t>(std::max(0, Zaznam.GetUkazany())), ZobrazenoRadku() - 1);
+    if (k >= Zaznam.GetRadky().size()) {
+        return std::nullopt;
+    }
+    return k;
+}
+
 void OknoPrubehu::ZvyrazniAlgoritmus() {
-    const std::vector<RadekBehu>& radky = Zaznam.GetRadky();
     bool faze[4] = {};
-    if (!Tabulka->isHidden() && !radky.empty() && ZobrazenoRadku() > 0) {
-        // The step the main window shows, not the row the mouse may have marked meanwhile.
-        const auto k = std::min(static_cast<std::size_t>(std::max(0, Zaznam.GetUkazany())),
-                                ZobrazenoRadku() - 1);
-        if (k < radky.size()) {
-            const RadekBehu& radek = radky[k];
-            if (k == 0) {
-                faze[static_cast<int>(Faze::Start)] = true;
-            } else {
-                faze[static_cast<int>(Faze::Vyber)] = true;
-                faze[static_cast<int>(Faze::Uvolni)] =
-                    std::any_of(radek.Bunky.begin(), radek.Bunky.end(),
-                                [](const BunkaBehu& b) { return b.Zmenen; });
-            }
-            faze[static_cast<int>(Faze::Konec)] = radek.Cil || radek.Fronta.empty();
+    if (const std::optional<std::size_t> k = UkazanyRadek()) {
+        const RadekBehu& radek = Zaznam.GetRadky()[*k];
+        if (*k == 0) {
+            faze[static_cast<int>(Faze::Start)] = true;
+        } else {
+            faze[static_cast<int>(Faze::Vyber)] = true;
+            faze[static_cast<int>(Faze::Uvolni)] =
+                std::any_of(radek.Bunky.begin(), radek.Bunky.end(),
+                            [](const BunkaBehu& b) { return b.Zmenen; });
         }
+        faze[static_cast<int>(Faze::Konec)] = radek.Cil || radek.Fronta.empty();
     }
     for (int i = 0; i < Algoritmus->count(); ++i) {
         const bool zvyrazneny = faze[static_cast<int>(Kod[i].Faze_)];
@@ -431,6 +478,20 @@ void OknoPrubehu::ZvyrazniAlgoritmus() {
         QFont pismo = Algoritmus->font();
         pismo.setBold(zvyrazneny);
         polozka->setFont(pismo);
+    }
+    NapisVypraveni();
+}
+
+void OknoPrubehu::NapisVypraveni() {
+    QStringList vety;
+    if (const std::optional<std::size_t> k = UkazanyRadek()) {
+        for (const std::string& veta : VetyRadku(Zaznam, *k, Tabulka_.GetOddelovac())) {
+            vety << Text(veta);
+        }
+    }
+    const QString text = vety.join(u'\n');
+    if (Vypraveni->toPlainText() != text) {
+        Vypraveni->setPlainText(text);
     }
 }
 
@@ -494,15 +555,22 @@ void OknoPrubehu::Rozvrhni(int sirka) {
     const bool vedle = sirka >= SirkaKodu + NejuzsiTabulka;
     Rozlozeni->setDirection(vedle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     Tlacitka->setDirection(vedle ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The pseudocode as high as its lines; the sentences below it take the rest of the column
+    // beside the table, or a few lines below the pseudocode.
+    Algoritmus->setFixedHeight(Algoritmus->sizeHintForRow(0) * Algoritmus->count() +
+                               2 * Algoritmus->frameWidth() + 4);
+    const int radekVet = QFontMetrics(Vypraveni->font()).lineSpacing();
     if (vedle) {
-        Algoritmus->setMinimumHeight(0);
-        Algoritmus->setMaximumHeight(QWIDGETSIZE_MAX);
         Algoritmus->setFixedWidth(SirkaKodu);
+        Vypraveni->setFixedWidth(SirkaKodu);
+        Vypraveni->setMinimumHeight(3 * radekVet);
+        Vypraveni->setMaximumHeight(QWIDGETSIZE_MAX);
     } else {
-        Algoritmus->setMinimumWidth(0);
-        Algoritmus->setMaximumWidth(QWIDGETSIZE_MAX);
-        Algoritmus->setFixedHeight(Algoritmus->sizeHintForRow(0) * Algoritmus->count() +
-                                   2 * Algoritmus->frameWidth() + 4);
+        for (QWidget* w : {static_cast<QWidget*>(Algoritmus), static_cast<QWidget*>(Vypraveni)}) {
+            w->setMinimumWidth(0);
+            w->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        Vypraveni->setFixedHeight(4 * radekVet + 2 * Vypraveni->frameWidth() + 8);
     }
 }
 
@@ -517,6 +585,14 @@ void OknoPrubehu::PrepniCelouObrazovku() {
 // Home and End choose the first and the last row of steps; Space plays or pauses, as anywhere in
 // the window where no button takes it.
 bool OknoPrubehu::eventFilter(QObject* objekt, QEvent* udalost) {
+    // Left and Right go from cell to cell of the answer, not a step back and on.
+    if (objekt == Odpoved && udalost->type() == QEvent::ShortcutOverride) {
+        const int klavesa = static_cast<QKeyEvent*>(udalost)->key();
+        if (klavesa == Qt::Key_Left || klavesa == Qt::Key_Right) {
+            udalost->accept();
+            return true;
+        }
+    }
     if (objekt == Tabulka && udalost->type() == QEvent::KeyPress) {
         const auto* klavesa = static_cast<QKeyEvent*>(udalost);
         const bool bezModifikatoru = (klavesa->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -556,10 +632,283 @@ void OknoPrubehu::changeEvent(QEvent* udalost) {
     }
 }
 
+void OknoPrubehu::KopirujVety() const {
+    if (!Vypraveni->document()->isEmpty()) {
+        QApplication::clipboard()->setText(Vypraveni->toPlainText() + u'\n');
+    }
+}
+
+void OknoPrubehu::KopirujVypraveni() const {
+    const std::string text = TextVypraveni(Zaznam, Tabulka_.GetOddelovac());
+    if (!text.empty()) {
+        QApplication::clipboard()->setText(Text(text));
+    }
+}
+
 void OknoPrubehu::Kopiruj() const {
     const auto tabulka = TextyTabulky(Tabulka_);
     auto* data = new QMimeData;
     data->setText(Text(TabulkaTsv(tabulka)));
     data->setHtml(Text(TabulkaHtml(tabulka)));
     QApplication::clipboard()->setMimeData(data);
+}
+
+// ---- Practice
+
+namespace {
+
+const QColor ChybnaBunka(255, 200, 200); // a wrong cell of a checked row
+const QString ZnackaChyby = QStringLiteral("✗ ");
+
+QTableWidgetItem* PevnaBunka(const QString& text = {}) {
+    auto* polozka = new QTableWidgetItem(text);
+    polozka->setFlags(Qt::ItemIsEnabled);
+    return polozka;
+}
+
+} // namespace
+
+void OknoPrubehu::PostavProcvicovani() {
+    Btn_Procvicovani->setObjectName(QStringLiteral("Btn_Procvicovani"));
+    Btn_Procvicovani->setCheckable(true);
+    Btn_Procvicovani->setToolTip(
+        QStringLiteral("Před každým krokem napište, co udělá, a program odpověď zkontroluje"));
+    Procvicovani->setObjectName(QStringLiteral("Procvicovani"));
+    VyberKonecneho->setObjectName(QStringLiteral("VyberKonecneho"));
+    Odpoved->setObjectName(QStringLiteral("Odpoved"));
+    Btn_Zkontrolovat->setObjectName(QStringLiteral("Btn_Zkontrolovat"));
+    Skore->setObjectName(QStringLiteral("Skore"));
+    Hodnoceni->setObjectName(QStringLiteral("Hodnoceni"));
+    Btn_KopirovatShrnuti->setObjectName(QStringLiteral("Btn_KopirovatShrnuti"));
+    VyberKonecneho->setAccessibleName(QStringLiteral("Vrchol, který se stane finálním"));
+    Odpoved->setAccessibleName(QStringLiteral("Odpověď: vzdálenost / předchůdce po kroku"));
+    Hodnoceni->setAccessibleName(QStringLiteral("Hodnocení odpovědi"));
+    Odpoved->setToolTip(QStringLiteral("Nová vzdálenost / předchůdce u každého souseda, který se "
+                                       "změní, např. 7 / 2; prázdná buňka znamená beze změny"));
+
+    Skore->setTextFormat(Qt::PlainText);
+    Odpoved->horizontalHeader()->hide();
+    Odpoved->verticalHeader()->hide();
+    Odpoved->setRowCount(1);
+    Odpoved->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Odpoved->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Odpoved->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                             QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    Odpoved->setSelectionMode(QAbstractItemView::SingleSelection);
+    Odpoved->installEventFilter(this);
+    Hodnoceni->setReadOnly(true);
+    Hodnoceni->setTabChangesFocus(true);
+    Btn_KopirovatShrnuti->setEnabled(false);
+
+    auto* popisek = new QLabel(QStringLiteral("Finálním se stane:"), Procvicovani);
+    popisek->setTextFormat(Qt::PlainText);
+    popisek->setBuddy(VyberKonecneho);
+    auto* volba = new QHBoxLayout;
+    volba->addWidget(popisek);
+    volba->addWidget(VyberKonecneho);
+    volba->addWidget(Btn_Zkontrolovat);
+    volba->addStretch(1);
+    volba->addWidget(Skore);
+    volba->addWidget(Btn_KopirovatShrnuti);
+    auto* sloupec = new QVBoxLayout(Procvicovani);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    sloupec->addLayout(volba);
+    sloupec->addWidget(Odpoved);
+    sloupec->addWidget(Hodnoceni);
+    Procvicovani->hide();
+
+    connect(Btn_Procvicovani, &QPushButton::toggled, this, [this](bool zapnuto) {
+        ZobrazenyBeh = Zaznam.GetCisloBehu() + 1; // the hidden rows and the marks made anew
+        OdpovedNa = {};
+        Obnov();
+        emit ZmenaProcvicovani(zapnuto);
+    });
+    connect(Btn_Zkontrolovat, &QPushButton::clicked, this, &OknoPrubehu::Zkontrolovat);
+    connect(Btn_KopirovatShrnuti, &QPushButton::clicked, this,
+            [this] { QApplication::clipboard()->setText(Shrnuti); });
+    connect(Tabulka->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int s, int, int sirka) {
+                if (s < Odpoved->columnCount()) {
+                    Odpoved->setColumnWidth(s, sirka);
+                }
+            });
+}
+
+bool OknoPrubehu::Procvicuje() const {
+    return Btn_Procvicovani->isChecked();
+}
+
+int OknoPrubehu::SloupecVrcholu(std::int32_t cislo) const {
+    std::size_t i = 0;
+    for (std::size_t s = 0; s < Tabulka_.PocetSloupcu(); ++s) {
+        if (Tabulka_.GetDruh(s) == DruhSloupce::Vrchol) {
+            if (i < Zaznam.GetSloupce().size() && Zaznam.GetSloupce()[i].Cislo == cislo) {
+                return static_cast<int>(s);
+            }
+            ++i;
+        }
+    }
+    return -1;
+}
+
+void OknoPrubehu::ObnovProcvicovani() {
+    const bool zapnuto = Procvicuje();
+    const std::optional<std::size_t> ukazany = UkazanyRadek();
+    Procvicovani->setVisible(zapnuto && !Tabulka->isHidden());
+    // Room in the answer's cells for a value such as "888,5 / 88", the table's columns as wide.
+    const int nejuzsi =
+        zapnuto ? Tabulka->fontMetrics().horizontalAdvance(QStringLiteral("888,5 / 88")) + 12 : -1;
+    if (nejuzsi != NejuzsiSloupec) {
+        NejuzsiSloupec = nejuzsi;
+        Tabulka->horizontalHeader()->setMinimumSectionSize(nejuzsi);
+    }
+    for (int r = 0; r < Tabulka->rowCount(); ++r) {
+        Tabulka->setRowHidden(r, zapnuto && ukazany && static_cast<std::size_t>(r) > *ukazany);
+    }
+    if (!zapnuto) {
+        return;
+    }
+    OznacChyby();
+    const RadekBehu* radek = ukazany ? &Zaznam.GetRadky()[*ukazany] : nullptr;
+    const bool lze = radek != nullptr && !radek->Fronta.empty() && !radek->Cil;
+    Btn_Zkontrolovat->setEnabled(lze);
+    VyberKonecneho->setEnabled(lze);
+    Odpoved->setEnabled(lze);
+    const std::pair<std::uint64_t, std::size_t> na{Zaznam.GetCisloBehu(),
+                                                   ukazany ? *ukazany + 1 : 0};
+    if (na != OdpovedNa || Odpoved->columnCount() != Tabulka->columnCount()) {
+        OdpovedNa = na;
+        Odpoved->clear();
+        Odpoved->setColumnCount(Tabulka->columnCount());
+        VyberKonecneho->clear();
+        VyberKonecneho->addItem(QStringLiteral("–"), -1);
+        VrcholyOdpovedi.assign(static_cast<std::size_t>(Tabulka->columnCount()), -1);
+        const QFontMetrics metriky = VyberKonecneho->fontMetrics();
+        std::size_t i = 0;
+        for (int s = 0; s < Tabulka->columnCount(); ++s) {
+            QTableWidgetItem* polozka = nullptr;
+            switch (Tabulka_.GetDruh(static_cast<std::size_t>(s))) {
+            case DruhSloupce::Krok:
+                polozka = PevnaBunka(QStringLiteral("%1: ?").arg(na.second));
+                break;
+            case DruhSloupce::Vrchol: {
+                const ZaznamBehu::Sloupec& sloupec = Zaznam.GetSloupce()[i];
+                const bool konecny =
+                    radek == nullptr || i >= radek->Bunky.size() || radek->Bunky[i].Konecny;
+                ++i;
+                if (konecny) {
+                    polozka = PevnaBunka();
+                    polozka->setBackground(QtBarva(*Vzhled(StavBunky::DriveKonecny).Pozadi));
+                    break;
+                }
+                polozka = new QTableWidgetItem;
+                polozka->setTextAlignment(Qt::AlignCenter);
+                VrcholyOdpovedi[static_cast<std::size_t>(s)] = sloupec.Cislo;
+                QString nazev = QString::number(sloupec.Cislo);
+                if (!sloupec.Nazev.empty()) {
+                    nazev += QStringLiteral(": ") +
+                             metriky.elidedText(Text(BezRidicichZnaku(sloupec.Nazev)),
+                                                Qt::ElideRight, metriky.averageCharWidth() * 24);
+                }
+                VyberKonecneho->addItem(nazev, sloupec.Cislo);
+                break;
+            }
+            case DruhSloupce::Fronta:
+            case DruhSloupce::Vlastni:
+                polozka = PevnaBunka();
+                break;
+            }
+            Odpoved->setItem(0, s, polozka);
+        }
+    }
+    for (int s = 0; s < Tabulka->columnCount(); ++s) {
+        Odpoved->setColumnWidth(s, Tabulka->columnWidth(s));
+    }
+    const int vyska = Tabulka->verticalHeader()->defaultSectionSize();
+    Odpoved->setRowHeight(0, vyska);
+    Odpoved->setFixedHeight(vyska + 2 * Odpoved->frameWidth());
+    const int radekTextu = QFontMetrics(Hodnoceni->font()).lineSpacing();
+    Hodnoceni->setFixedHeight(5 * radekTextu + 2 * Hodnoceni->frameWidth() + 8);
+}
+
+void OknoPrubehu::OznacChyby() {
+    const std::size_t radku = ZobrazenoRadku();
+    std::erase_if(Chyby, [radku](const auto& c) { return c.first >= radku; });
+    for (const auto& [k, bunky] : Chyby) {
+        for (const auto& [s, veta] : bunky) {
+            if (QTableWidgetItem* polozka = Tabulka->item(static_cast<int>(k), s)) {
+                // Marked also in the text, which shows through the row's selection.
+                if (!polozka->text().startsWith(ZnackaChyby)) {
+                    polozka->setText(ZnackaChyby + polozka->text());
+                }
+                polozka->setBackground(ChybnaBunka);
+                polozka->setToolTip(Qt::convertFromPlainText(veta, Qt::WhiteSpaceNormal));
+            }
+        }
+    }
+}
+
+std::optional<std::int32_t> OknoPrubehu::ZvolenyVrchol() const {
+    const int cislo = VyberKonecneho->currentData().toInt();
+    return cislo >= 0 && VyberKonecneho->currentIndex() > 0 ? std::optional<std::int32_t>(cislo)
+                                                            : std::nullopt;
+}
+
+void OknoPrubehu::VyberVrchol(std::int32_t cislo) {
+    const int i = VyberKonecneho->findData(cislo);
+    if (i > 0 && VyberKonecneho->isEnabled()) {
+        VyberKonecneho->setCurrentIndex(i);
+    }
+}
+
+std::vector<std::pair<std::int32_t, std::string>> OknoPrubehu::TextyOdpovedi() const {
+    std::vector<std::pair<std::int32_t, std::string>> texty;
+    for (std::size_t s = 0; s < VrcholyOdpovedi.size(); ++s) {
+        const QTableWidgetItem* polozka = Odpoved->item(0, static_cast<int>(s));
+        if (VrcholyOdpovedi[s] >= 0 && polozka != nullptr) {
+            texty.emplace_back(VrcholyOdpovedi[s], polozka->text().toStdString());
+        }
+    }
+    return texty;
+}
+
+void OknoPrubehu::UkazVerdikt(const VerdiktKroku& verdikt, const QString& skore) {
+    QStringList radky;
+    for (const std::string& radek : TextVerdiktu(verdikt)) {
+        radky << Text(radek);
+    }
+    Hodnoceni->setPlainText(radky.join(u'\n'));
+    Skore->setText(skore);
+    std::vector<std::pair<int, QString>> bunky;
+    if (!verdikt.VrcholDobre) {
+        QStringList vety;
+        for (const std::string& veta : verdikt.VetyVrcholu) {
+            vety << Text(veta);
+        }
+        bunky.emplace_back(0, vety.join(u' '));
+    }
+    for (const VerdiktBunky& b : verdikt.Bunky) {
+        if (const int s = SloupecVrcholu(b.Vrchol); !b.Dobre && s >= 0) {
+            bunky.emplace_back(s, Text(b.Veta));
+        }
+    }
+    std::erase_if(Chyby, [&verdikt](const auto& c) { return c.first == verdikt.Krok; });
+    Chyby.emplace_back(verdikt.Krok, std::move(bunky));
+    OznacChyby();
+}
+
+void OknoPrubehu::UkazShrnuti(const QString& shrnuti) {
+    Shrnuti = shrnuti;
+    Hodnoceni->appendPlainText(QStringLiteral("\n") + shrnuti.trimmed());
+    Btn_KopirovatShrnuti->setEnabled(true);
+}
+
+void OknoPrubehu::ZacniProcvicovani(const QString& skore) {
+    Chyby.clear();
+    Shrnuti.clear();
+    Hodnoceni->clear();
+    Skore->setText(skore);
+    Btn_KopirovatShrnuti->setEnabled(false);
+    ZobrazenyBeh = Zaznam.GetCisloBehu() + 1;
+    Obnov();
 }

@@ -8,12 +8,19 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+struct VerdiktKroku;
 
 class QBoxLayout;
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -24,18 +31,18 @@ class QTableWidget;
 // line that says so. A vertex column's heading is its number over its name, a word a line, at
 // most a few lines of a bounded width, and the mark of an invalidated vertex; a name cut short is
 // shown whole as the heading's tooltip, and so is the step of a row. Under the table, one line
-// says which run it shows where a whole run and a step run part on ties.
+// says which run it shows where a whole run and a step run part on ties. Under the pseudocode, the
+// sentences that tell that step (graph/Vypraveni.h); its context menu and Ctrl+Shift+C copy them.
 //
-// The row marked and the phases the pseudocode highlights are those of the step the main window
-// shows (ZaznamBehu::GetUkazany), never another. A row the user chooses (a click, Up, Down, Home,
-// End) is asked for with VybranKrok; the window marks it for good once the record shows it.
-// "Přehrát" (or Space) asks for play to start or pause, with the interval of the spin box beside
-// it. Ctrl++, Ctrl+- and Ctrl+0 zoom everything above the buttons (the table, the pseudocode and
-// whatever stands with them takes its font from Obsah); F11 shows the window on the whole screen
-// and back. A window too narrow for the table beside the pseudocode shows the pseudocode below,
-// and its buttons in two lines.
-// Every text is plain text. The window shows the table it is given and follows its record when
-// told (Obnov); it changes nothing itself.
+// The row marked, the phases the pseudocode highlights and the sentences are those of the step the
+// main window shows (ZaznamBehu::GetUkazany), never another. A row the user chooses (a click, Up,
+// Down, Home, End) is asked for with VybranKrok; the window marks it for good once the record shows
+// it. "Přehrát" (or Space) asks for play to start or pause, with the interval of the spin box
+// beside it. Ctrl++, Ctrl+- and Ctrl+0 zoom everything above the buttons (the table, the pseudocode
+// and whatever stands with them takes its font from Obsah); F11 shows the window on the whole
+// screen and back. A window too narrow for the table beside the pseudocode shows the pseudocode
+// below, and its buttons in two lines. Every text is plain text. The window shows the table it is
+// given and follows its record when told (Obnov); it changes nothing itself.
 class OknoPrubehu : public QWidget {
     Q_OBJECT
 public:
@@ -69,19 +76,51 @@ public:
 
     // The table as tab-separated text and as HTML, put on the clipboard by "Kopírovat".
     void Kopiruj() const;
+    // The sentences of the step shown, a line each ("Kopírovat věty", Ctrl+Shift+C), or those of
+    // every row of the run (ZaznamBehu's TextVypraveni), put on the clipboard as plain text.
+    void KopirujVety() const;
+    void KopirujVypraveni() const;
 
     QWidget* Obsah; // what the zoom enlarges: all of the window above its buttons
     QTableWidget* Tabulka;
     QListWidget* Algoritmus;
-    QLabel* Poznamka; // the one line shown instead of a table
-    QLabel* Poradi;   // the line under the table of a run that parts on ties from the other kind
+    QPlainTextEdit* Vypraveni; // the sentences of the step shown, under the pseudocode
+    QLabel* Poznamka;          // the one line shown instead of a table
+    QLabel* Poradi; // the line under the table of a run that parts on ties from the other kind
     QPushButton* Btn_Zpet;
     QPushButton* Btn_Prehrat;
     QDoubleSpinBox* Interval; // seconds a step
     QPushButton* Btn_Kopirovat;
     QPushButton* Btn_UlozCsv;
 
+    // ---- Practice
+    bool Procvicuje() const;
+    // The vertex chosen to become final, or nothing.
+    std::optional<std::int32_t> ZvolenyVrchol() const;
+    void VyberVrchol(std::int32_t cislo);
+    // The texts of the answer's cells, by vertex number: every editable cell, also an empty one.
+    std::vector<std::pair<std::int32_t, std::string>> TextyOdpovedi() const;
+    // A checked answer: its sentences in the verdict pane, its wrong cells marked in the table,
+    // and the score.
+    void UkazVerdikt(const VerdiktKroku& verdikt, const QString& skore);
+    // The summary at the end of a practice, which "Kopírovat shrnutí" copies.
+    void UkazShrnuti(const QString& shrnuti);
+    // A new practice: no marks, no verdict, the score given.
+    void ZacniProcvicovani(const QString& skore);
+
+    QPushButton* Btn_Procvicovani; // checkable
+    QWidget* Procvicovani;         // what practice shows under the table
+    QComboBox* VyberKonecneho;
+    QTableWidget* Odpoved; // one row: the answer's cells, columns as the table's
+    QPushButton* Btn_Zkontrolovat;
+    QLabel* Skore;
+    QPlainTextEdit* Hodnoceni;
+    QPushButton* Btn_KopirovatShrnuti;
+
 signals:
+    void ZmenaProcvicovani(bool zapnuto);
+    // "Zkontrolovat a >>": the answer is to be checked and the step made.
+    void Zkontrolovat();
     void ZpetOKrok();
     void UlozitCsv();
     // The user chose the row of step k.
@@ -105,6 +144,19 @@ private:
     // The last line after the rows of a search that did not reach its target.
     void PridejNedosazeni();
     void ZvyrazniAlgoritmus();
+    // The answer row for the step after the one shown, made anew where that step or the run
+    // changed; the rows after the step shown hidden while practice is on; the marks of the
+    // checked rows.
+    void PostavProcvicovani();
+    void ObnovProcvicovani();
+    // The table's column of vertex cislo; -1 for none.
+    int SloupecVrcholu(std::int32_t cislo) const;
+    void OznacChyby();
+    // The sentences of the step shown.
+    void NapisVypraveni();
+    // The row of the step the main window shows, as far as the table holds it; nothing without
+    // rows.
+    std::optional<std::size_t> UkazanyRadek() const;
     // The record's rows the table shows: all but the last line, where it shows one.
     std::size_t ZobrazenoRadku() const;
     // Marks the row of the step shown, and brings it into view.
@@ -122,6 +174,13 @@ private:
     QFont PevnePismo;          // the pseudocode's font at 100 %
     int SirkaKodu = 0;         // what the pseudocode needs beside the table
     int VychoziVyskaRadku = 0; // the rows' height at 100 %
+    // The answer row is for this step of this run.
+    std::pair<std::uint64_t, std::size_t> OdpovedNa = {0, 0};
+    // The wrong cells of each checked row: the column and its sentence.
+    std::vector<std::pair<std::size_t, std::vector<std::pair<int, QString>>>> Chyby;
+    QString Shrnuti;
+    std::vector<std::int32_t> VrcholyOdpovedi; // by the answer's column: its vertex, or -1
+    int NejuzsiSloupec = -1;                   // the table's least column width; -1 the style's
     QBoxLayout* Rozlozeni = nullptr;
     QBoxLayout* Tlacitka = nullptr;
 };

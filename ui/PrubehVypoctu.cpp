@@ -4,6 +4,8 @@
 #include "ui/PrubehVypoctu.h"
 
 #include "graph/THvezda.h"
+#include "graph/Zasah.h"
+#include "ui/Dialogy.h"
 #include "ui/HlavniOkno.h"
 #include "ui/Nastaveni.h"
 #include "ui/OknoPrubehu.h"
@@ -13,12 +15,45 @@
 #include "ui/ZapisExportu.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMargins>
+#include <QMouseEvent>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The format error of a cell of a practice answer, as the edit boxes word theirs.
+constexpr const char* ChybaBunky =
+    "Vzdálenost musí být reálné číslo a předchůdce celé číslo (např. 7 / 2)";
+
+// Watches the surface for a left button pressed, and says where; the surface gets the event too.
+class StiskNaPlose : public QObject {
+public:
+    StiskNaPlose(QObject* rodic, std::function<void(QPoint)> priStisku)
+        : QObject(rodic), PriStisku(std::move(priStisku)) {}
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::MouseButtonPress) {
+            const auto* mys = static_cast<QMouseEvent*>(udalost);
+            if (mys->button() == Qt::LeftButton) {
+                PriStisku(mys->position().toPoint());
+            }
+        }
+        return QObject::eventFilter(objekt, udalost);
+    }
+
+private:
+    std::function<void(QPoint)> PriStisku;
+};
+
+} // namespace
 
 PrubehVypoctu::PrubehVypoctu(HlavniOkno& okno)
     : Hlavni(okno), Tabulka(Zaznam, okno.GetOddelovac()),
@@ -103,6 +138,27 @@ void PrubehVypoctu::Ukaz() {
                          &PrehravaniBehu::SetInterval);
         QObject::connect(Prubeh, &OknoPrubehu::ZmenaZvetseni, &okno,
                          [](int procent) { Nastaveni::SetZvetseniPrubehu(procent); });
+        QObject::connect(Prubeh, &OknoPrubehu::ZmenaProcvicovani, &okno, [this](bool zapnuto) {
+            if (zapnuto) {
+                Skore.Vyprazdni();
+                StartSkore = Zaznam.GetStart();
+                Prubeh->ZacniProcvicovani(QString::fromStdString(Skore.Text()));
+            }
+        });
+        QObject::connect(Prubeh, &OknoPrubehu::Zkontrolovat, Prehravani.get(),
+                         [this] { Prehravani->Prikaz([this] { Zkontroluj(); }); });
+        auto* plocha = &Hlavni.GetPlocha();
+        KlikPlochy = new StiskNaPlose(Prubeh, [this](QPoint misto) {
+            const THvezda* graf = Hlavni.GetGraf();
+            if (Prubeh == nullptr || !Prubeh->Procvicuje() || graf == nullptr) {
+                return;
+            }
+            const Zasah zasah = NaMiste(*graf, misto.x(), misto.y());
+            if (zasah.Co == Zasah::Druh::Vrchol) {
+                Prubeh->VyberVrchol(zasah.A);
+            }
+        });
+        plocha->installEventFilter(KlikPlochy);
     }
     Obnov();
     if (novy) {
@@ -166,4 +222,51 @@ void PrubehVypoctu::UlozCsv() {
         return;
     }
     Exportuj(Hlavni, DruhExportu::Csv, {.Tabulka = &Tabulka});
+}
+
+void PrubehVypoctu::Zkontroluj() {
+    if (Prubeh == nullptr || !Prubeh->Procvicuje() || Zaznam.JePrazdny() ||
+        Zaznam.JePrilisVelky()) {
+        return;
+    }
+    const std::string& oddelovac = Hlavni.GetOddelovac();
+    OdpovedKroku odpoved;
+    odpoved.Vrchol = Prubeh->ZvolenyVrchol();
+    for (const auto& [cislo, text] : Prubeh->TextyOdpovedi()) {
+        const CteniBunky bunka = CtiBunku(text, oddelovac);
+        if (bunka.Chyba) {
+            Hlavni.Zobraz(ChybaFormatu(QString::fromUtf8(ChybaBunky)));
+            return;
+        }
+        if (bunka.Hodnota) {
+            odpoved.Bunky.emplace_back(cislo, *bunka.Hodnota);
+        }
+    }
+    // A whole run or a search shown at a step becomes that step run first, as a row chosen does.
+    if (Hlavni.GetFaze() != FazeOkna::Krokovani) {
+        Prehravani->Ukaz(Zaznam.GetUkazany());
+        if (Hlavni.GetFaze() != FazeOkna::Krokovani) {
+            return;
+        }
+    }
+    const std::int32_t k = Zaznam.GetUkazany() + 1;
+    Hlavni.DalsiKrok();
+    if (Zaznam.GetUkazany() != k) {
+        return;
+    }
+    const std::optional<VerdiktKroku> verdikt =
+        ::Zkontroluj(Zaznam, static_cast<std::size_t>(k), odpoved, oddelovac);
+    if (!verdikt) {
+        return;
+    }
+    if (StartSkore != Zaznam.GetStart()) {
+        Skore.Vyprazdni();
+        StartSkore = Zaznam.GetStart();
+        Prubeh->ZacniProcvicovani(QString::fromStdString(Skore.Text()));
+    }
+    Skore.Zapis(*verdikt);
+    Prubeh->UkazVerdikt(*verdikt, QString::fromStdString(Skore.Text()));
+    if (verdikt->Konec) {
+        Prubeh->UkazShrnuti(QString::fromStdString(Skore.Shrnuti()));
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/Procvicovani.h"
 #include "graph/TabulkaBehu.h"
 #include "graph/ZaznamBehu.h"
 
@@ -12,6 +13,7 @@ class HlavniOkno;
 class OknoPrubehu;
 class PrehravaniBehu;
 class QAction;
+class QObject;
 class THvezda;
 
 // The step table of the main window's runs: the record of the latest run on its graph, the table
@@ -22,6 +24,13 @@ class THvezda;
 // it at a pace. The table window opens beside the main window and keeps the place, size and zoom
 // the user gives it, also for the next run of the program (Nastaveni). Its commands run under the
 // main window's guard.
+//
+// Practice ("Procvičování" in the table window): "Zkontrolovat a >>" reads the student's answer
+// (a bad cell gets the format error box of an edit box, and no step is made), makes the step as
+// ">>" makes it, checks the answer against the record's row of that step (graph/Procvicovani.h)
+// and keeps the score of the first answer to each step; a click on a vertex of the drawing
+// surface chooses it as the vertex to become final. Switching practice on starts a new score, and
+// so does a run from another start vertex.
 class PrubehVypoctu {
 public:
     explicit PrubehVypoctu(HlavniOkno& okno);
@@ -56,6 +65,8 @@ public:
     void ZpetOKrok();
     // "Uložit CSV…": the table as the CSV file.
     void UlozCsv();
+    // "Zkontrolovat a >>".
+    void Zkontroluj();
 
 private:
     // The table window follows the record, "Zpět o krok" the run.
@@ -77,4 +88,7 @@ private:
     QAction* Akce;
     std::optional<std::int32_t> Vybrany; // the row chosen, until it is shown
     QRect Umisteno;                      // where the table window was put when it was made
+    SkoreProcvicovani Skore;
+    std::int32_t StartSkore = -1;  // the start vertex of the run the score is of
+    QObject* KlikPlochy = nullptr; // passes a click on a vertex to practice
 };
