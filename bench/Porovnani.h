@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -40,8 +41,13 @@ inline double Median(std::vector<double> v) {
 // in the even rounds, and puts the figures into the benchmark's counters: nase_ms and cizi_ms
 // (each side's median, with _min and _max), pomer (the median ratio ours / theirs, with _min and
 // _max). The benchmark's own time is our side's median.
+//
+// POROVNANI_KOL=N in the environment sets the rounds of every comparison (for a profiler: 1).
 template <class Nase, class Cizi>
 void Porovnej(benchmark::State& state, int kol, Nase&& nase, Cizi&& cizi) {
+    if (const char* n = std::getenv("POROVNANI_KOL")) {
+        kol = std::max(1, std::atoi(n));
+    }
     std::vector<double> a;
     std::vector<double> b;
     std::vector<double> pomery;
