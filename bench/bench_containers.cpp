@@ -201,8 +201,7 @@ void Porovnani_AVL_Vloz(benchmark::State& state) {
         state, 8,
         [&] {
             std::unique_ptr<AVL> strom;
-            const double s =
-                porovnani::Cas([&] { strom = PostavAVL(klice.vkladani, NovyVrchol); });
+            const double s = porovnani::Cas([&] { strom = PostavAVL(klice.vkladani, NovyVrchol); });
             strom.reset();
             return s;
         },

@@ -71,8 +71,7 @@ const std::vector<Operace>& Stopa() {
         std::vector<char> videny(Vrcholu, 0);
         boost::dijkstra_shortest_paths(
             *graf, BoostVrchol{0},
-            boost::predecessor_map(p.data()).distance_map(d.data()).visitor(
-                Zapis(ops, d, videny)));
+            boost::predecessor_map(p.data()).distance_map(d.data()).visitor(Zapis(ops, d, videny)));
         return ops;
     }();
     return stopa;
@@ -217,8 +216,7 @@ void Porovnani_Fronta_NaseUmisteni(benchmark::State& state) {
     const std::vector<Operace>& stopa = Stopa();
     std::vector<Vrcholy*> v = Ukazatele();
     porovnani::Porovnej(
-        state, 30,
-        [&] { return porovnani::Cas([&] { OverSoucet(NaseFronta(stopa, v)); }); },
+        state, 30, [&] { return porovnani::Cas([&] { OverSoucet(NaseFronta(stopa, v)); }); },
         [&] { return porovnani::Cas([&] { OverSoucet(BoostNaseUmisteni(stopa, v)); }); });
     Pocty(state, stopa);
 }
@@ -229,8 +227,7 @@ void Porovnani_Fronta_Kompaktni(benchmark::State& state) {
     std::vector<double> d(Vrcholu);
     std::vector<std::size_t> index(Vrcholu);
     porovnani::Porovnej(
-        state, 30,
-        [&] { return porovnani::Cas([&] { OverSoucet(NaseFronta(stopa, v)); }); },
+        state, 30, [&] { return porovnani::Cas([&] { OverSoucet(NaseFronta(stopa, v)); }); },
         [&] { return porovnani::Cas([&] { OverSoucet(BoostKompaktni(stopa, d, index)); }); });
     Pocty(state, stopa);
 }

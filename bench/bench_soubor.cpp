@@ -13,10 +13,10 @@
 // synced), the load beside the floor with both warm. bench/porovnej.sh adds the load with both
 // cold, each in a fresh process (--jednou). Run them with both sides on the same pages
 // (GLIBC_TUNABLES=glibc.malloc.hugetlb=1, or a build with DIJKSTRA_BEZ_VELKYCH_STRANEK).
+#include "bench/Porovnani.h"
 #include "graph/BezOkna.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/THvezda.h"
-#include "bench/Porovnani.h"
 
 #include <benchmark/benchmark.h>
 
@@ -338,8 +338,8 @@ void UlozPodlaha(benchmark::State& state, bool sync) {
 // Loading while the graph that wrote the file still lives, or alone, as the program loads: it
 // destroys the old graph first. Freed vertices and halves are reused in the order they were
 // freed, so a load beside another large graph gets scattered memory; alone it gets the pools'
-// large chunks in order, kept from the graph before, whose pages the system need not clear again. The
-// second case frees the prepared graph and so runs last.
+// large chunks in order, kept from the graph before, whose pages the system need not clear again.
+// The second case frees the prepared graph and so runs last.
 void Nacti(benchmark::State& state, bool samotny) {
     Pripravene& p = Priprav();
     if (samotny) {
