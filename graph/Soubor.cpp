@@ -35,6 +35,11 @@ bool JeMezera(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
+// The value of a decimal digit; above 9 for any other byte.
+unsigned Cislice(char c) {
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+}
+
 // The longest tokens a number read collects; further bytes remain for the next read.
 constexpr std::size_t NejdelsiCele = 32;
 constexpr std::size_t NejdelsiRealne = 64;
@@ -139,7 +144,120 @@ public:
     bool Precteno() const { return Zbytek.empty(); }
 
     // An integer; 0 at the end of the file.
+    //
+    // The usual token, a sign or none and a few decimal digits, is read and checked in the scan
+    // itself; any other (a hexadecimal one, a bad one, the end of the file) is left to the
+    // general reading of CtiCeleObecne, from the same place.
     std::int32_t CtiCele() {
+        const char* p = Zbytek.data();
+        const std::size_t n = Zbytek.size();
+        std::size_t i = 0;
+        while (i < n && JeMezera(p[i])) {
+            ++i;
+        }
+        const bool zaporne = i < n && p[i] == '-';
+        if (i < n && (p[i] == '-' || p[i] == '+')) {
+            ++i;
+        }
+        const std::size_t cislice = i;
+        std::uint64_t hodnota = 0;
+        // At most 18 digits, which no 64-bit sum overflows; a longer token goes the general way.
+        for (const std::size_t mez = std::min(n, i + 18); i < mez; ++i) {
+            const unsigned c = Cislice(p[i]);
+            if (c > 9) {
+                break;
+            }
+            hodnota = hodnota * 10 + c;
+        }
+        if (i > cislice && (i == n || JeMezera(p[i])) &&
+            hodnota <= (zaporne ? std::uint64_t{2147483648u} : std::uint64_t{2147483647u})) {
+            Zbytek.remove_prefix(i);
+            const auto cislo = static_cast<std::int64_t>(hodnota);
+            return static_cast<std::int32_t>(zaporne ? -cislo : cislo);
+        }
+        return CtiCeleObecne();
+    }
+
+    // A real; 0.0 at the end of the file.
+    //
+    // A token in the grammar's plain form, as the writer writes it (a sign, digits with a full
+    // stop among or after them, an exponent with a sign or none and digits), is checked in one
+    // pass and its digits handed straight to from_chars, which rounds as HodnotaCisla does; any
+    // other, and one that from_chars cannot give a finite non-zero double for, is left to the
+    // general reading of CtiRealneObecne, from the same place.
+    double CtiRealne() {
+        const char* p = Zbytek.data();
+        const std::size_t n = Zbytek.size();
+        std::size_t zacatek = 0;
+        while (zacatek < n && JeMezera(p[zacatek])) {
+            ++zacatek;
+        }
+        const std::size_t mez = std::min(n, zacatek + NejdelsiRealne);
+        std::size_t i = zacatek;
+        const bool zaporne = i < mez && p[i] == '-';
+        if (i < mez && (p[i] == '-' || p[i] == '+')) {
+            ++i;
+        }
+        const std::size_t cislo = i;
+        const auto cislice = [&] {
+            const std::size_t od = i;
+            while (i < mez && Cislice(p[i]) <= 9) {
+                ++i;
+            }
+            return i - od;
+        };
+        std::size_t platnych = cislice();
+        if (i < mez && p[i] == '.') {
+            ++i;
+            platnych += cislice();
+        }
+        bool plny = platnych > 0;
+        if (plny && i < mez && (p[i] == 'E' || p[i] == 'e')) {
+            ++i;
+            if (i < mez && (p[i] == '-' || p[i] == '+')) {
+                ++i;
+            }
+            plny = cislice() > 0;
+        }
+        if (plny && i < mez && (i == n || JeMezera(p[i]))) {
+            double hodnota = 0.0;
+            const auto [konec, chyba] = std::from_chars(p + cislo, p + i, hodnota);
+            if (chyba == std::errc() && konec == p + i && hodnota != 0.0) {
+                Zbytek.remove_prefix(i);
+                return zaporne ? -hodnota : hodnota;
+            }
+        }
+        return CtiRealneObecne();
+    }
+
+    // The rest of the line as UTF-8, without consuming its end: up to the next LF or CR LF; a
+    // CR not followed by LF is dropped.
+    //
+    // A line of ASCII bytes that holds no CR before its end is the name as it stands; any other
+    // is converted piece by piece.
+    std::string CtiNazev() const {
+        const auto lf = Zbytek.find('\n');
+        std::string_view radek = Zbytek.substr(0, lf);
+        std::string_view nazev = radek;
+        if (nazev.ends_with('\r')) {
+            nazev.remove_suffix(1);
+        }
+        if (std::all_of(nazev.begin(), nazev.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; })) {
+            return std::string(nazev);
+        }
+        return CtiNazevObecne(radek);
+    }
+
+    // Consumes everything up to and including the next LF.
+    void PreskocRadek() {
+        const auto lf = Zbytek.find('\n');
+        Zbytek.remove_prefix(lf == std::string_view::npos ? Zbytek.size() : lf + 1);
+    }
+
+private:
+    // The general readings of an integer, a real and a name line, for any token and any line.
+    std::int32_t CtiCeleObecne() {
         const std::string_view t = Token(NejdelsiCele);
         if (t.empty()) {
             return 0;
@@ -151,8 +269,7 @@ public:
         return *hodnota;
     }
 
-    // A real; 0.0 at the end of the file.
-    double CtiRealne() {
+    double CtiRealneObecne() {
         const std::string_view t = Token(NejdelsiRealne);
         if (t.empty()) {
             return 0.0;
@@ -164,11 +281,7 @@ public:
         return *hodnota;
     }
 
-    // The rest of the line as UTF-8, without consuming its end: up to the next LF or CR LF; a
-    // CR not followed by LF is dropped.
-    std::string CtiNazev() const {
-        const auto lf = Zbytek.find('\n');
-        std::string_view radek = Zbytek.substr(0, lf);
+    static std::string CtiNazevObecne(std::string_view radek) {
         std::string nazev;
         while (!radek.empty()) {
             const auto cr = std::min(radek.find('\r'), radek.size());
@@ -178,13 +291,6 @@ public:
         return nazev;
     }
 
-    // Consumes everything up to and including the next LF.
-    void PreskocRadek() {
-        const auto lf = Zbytek.find('\n');
-        Zbytek.remove_prefix(lf == std::string_view::npos ? Zbytek.size() : lf + 1);
-    }
-
-private:
     // Skips whitespace and collects at most nejvyse bytes up to the next whitespace byte; the
     // byte that ends the token is not consumed. Empty at the end of the file.
     std::string_view Token(std::size_t nejvyse) {
