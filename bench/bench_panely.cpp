@@ -1,14 +1,15 @@
 // The window's two panes under the large runs a lesson never makes but a big file can: the time
 // from a click to both panes painted, for a whole run on a random sparse graph of 10,000 and
-// 100,000 vertices and for a ">>" with about 50,000 vertices queued; the same lines handed to the
-// panes alone, which is the panes' share of the click; and the time and peak memory of a whole
-// run on a chain of 30,000 vertices, whose reports grow with the square of its length. One more
-// pair shows what bringing a pane's view up to date after every line would cost.
+// 100,000 vertices and for a ">>" with about 50,000 vertices queued; the lines the click leaves in
+// the panes handed to them alone, which is the panes' share of the click; and the time and peak
+// memory of a whole run on a chain of 30,000 vertices, whose reports grow with the square of its
+// length. One more pair shows what bringing a pane's view up to date after every line would cost.
 //
 // Runs on the offscreen platform. The chain's peak memory is the process's, so run it alone:
 // --benchmark_filter=RetezCely.
 #include "graph/BezOkna.h"
 #include "graph/THvezda.h"
+#include "support/ZaznamPanelu.h"
 #include "ui/Dialogy.h"
 #include "ui/TDijkstra.h"
 
@@ -125,23 +126,16 @@ struct Okno : SOknem {
     TDijkstra okno{dialogy};
 };
 
-// What a command writes into one pane, in order: nothing for an emptying, else the line.
-class ZaznamPanelu : public TMemo {
-public:
-    void Clear() override { Zapsano.emplace_back(); }
-    void Add(const std::string& line) override { Zapsano.emplace_back(line); }
-    std::vector<std::optional<std::string>> Zapsano;
-};
-
+// The lines a command left in a pane handed to a window's pane: emptied first where the command
+// emptied it, then the lines it ends with, then shown.
 void Prehraj(const ZaznamPanelu& zaznam, Panel& panel) {
-    for (const std::optional<std::string>& radek : zaznam.Zapsano) {
-        if (radek) {
-            panel.Add(*radek);
-        } else {
-            panel.Clear();
-        }
+    if (zaznam.Vyprazdneni > 0) {
+        panel.Clear();
     }
-    panel.Vyprazdni();
+    for (const std::string& radek : zaznam.Radky) {
+        panel.Add(radek);
+    }
+    panel.Ukaz();
     panel.repaint();
 }
 
@@ -205,8 +199,8 @@ void PanelyDalsi(benchmark::State& state) {
     PridejHvezdu(graf, Fronty + 1);
     graf.DijkstraStart(0);
     graf.DijkstraKrok();
-    memo1.Zapsano.clear();
-    memo2.Zapsano.clear();
+    memo1 = ZaznamPanelu();
+    memo2 = ZaznamPanelu();
     graf.DijkstraKrok();
     graf.GetFronta()->Vypis();
 
@@ -228,10 +222,10 @@ void ZobrazeniPoRadcich(benchmark::State& state) {
         for (int i = 0; i < 40'000; ++i) {
             panel.Add("Délka nejkratší cesty: " + std::to_string(i));
             if (kazdy) {
-                panel.Vyprazdni();
+                panel.Ukaz();
             }
         }
-        panel.Vyprazdni();
+        panel.Ukaz();
         panel.repaint();
     }
 }

@@ -245,15 +245,19 @@ bool THvezda::DijkstraKCili(std::int32_t cil) {
     return true;
 }
 
+void THvezda::ZvyrazniPosledni(Vrcholy* vrchol, TColor barva) {
+    if (vrchol != nullptr && Kresli()) {
+        vrchol->Vykresli(Vystup_, barva, Barva::Cervena, 3, true);
+    }
+}
+
 void THvezda::DijkstraCely(std::int32_t start) {
     DijkstraStart(start);
     Vrcholy* posledni = nullptr;
     while (!Fronta->JePrazdna()) {
         posledni = DijkstraKrok();
     }
-    if (posledni != nullptr && Kresli()) {
-        posledni->Vykresli(Vystup_, Barva::Zelena, Barva::Cervena, 3, true);
-    }
+    ZvyrazniPosledni(posledni, Barva::Zelena);
     ZrusFrontu();
     std::vector<char>().swap(TextyCest); // no step of this run follows
 }

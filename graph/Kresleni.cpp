@@ -71,7 +71,8 @@ void Vrcholy::Vykresli(Vystup& vystup, TColor aktivni, TColor zneplatneny, std::
     platno.SetFontColor(Barva::Cerna);
     platno.SetPenColor(barva);
     platno.SetPenStyleSolid();
-    platno.Ellipse(Posun(X, -12), Posun(Y, -12), Posun(X, 12), Posun(Y, 12));
+    platno.Ellipse(Posun(X, -PolomerVrcholu), Posun(Y, -PolomerVrcholu), Posun(X, PolomerVrcholu),
+                   Posun(Y, PolomerVrcholu));
     const std::string cislo = std::to_string(GetCislo());
     platno.TextOut(Posun(X, -Polovina(platno.TextWidth(cislo))), Posun(Y, -7), cislo);
     platno.SetPenWidth(1);

@@ -21,8 +21,9 @@ public:
     virtual void TextOut(std::int32_t x, std::int32_t y, const std::string& text) = 0;
     virtual std::int32_t TextWidth(const std::string& text) = 0;
     virtual std::int32_t TextHeight(const std::string& text) = 0;
-    virtual void TextRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
-                          std::int32_t x, std::int32_t y, const std::string& text) = 0;
+    virtual void TextRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom, std::int32_t x, std::int32_t y,
+                          const std::string& text) = 0;
     virtual std::int32_t Width() const = 0;
     virtual std::int32_t Height() const = 0;
 };

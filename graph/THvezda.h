@@ -139,6 +139,10 @@ public:
     // when that vertex is removed.
     void SetPosledni(Vrcholy* vertex) { Posledni = vertex; }
     Vrcholy* GetPosledni() const { return Posledni; }
+    // Draws vrchol again with a 3-pixel outline and its label in barva, as the runs mark the
+    // vertex a step made final: lime while it is the latest of a step run, green once it is not,
+    // and green for the last of a whole run. Nothing for nullptr or a graph too large to be drawn.
+    void ZvyrazniPosledni(Vrcholy* vrchol, TColor barva);
 
     // The graph text file (Windows-1250, CR LF). Both throw ChybaSouboru on failure. Uloz replaces
     // the file only when everything was written; Nacti expects a new, empty graph.

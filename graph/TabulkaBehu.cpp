@@ -1,14 +1,15 @@
-// The texts of a run's table: its cells, and the whole table as TSV, CSV and HTML.
+// The table of a run: its parts, the model over a record, and the whole table as TSV, CSV and
+// HTML.
 
 #include "graph/TabulkaBehu.h"
 
 #include "graph/Cisla.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 namespace {
-
-constexpr std::string_view Trojtecka = "…";
 
 void PridejBunky(std::string& text, const std::vector<std::string>& radek, char oddelovac,
                  std::string (*bunka)(const std::string&)) {
@@ -94,71 +95,13 @@ std::string BunkaHtml(const std::string& text) {
     return vysledek;
 }
 
-// Where each of the first few characters of a UTF-8 text ends: at most nejvyse + 1 of them, so
-// that a caller can tell a text longer than nejvyse characters.
-std::vector<std::size_t> KonceZnaku(std::string_view text, std::size_t nejvyse) {
-    std::vector<std::size_t> konce;
-    std::size_t i = 0;
-    while (i < text.size() && konce.size() <= nejvyse) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
-            ++i; // a continuation byte belongs to the character before
-        }
-        konce.push_back(i);
-    }
-    return konce;
-}
-
-// The text cut to one line as ZkratRadek cuts it; with pokracuje, more follows it, which the
-// line's "…" must show even where the text itself fits.
-std::string Zkrat(std::string_view text, double sirka, const SirkaTextu& mer, bool pokracuje) {
-    const std::vector<std::size_t> konce = KonceZnaku(text, NejvyseZnakuRadku);
-    const bool kratky = konce.size() <= NejvyseZnakuRadku;
-    if (!pokracuje && kratky && mer(text) <= sirka) {
-        return std::string(text);
-    }
-    // The most characters that may stand before the "…": all of a short text that is followed by
-    // more, otherwise fewer than the text has, and room for the "…" within the line's characters.
-    const std::size_t znaku = pokracuje && kratky ? konce.size() : konce.size() - 1;
-    std::size_t nejvic = std::min(znaku, NejvyseZnakuRadku - 1);
-    auto s_trojteckou = [&](std::size_t n) {
-        std::string radek(text.substr(0, n == 0 ? 0 : konce[n - 1]));
-        radek += Trojtecka;
-        return radek;
-    };
-    std::size_t nejmin = 0; // "…" alone stands even where it is too wide
-    while (nejmin < nejvic) {
-        const std::size_t n = (nejmin + nejvic + 1) / 2;
-        if (mer(s_trojteckou(n)) <= sirka) {
-            nejmin = n;
-        } else {
-            nejvic = n - 1;
-        }
-    }
-    return s_trojteckou(nejmin);
+// A vertex column's heading: its number, its name and the mark of an invalidated vertex.
+HlavickaSloupce HlavickaVrcholu(const ZaznamBehu::Sloupec& sloupec) {
+    return {std::to_string(sloupec.Cislo), sloupec.Nazev,
+            sloupec.Zneplatneny ? std::string(ZnackaZneplatneneho) : std::string()};
 }
 
 } // namespace
-
-std::string ZkratRadek(std::string_view text, double sirka, const SirkaTextu& mer) {
-    return Zkrat(text, sirka, mer, false);
-}
-
-RadkyNazvu ZalomNazev(std::string_view nazev, std::size_t radku, double sirka,
-                      const SirkaTextu& mer) {
-    RadkyNazvu vysledek;
-    std::size_t i = nazev.find_first_not_of(' ');
-    while (i != std::string_view::npos && vysledek.Radky.size() < radku) {
-        const std::size_t konec = std::min(nazev.find(' ', i), nazev.size());
-        const std::string_view slovo = nazev.substr(i, konec - i);
-        i = nazev.find_first_not_of(' ', konec);
-        const bool pokracuje = i != std::string_view::npos && vysledek.Radky.size() + 1 == radku;
-        std::string radek = Zkrat(slovo, sirka, mer, pokracuje);
-        vysledek.Zkracen = vysledek.Zkracen || radek != slovo;
-        vysledek.Radky.push_back(std::move(radek));
-    }
-    return vysledek;
-}
 
 std::string TextBunky(const BunkaBehu& bunka, const std::string& oddelovac) {
     if (!bunka.Dosazen) {
@@ -186,12 +129,7 @@ std::string TextFronty(const RadekBehu& radek) {
 }
 
 std::string TextSloupce(const ZaznamBehu::Sloupec& sloupec) {
-    std::string text = std::to_string(sloupec.Cislo) + ": " + sloupec.Nazev;
-    if (sloupec.Zneplatneny) {
-        text += ' ';
-        text += ZnackaZneplatneneho;
-    }
-    return text;
+    return TextHlavicky(HlavickaVrcholu(sloupec));
 }
 
 std::string TextNedosazeni(const ZaznamBehu& zaznam) {
@@ -199,28 +137,146 @@ std::string TextNedosazeni(const ZaznamBehu& zaznam) {
            " nebyl dosažen: žádná aktivní cesta k němu nevede.";
 }
 
+std::string TextHlavicky(const HlavickaSloupce& hlavicka) {
+    std::string text = hlavicka.Titulek;
+    if (hlavicka.Nazev) {
+        text += ": ";
+        text += *hlavicka.Nazev;
+    }
+    if (!hlavicka.Znacka.empty()) {
+        text += ' ';
+        text += hlavicka.Znacka;
+    }
+    return text;
+}
+
+VzhledBunky Vzhled(StavBunky stav) {
+    switch (stav) {
+    case StavBunky::PraveKonecny:
+        return {0xC8F0C8, std::nullopt, true};
+    case StavBunky::DriveKonecny:
+        return {0xECECEC, 0x808080, false};
+    case StavBunky::Zmenen:
+        return {std::nullopt, 0xC00000, false};
+    case StavBunky::Zadny:
+    case StavBunky::Nedosazen:
+        break;
+    }
+    return {};
+}
+
+SloupceTabulky VychoziSloupce() {
+    return {{DruhSloupce::Krok}, {DruhSloupce::Vrchol}, {DruhSloupce::Fronta}};
+}
+
+TabulkaBehu::TabulkaBehu(const ZaznamBehu& zaznam, std::string oddelovac, SloupceTabulky sloupce)
+    : Zaznam(zaznam), Oddelovac(std::move(oddelovac)), Sloupce(std::move(sloupce)) {}
+
+namespace {
+
+std::size_t Sirka(const SloupecTabulky& sloupec, const ZaznamBehu& zaznam) {
+    return sloupec.Druh == DruhSloupce::Vrchol ? zaznam.GetSloupce().size() : 1;
+}
+
+} // namespace
+
+std::size_t TabulkaBehu::PocetSloupcu() const {
+    std::size_t pocet = 0;
+    for (const SloupecTabulky& sloupec : Sloupce) {
+        pocet += Sirka(sloupec, Zaznam);
+    }
+    return pocet;
+}
+
+TabulkaBehu::Misto TabulkaBehu::Najdi(std::size_t s) const {
+    for (const SloupecTabulky& sloupec : Sloupce) {
+        const std::size_t sirka = Sirka(sloupec, Zaznam);
+        if (s < sirka) {
+            return {&sloupec, s};
+        }
+        s -= sirka;
+    }
+    throw std::out_of_range("TabulkaBehu: no such column");
+}
+
+DruhSloupce TabulkaBehu::GetDruh(std::size_t s) const {
+    return Najdi(s).Sloupec->Druh;
+}
+
+HlavickaSloupce TabulkaBehu::GetHlavicka(std::size_t s) const {
+    const Misto m = Najdi(s);
+    switch (m.Sloupec->Druh) {
+    case DruhSloupce::Krok:
+        return {"Krok"};
+    case DruhSloupce::Vrchol:
+        return HlavickaVrcholu(Zaznam.GetSloupce()[m.Poradi]);
+    case DruhSloupce::Fronta:
+        return {"Fronta"};
+    case DruhSloupce::Vlastni:
+        break;
+    }
+    return m.Sloupec->Hlavicka;
+}
+
+BunkaTabulky TabulkaBehu::GetBunka(std::size_t k, std::size_t s) const {
+    const RadekBehu& radek = Zaznam.GetRadky()[k];
+    const Misto m = Najdi(s);
+    switch (m.Sloupec->Druh) {
+    case DruhSloupce::Krok:
+        return {TextKroku(k, radek)};
+    case DruhSloupce::Vrchol: {
+        const BunkaBehu& bunka = radek.Bunky[m.Poradi];
+        StavBunky stav = StavBunky::Zadny;
+        if (k > 0 && Zaznam.GetSloupce()[m.Poradi].Cislo == radek.Vrchol) {
+            stav = StavBunky::PraveKonecny;
+        } else if (bunka.Konecny) {
+            stav = StavBunky::DriveKonecny;
+        } else if (bunka.Zmenen) {
+            stav = StavBunky::Zmenen;
+        } else if (!bunka.Dosazen) {
+            stav = StavBunky::Nedosazen;
+        }
+        return {TextBunky(bunka, Oddelovac), stav};
+    }
+    case DruhSloupce::Fronta:
+        return {TextFronty(radek)};
+    case DruhSloupce::Vlastni:
+        break;
+    }
+    return {m.Sloupec->Text(Zaznam, k)};
+}
+
+std::optional<std::string> TabulkaBehu::GetPosledniRadek() const {
+    if (!Zaznam.CilNedosazen()) {
+        return std::nullopt;
+    }
+    return TextNedosazeni(Zaznam);
+}
+
+std::vector<std::vector<std::string>> TextyTabulky(const TabulkaBehu& tabulka) {
+    const std::size_t sloupcu = tabulka.PocetSloupcu();
+    std::vector<std::vector<std::string>> texty;
+    std::vector<std::string> hlavicka;
+    for (std::size_t s = 0; s < sloupcu; ++s) {
+        hlavicka.push_back(TextHlavicky(tabulka.GetHlavicka(s)));
+    }
+    texty.push_back(std::move(hlavicka));
+    for (std::size_t k = 0; k < tabulka.PocetRadku(); ++k) {
+        std::vector<std::string> radek;
+        for (std::size_t s = 0; s < sloupcu; ++s) {
+            radek.push_back(tabulka.GetBunka(k, s).Text);
+        }
+        texty.push_back(std::move(radek));
+    }
+    if (std::optional<std::string> posledni = tabulka.GetPosledniRadek()) {
+        texty.push_back({std::move(*posledni)});
+    }
+    return texty;
+}
+
 std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
                                                    const std::string& oddelovac) {
-    std::vector<std::vector<std::string>> tabulka;
-    std::vector<std::string> hlavicka{"Krok"};
-    for (const ZaznamBehu::Sloupec& s : zaznam.GetSloupce()) {
-        hlavicka.push_back(TextSloupce(s));
-    }
-    hlavicka.emplace_back("Fronta");
-    tabulka.push_back(std::move(hlavicka));
-    const std::vector<RadekBehu>& radky = zaznam.GetRadky();
-    for (std::size_t k = 0; k < radky.size(); ++k) {
-        std::vector<std::string> radek{TextKroku(k, radky[k])};
-        for (const BunkaBehu& b : radky[k].Bunky) {
-            radek.push_back(TextBunky(b, oddelovac));
-        }
-        radek.push_back(TextFronty(radky[k]));
-        tabulka.push_back(std::move(radek));
-    }
-    if (zaznam.CilNedosazen()) {
-        tabulka.push_back({TextNedosazeni(zaznam)});
-    }
-    return tabulka;
+    return TextyTabulky(TabulkaBehu(zaznam, oddelovac));
 }
 
 std::string TabulkaTsv(const std::vector<std::vector<std::string>>& tabulka) {

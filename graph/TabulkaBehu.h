@@ -1,15 +1,22 @@
 #pragma once
 
+#include "graph/TCanvas.h"
+#include "graph/ZalomeniTextu.h"
 #include "graph/ZaznamBehu.h"
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The texts of a run's table as the table window, the clipboard, the CSV file and the worksheet
-// show it. Numbers are written as the panes write them, with the decimal separator oddelovac.
+// The table of a run, the one model that the table window, the clipboard, the CSV file and the
+// worksheet render: its columns with their headings, its cells with their texts and states, and
+// the line after the rows of a search that did not reach its target. Numbers are written as the
+// panes write them, with the decimal separator oddelovac.
+
+// ---- The parts of the table, one function each
 
 // A vertex's cell: "distance / predecessor" ("7 / 2"), "0 / –" for the start vertex, "∞" for a
 // vertex not reached yet.
@@ -26,32 +33,103 @@ std::string TextSloupce(const ZaznamBehu::Sloupec& sloupec);
 // The line after the rows of a search whose target was not reached.
 std::string TextNedosazeni(const ZaznamBehu& zaznam);
 
-// The whole table: the heading row ("Krok", one cell per vertex, "Fronta") and one row per step;
-// after a search that did not reach its target, a last row of one cell, TextNedosazeni.
+// ---- The model
+
+// The kinds of column: the step and the vertex it made final, a vertex's distance and
+// predecessor, the queue after the step, and a column of a view's own.
+enum class DruhSloupce { Krok, Vrchol, Fronta, Vlastni };
+
+// A column's heading in its one form: the first line ("Krok", the vertex's number, "Fronta"), the
+// vertex's name, which a view may break into lines and bound, and a mark under it.
+struct HlavickaSloupce {
+    std::string Titulek;
+    std::optional<std::string> Nazev = {}; // a vertex column's, also when empty; none for others
+    std::string Znacka = {}; // ZnackaZneplatneneho for an invalidated vertex, else empty
+
+    bool operator==(const HlavickaSloupce&) const = default;
+};
+// The heading on one line, as the clipboard and the CSV write it: "Krok", "0: Praha",
+// "2: Ostrava (zneplatněný)".
+std::string TextHlavicky(const HlavickaSloupce& hlavicka);
+
+// The state of a vertex after the row's step, as its cell shows it.
+enum class StavBunky {
+    Zadny,        // not a vertex's cell, or a queued vertex the step left alone
+    Nedosazen,    // not reached yet
+    Zmenen,       // the step set or lowered its distance
+    PraveKonecny, // the step made it final
+    DriveKonecny  // final since an earlier step
+};
+
+struct BunkaTabulky {
+    std::string Text;
+    StavBunky Stav = StavBunky::Zadny;
+
+    bool operator==(const BunkaTabulky&) const = default;
+};
+
+// How every view marks a state: a background and a text colour (24-bit BGR, as the drawing's;
+// none leaves the view's own) and bold text. A view that prints shows the backgrounds alone.
+struct VzhledBunky {
+    std::optional<TColor> Pozadi;
+    std::optional<TColor> Pismo;
+    bool Tucne = false;
+};
+VzhledBunky Vzhled(StavBunky stav);
+
+// One entry of the list of a table's columns. Vrchol stands for a column per vertex of the record,
+// in the record's order; Vlastni is one column with its heading and the text of row k.
+struct SloupecTabulky {
+    DruhSloupce Druh;
+    HlavickaSloupce Hlavicka = {};
+    std::function<std::string(const ZaznamBehu& zaznam, std::size_t k)> Text = {};
+};
+using SloupceTabulky = std::vector<SloupecTabulky>;
+
+// The classic table's columns: the step, the vertices, the queue.
+SloupceTabulky VychoziSloupce();
+
+// The table of the run a record holds, with the columns of a list. It reads the record anew at
+// every question, so it follows a run that goes on; the record must outlive it. Row k is the row
+// after step k, row 0 the one after the start.
+class TabulkaBehu {
+public:
+    TabulkaBehu(const ZaznamBehu& zaznam, std::string oddelovac,
+                SloupceTabulky sloupce = VychoziSloupce());
+
+    const ZaznamBehu& GetZaznam() const { return Zaznam; }
+    const std::string& GetOddelovac() const { return Oddelovac; }
+
+    std::size_t PocetSloupcu() const;
+    DruhSloupce GetDruh(std::size_t s) const;
+    HlavickaSloupce GetHlavicka(std::size_t s) const;
+    std::size_t PocetRadku() const { return Zaznam.GetRadky().size(); }
+    BunkaTabulky GetBunka(std::size_t k, std::size_t s) const;
+    // The line after the rows of a search that did not reach its target; nothing for any other
+    // run.
+    std::optional<std::string> GetPosledniRadek() const;
+
+private:
+    // The entry of the list that column s comes from, and which of its columns s is.
+    struct Misto {
+        const SloupecTabulky* Sloupec;
+        std::size_t Poradi;
+    };
+    Misto Najdi(std::size_t s) const;
+
+    const ZaznamBehu& Zaznam;
+    std::string Oddelovac;
+    SloupceTabulky Sloupce;
+};
+
+// The whole table as texts: the heading row, one row per step, and after a search that did not
+// reach its target a last row of one cell. Without a model, of the classic columns: "Krok", one
+// per vertex, "Fronta".
+std::vector<std::vector<std::string>> TextyTabulky(const TabulkaBehu& tabulka);
 std::vector<std::vector<std::string>> TextyTabulky(const ZaznamBehu& zaznam,
                                                    const std::string& oddelovac);
 
-// ---- What a heading or a cell shows of a long text: a few lines of a bounded width
-
-// At most this many characters on a line.
-inline constexpr std::size_t NejvyseZnakuRadku = 40;
-// The width of a text as the view that shows it measures it: pixels, points or characters.
-using SirkaTextu = std::function<double(std::string_view)>;
-
-// The text on one line at most sirka wide and of at most NejvyseZnakuRadku characters; a text
-// that does not fit is cut after a character and ends in "…". Only the first NejvyseZnakuRadku + 1
-// characters are looked at and only prefixes of them measured, so that a text of any length costs
-// what a short one does.
-std::string ZkratRadek(std::string_view text, double sirka, const SirkaTextu& mer);
-
-// A name as a heading shows it: a word a line (words are separated by spaces), at most radku
-// lines, each cut as ZkratRadek cuts it; when words are left over, the last line ends in "…".
-struct RadkyNazvu {
-    std::vector<std::string> Radky;
-    bool Zkracen = false; // something of the name is not shown
-};
-RadkyNazvu ZalomNazev(std::string_view nazev, std::size_t radku, double sirka,
-                      const SirkaTextu& mer);
+// ---- The table as text, for the clipboard and files
 
 // In all three forms a control character inside a cell (a tab, a line break, U+0000 to U+001F,
 // U+007F to U+009F) becomes a space.

@@ -2,6 +2,7 @@
 
 #include "graph/Zasah.h"
 
+#include "graph/Kresleni.h"
 #include "graph/THvezda.h"
 
 #include <algorithm>
@@ -11,16 +12,17 @@
 namespace {
 
 // Whether the centre of pixel (x, y), half a pixel in from its corner, lies in the circle of
-// radius 12 about (cx, cy). In doubled coordinates everything stays whole: (2x + 1 - 2cx)^2 +
-// (2y + 1 - 2cy)^2 <= 24^2. Coordinates come from files unchecked, so the differences are taken
-// in 64 bits and a far point is refused before anything is squared.
+// radius r = PolomerVrcholu about (cx, cy). In doubled coordinates everything stays whole:
+// (2x + 1 - 2cx)^2 + (2y + 1 - 2cy)^2 <= (2r)^2. Coordinates come from files unchecked, so the
+// differences are taken in 64 bits and a far point is refused before anything is squared.
 bool VKruhu(std::int32_t cx, std::int32_t cy, std::int32_t x, std::int32_t y) {
+    constexpr std::int64_t prumer = 2 * PolomerVrcholu;
     const std::int64_t dx = 2 * (std::int64_t{x} - cx) + 1;
     const std::int64_t dy = 2 * (std::int64_t{y} - cy) + 1;
-    if (dx < -24 || dx > 24 || dy < -24 || dy > 24) {
+    if (dx < -prumer || dx > prumer || dy < -prumer || dy > prumer) {
         return false;
     }
-    return dx * dx + dy * dy <= 24 * 24;
+    return dx * dx + dy * dy <= prumer * prumer;
 }
 
 // The distance from (x, y) to the segment from a to b. A line is painted through the pixels of

@@ -23,8 +23,9 @@ struct Zasah {
 inline constexpr double DosahHrany = 3.0;
 
 // What covers the pixel (x, y) of the surface, following the geometry of the drawing:
-// - a vertex covers the pixels whose centres lie in the circle of radius 12 about its centre
-//   (X, Y), that is the pixels X - 12 .. X + 11 across its middle, as the canvas paints its box;
+// - a vertex covers the pixels whose centres lie in the circle of radius PolomerVrcholu (12)
+//   about its centre (X, Y), that is the pixels X - 12 .. X + 11 across its middle, as the canvas
+//   paints its box;
 // - an edge is the line between the two centres, drawn once from its lower-numbered end; an edge
 //   from a vertex to itself is not drawn and covers nothing;
 // - what is drawn later lies on top: every vertex over every edge, a higher-numbered vertex over a

@@ -225,41 +225,30 @@ std::optional<TextyDialogu> QtDialogy::NovaHrana(const Predvyplneni& predvyplnen
 
 namespace {
 
-struct PopisExportu {
-    const char* Jmeno;
-    const char* Titulek;
+// The filters and the suffixes of a kind's formats, in the order of their table.
+struct FiltryExportu {
     QStringList Filtry;
     QStringList Pripony; // the default suffix of each filter
 };
 
-PopisExportu Popis(DruhExportu druh) {
-    switch (druh) {
-    case DruhExportu::Obrazek:
-        return {"SaveObrazek",
-                "Uložit obrázek",
-                {QStringLiteral("Obrázek PNG (*.png)"), QStringLiteral("Obrázek SVG (*.svg)")},
-                {QStringLiteral("png"), QStringLiteral("svg")}};
-    case DruhExportu::Csv:
-        return {"SaveCSV",
-                "Uložit CSV",
-                {QStringLiteral("Tabulka CSV (*.csv)")},
-                {QStringLiteral("csv")}};
-    case DruhExportu::PracovniList:
-        break;
+FiltryExportu Filtry(DruhExportu druh) {
+    FiltryExportu filtry;
+    for (const FormatExportu& f : FormatyExportu()) {
+        if (f.Druh == druh) {
+            filtry.Filtry << QString::fromUtf8(f.Filtr);
+            filtry.Pripony << QString::fromLatin1(f.Pripona);
+        }
     }
-    return {"SavePDF",
-            "Pracovní list (PDF)",
-            {QStringLiteral("Dokument PDF (*.pdf)")},
-            {QStringLiteral("pdf")}};
+    return filtry;
 }
 
 // The save dialog of an export. The suffix names the format, so a name whose suffix is none of
 // the dialog's types gets the chosen type's suffix, a name without one too; this happens before
 // the dialog asks whether to replace a file of that name, so that it asks about the file written.
-class DialogExportu : public QFileDialog {
+class UlozeniExportu : public QFileDialog {
 public:
-    DialogExportu(QWidget* rodic, const PopisExportu& popis)
-        : QFileDialog(rodic), Filtry(popis.Filtry), Pripony(popis.Pripony) {}
+    UlozeniExportu(QWidget* rodic, const FiltryExportu& filtry)
+        : QFileDialog(rodic), Filtry(filtry.Filtry), Pripony(filtry.Pripony) {}
 
     void accept() override {
         const auto k = std::max<qsizetype>(Filtry.indexOf(selectedNameFilter()), 0);
@@ -286,14 +275,14 @@ private:
 std::optional<QString> QtDialogy::UlozExport(DruhExportu druh) {
     const auto i = static_cast<std::size_t>(druh);
     if (Exporty[i] == nullptr) {
-        const PopisExportu popis = Popis(druh);
-        auto* dialog = new DialogExportu(Okno, popis);
-        dialog->setObjectName(QString::fromLatin1(popis.Jmeno));
-        dialog->setWindowTitle(QString::fromUtf8(popis.Titulek));
+        const FiltryExportu filtry = Filtry(druh);
+        auto* dialog = new UlozeniExportu(Okno, filtry);
+        dialog->setObjectName(QString::fromLatin1(DialogDruhu(druh).Jmeno));
+        dialog->setWindowTitle(QString::fromUtf8(DialogDruhu(druh).Titulek));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setNameFilters(popis.Filtry);
-        dialog->setDefaultSuffix(popis.Pripony.front());
+        dialog->setNameFilters(filtry.Filtry);
+        dialog->setDefaultSuffix(filtry.Pripony.front());
         Exporty[i] = dialog;
     }
     return Vyber(*Exporty[i], PosledniExporty[i]);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/FormatyExportu.h"
+
 #include <QString>
 #include <optional>
 
@@ -53,13 +55,6 @@ struct Predvyplneni {
     QString Druhy;
 
     bool operator==(const Predvyplneni&) const = default;
-};
-
-// The files the window exports, each with its own save dialog.
-enum class DruhExportu {
-    Obrazek,     // a picture of the surface: PNG or SVG
-    Csv,         // the run's step table
-    PracovniList // the worksheet with its answer key, PDF
 };
 
 // Everything modal the main window opens: message boxes, the two file dialogs and the two dialogs

@@ -2,14 +2,16 @@
 
 #include "ui/MysPlochy.h"
 
+#include "graph/THvezda.h"
 #include "graph/Zasah.h"
+#include "ui/CilMysi.h"
 #include "ui/QtPlocha.h"
-#include "ui/TDijkstra.h"
 
 #include <QLine>
 #include <QMouseEvent>
 
-MysPlochy::MysPlochy(TDijkstra& okno) : QObject(&okno), Okno(okno), Plocha(okno.Plocha) {
+MysPlochy::MysPlochy(QtPlocha& plocha, CilMysi& okno, QObject* rodic)
+    : QObject(rodic), Okno(okno), Plocha(&plocha) {
     Plocha->installEventFilter(this);
 }
 

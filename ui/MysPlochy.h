@@ -5,20 +5,20 @@
 #include <QWidget>
 #include <cstdint>
 
+class CilMysi;
 class QtPlocha;
-class TDijkstra;
 
 // Turns the mouse on the drawing surface into the window's editing commands: a double click on an
 // empty place asks for a vertex there, a drag with the left button from one vertex to another for
 // an edge between them, and a drag of a vertex with Ctrl held moves it. While an edge is dragged
 // out, the surface shows a line from the vertex to the pointer. It only watches: the surface still
-// gets every event, so the pointer-position label keeps working. Whether the mouse
-// may edit at all is the window's to say (TDijkstra::UpravujeMys).
+// gets every event, so the pointer-position label keeps working. Whether the mouse may edit at
+// all is the window's to say (CilMysi::UpravujeMys).
 class MysPlochy : public QObject {
     Q_OBJECT
 public:
-    // Watches okno.Plocha from now on.
-    explicit MysPlochy(TDijkstra& okno);
+    // Watches plocha from now on and gives okno its commands; a child of rodic.
+    MysPlochy(QtPlocha& plocha, CilMysi& okno, QObject* rodic);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -33,7 +33,7 @@ private:
     void Presun(QPoint misto);
     void Konec();
 
-    TDijkstra& Okno;
+    CilMysi& Okno;
     QtPlocha* const Plocha; // the window's surface, watched
     Tah Tah_ = Tah::Zadny;
     std::int32_t Vrchol = -1; // the vertex the drag started on

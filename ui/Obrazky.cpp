@@ -203,8 +203,6 @@ constexpr double SirkaKroku = 30;
 constexpr double SirkaFronty = 60;
 constexpr double SirkaBunky = 40; // a distance of fifteen digits and its predecessor
 constexpr double NejmensiFronta = 24;
-// Only so many characters of a name are ever measured: more never fit in the bounds above.
-constexpr qsizetype ZnakuNazvu = 120;
 // The graph, at the surface's size times a scale: at least readable, at most a little larger.
 constexpr double SirkaGrafu = QtPlatno::Sirka / PxNaMm;
 constexpr double VyskaGrafu = QtPlatno::Vyska / PxNaMm;
@@ -249,83 +247,20 @@ public:
         return M.boundingRect(QRectF(0, 0, sirka * PxNaMm, 1e6), Qt::TextWordWrap, text).height() /
                PxNaMm;
     }
-    // The text cut at the width, "…" at its end.
-    QString Zkrat(QString text, double sirka) const {
-        const QString tri = QStringLiteral("…");
-        while (!text.isEmpty() && Sirka(text + tri) > sirka) {
-            text.chop(text.size() > 1 && text.back().isLowSurrogate() ? 2 : 1);
-        }
-        return text + tri;
+    // How TabulkaBehu's bounding measures a text here.
+    SirkaTextu Mer() const {
+        return [this](std::string_view text) {
+            return Sirka(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        };
     }
-    // The text in at most radku lines of this width, broken between words; what does not fit is
-    // cut with "…", and oriznuto, where given, tells whether anything was. Only the first
-    // ZnakuNazvu characters are laid out, so that a long text costs no more than a short one.
-    QStringList Radky(const QString& text, double sirka, int radku,
-                      bool* oriznuto = nullptr) const {
-        QString zacatek = text.left(ZnakuNazvu);
-        if (!zacatek.isEmpty() && zacatek.back().isHighSurrogate()) {
-            zacatek.chop(1);
-        }
-        bool zbyva = zacatek.size() < text.size();
-        const QStringList slova = zacatek.split(u' ', Qt::SkipEmptyParts);
-        QStringList radky;
-        QString radek;
-        qsizetype i = 0;
-        while (i < slova.size()) {
-            const QString delsi = radek.isEmpty() ? slova[i] : radek + u' ' + slova[i];
-            if (Sirka(delsi) <= sirka) {
-                radek = delsi;
-                ++i;
-                continue;
-            }
-            if (radek.isEmpty()) { // a word wider than the line is cut on a line of its own
-                radek = Zkrat(slova[i], sirka);
-                zbyva = true;
-                ++i;
-            }
-            radky << radek;
-            radek.clear();
-            if (radky.size() == radku) {
-                break;
-            }
-        }
-        if (!radek.isEmpty() && radky.size() < radku) {
-            radky << radek;
-        }
-        zbyva = zbyva || i < slova.size();
-        if (zbyva && !radky.isEmpty() && !radky.back().endsWith(u'…')) {
-            radky.back() = Zkrat(radky.back(), sirka);
-        }
-        if (oriznuto != nullptr) {
-            *oriznuto = zbyva;
-        }
-        return radky;
+    // The text in at most radku lines of this width, as ZalomText lays it out.
+    QStringList Radky(const std::string& text, double sirka, int radku) const {
+        return Seznam(ZalomText(text, sirka, static_cast<std::size_t>(radku), Mer()));
     }
     // The text in at most radku lines, as narrow as they can be without cutting it and at least
-    // nejmene wide; cut at nejvice where even that width does not hold it.
-    QStringList Zalom(const QString& text, double nejmene, double nejvice, int radku) const {
-        bool oriznuto = false;
-        QStringList radky = Radky(text, nejvice, radku, &oriznuto);
-        if (oriznuto) {
-            return radky;
-        }
-        QStringList uzke = Radky(text, nejmene, radku, &oriznuto);
-        if (!oriznuto) {
-            return uzke;
-        }
-        double od = nejmene; // too narrow
-        double po = nejvice; // wide enough
-        for (int k = 0; k < 12; ++k) {
-            const double s = (od + po) / 2;
-            QStringList zkusmo = Radky(text, s, radku, &oriznuto);
-            if (oriznuto) {
-                od = s;
-            } else {
-                po = s;
-                radky = std::move(zkusmo);
-            }
-        }
-        return radky;
+    // nejmene wide, as ZalomUzce lays it out.
+    QStringList Zalom(const std::string& text, double nejmene, double nejvice, int radku) const {
+        return Seznam(ZalomUzce(text, nejmene, nejvice, static_cast<std::size_t>(radku), Mer()));
     }
     // The width of the widest line.
     double Sirka(const QStringList& radky) const {
@@ -337,6 +272,14 @@ public:
     }
 
 private:
+    static QStringList Seznam(const RadkyNazvu& radky) {
+        QStringList seznam;
+        for (const std::string& radek : radky.Radky) {
+            seznam << Text(radek);
+        }
+        return seznam;
+    }
+
     QFontMetricsF M;
 };
 
@@ -344,7 +287,8 @@ private:
 // seen, first of the plain drawing and then of the run's, with its table.
 struct BehListu {
     BehListu(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
-             const QFont& pismo, const QPaintDevice* zarizeni) {
+             const SloupceTabulky& sloupce, const QFont& pismo, const QPaintDevice* zarizeni)
+        : Tabulka(Zaznam, oddelovac, sloupce) {
         KresbaBezObrazu platno(pismo, zarizeni);
         NicPanel nic;
         Vystup vystup{platno, nic, nic, oddelovac};
@@ -358,18 +302,17 @@ struct BehListu {
         kopie->DijkstraCely(start);
         Reseni = platno.Kresba.Viditelna(mira);
         kopie->SetPozorovatel(nullptr);
-        Texty = TextyTabulky(Zaznam, oddelovac);
         const Vrcholy* v = kopie->NajdiVrchol(start);
         Start = start;
-        NazevStartu = v != nullptr ? Text(v->GetNazev()) : QString();
+        NazevStartu = v != nullptr ? v->GetNazev() : std::string();
     }
 
     KresbaPlatna Prazdny{QtPlatno::Sirka, QtPlatno::Vyska};
     KresbaPlatna Reseni{QtPlatno::Sirka, QtPlatno::Vyska};
     ZaznamBehu Zaznam;
-    std::vector<std::vector<std::string>> Texty; // the heading row, then a row per step
+    TabulkaBehu Tabulka; // of Zaznam
     std::int32_t Start = 0;
-    QString NazevStartu;
+    std::string NazevStartu;
 };
 
 // The line that names the start vertex, at most sirka wide.
@@ -379,15 +322,20 @@ QString Pocatek(const BehListu& beh, const Mira& m, double sirka) {
     return text + (nazev.isEmpty() ? QString() : nazev.front()) + u')';
 }
 
-// The consecutive groups of the vertex columns, given by the index each starts at, such that the
-// step column, a group and for the last group the queue column fit in the width; empty when
-// they do not.
-std::vector<std::size_t> Skupiny(const std::vector<double>& sirky, double sirka) {
-    const std::size_t n = sirky.size() - 2; // the vertex columns are 1..n
+// The consecutive groups of the vertex columns 1..konec-1, given by the index each starts at,
+// such that the step column, a group and for the last group the columns from konec on (the queue)
+// fit in the width; empty when they do not.
+std::vector<std::size_t> Skupiny(const std::vector<double>& sirky, std::size_t konec,
+                                 double sirka) {
+    const std::size_t n = konec - 1; // the vertex columns are 1..n
+    double zbytek = 0;
+    for (std::size_t s = konec; s < sirky.size(); ++s) {
+        zbytek += sirky[s];
+    }
     std::vector<std::size_t> zacatky{1};
     double zabrano = sirky.front();
     for (std::size_t s = 1; s <= n; ++s) {
-        const double dalsi = sirky[s] + (s == n ? sirky.back() : 0);
+        const double dalsi = sirky[s] + (s == n ? zbytek : 0);
         if (zabrano + dalsi > sirka && s > zacatky.back()) {
             zacatky.push_back(s);
             zabrano = sirky.front();
@@ -397,7 +345,7 @@ std::vector<std::size_t> Skupiny(const std::vector<double>& sirky, double sirka)
             return {};
         }
     }
-    if (n == 0 && zabrano + sirky.back() > sirka) {
+    if (n == 0 && zabrano + zbytek > sirka) {
         return {};
     }
     return zacatky;
@@ -405,8 +353,9 @@ std::vector<std::size_t> Skupiny(const std::vector<double>& sirky, double sirka)
 
 // The same number of groups as the page's width allows, each as narrow as that allows, so that
 // the parts of a divided table are of like width.
-std::vector<std::size_t> VyrovnaneSkupiny(const std::vector<double>& sirky, double sirka) {
-    std::vector<std::size_t> nejlepsi = Skupiny(sirky, sirka);
+std::vector<std::size_t> VyrovnaneSkupiny(const std::vector<double>& sirky, std::size_t konec,
+                                          double sirka) {
+    std::vector<std::size_t> nejlepsi = Skupiny(sirky, konec, sirka);
     if (nejlepsi.size() <= 1) {
         return nejlepsi;
     }
@@ -414,7 +363,7 @@ std::vector<std::size_t> VyrovnaneSkupiny(const std::vector<double>& sirky, doub
     double po = sirka;
     for (int k = 0; k < 30; ++k) {
         const double mez = (od + po) / 2;
-        const std::vector<std::size_t> skupiny = Skupiny(sirky, mez);
+        const std::vector<std::size_t> skupiny = Skupiny(sirky, konec, mez);
         if (!skupiny.empty() && skupiny.size() <= nejlepsi.size()) {
             nejlepsi = skupiny;
             po = mez;
@@ -438,46 +387,57 @@ RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintD
     RozvrhListu r;
     r.Okraj = Okraj;
 
-    // The columns: the step, one per vertex, the queue, each as wide as its heading and the key's
-    // texts need, in lines as narrow as keeps them whole, and never narrower than a cell to
-    // write in. The step column has room to write a vertex beside its number.
-    const auto& sloupce = beh.Zaznam.GetSloupce();
-    const std::size_t n = sloupce.size();
-    r.Radku = beh.Texty.size() - 1;
+    // The columns of the table, the step's first, then the vertices' and the queue's, each as wide
+    // as its heading and the key's texts need, in lines as narrow as keeps them whole, and never
+    // narrower than a cell to write in. The step column has room to write a vertex beside its
+    // number. The vertex columns are those before konec; the columns from konec on go with the
+    // last part of a divided table.
+    const TabulkaBehu& tabulka = beh.Tabulka;
+    const std::size_t sloupcu = tabulka.PocetSloupcu();
+    std::size_t konec = 1;
+    for (std::size_t s = 1; s < sloupcu; ++s) {
+        if (tabulka.GetDruh(s) == DruhSloupce::Vrchol) {
+            konec = s + 1;
+        }
+    }
+    r.Radku = tabulka.PocetRadku();
     const double vnitrni = NejmensiSirka - 2 * Vnitrek;
     const double krokMin =
         tucne.Sirka(QString::number(r.Radku) + u':') + Vnitrek + NejmensiSirka - 2 * Vnitrek;
-    r.Hlavicky.push_back({QStringLiteral("Krok")});
-    for (const ZaznamBehu::Sloupec& s : sloupce) {
-        QStringList radky{QString::number(s.Cislo)};
-        radky << tucne.Zalom(Text(s.Nazev), vnitrni, SirkaNazvu, RadkuTextu);
-        r.Hlavicky.push_back(radky);
-    }
-    r.Hlavicky.push_back({QStringLiteral("Fronta")});
-    r.SirkySloupcu.assign(n + 2, 0.0);
     std::size_t radkuHlavicky = 1;
-    for (std::size_t s = 0; s < n + 2; ++s) {
-        r.SirkySloupcu[s] = tucne.Sirka(r.Hlavicky[s]);
-        radkuHlavicky = std::max(radkuHlavicky, static_cast<std::size_t>(r.Hlavicky[s].size()));
+    for (std::size_t s = 0; s < sloupcu; ++s) {
+        const HlavickaSloupce h = tabulka.GetHlavicka(s);
+        QStringList radky{Text(h.Titulek)};
+        if (h.Nazev) {
+            radky << tucne.Zalom(*h.Nazev, vnitrni, SirkaNazvu, RadkuTextu);
+        }
+        if (!h.Znacka.empty()) {
+            radky << Text(h.Znacka);
+        }
+        r.Hlavicky.push_back(radky);
+        r.SirkySloupcu.push_back(tucne.Sirka(radky));
+        radkuHlavicky = std::max(radkuHlavicky, static_cast<std::size_t>(radky.size()));
     }
     r.SirkySloupcu.front() = std::max(r.SirkySloupcu.front(), krokMin);
-    for (std::size_t k = 1; k <= r.Radku; ++k) {
-        const auto& radek = beh.Texty[k];
-        r.SirkySloupcu.front() = std::max(
-            r.SirkySloupcu.front(),
-            tucne.Sirka(tucne.Zalom(Text(radek.front()), krokMin, SirkaKroku, RadkuTextu)));
-        for (std::size_t s = 1; s <= n; ++s) {
-            r.SirkySloupcu[s] =
-                std::max(r.SirkySloupcu[s], std::min(bunka.Sirka(Text(radek[s])), SirkaBunky));
+    for (std::size_t k = 0; k < r.Radku; ++k) {
+        for (std::size_t s = 0; s < sloupcu; ++s) {
+            const std::string text = tabulka.GetBunka(k, s).Text;
+            double potreba = 0;
+            if (s == 0) {
+                potreba = tucne.Sirka(tucne.Zalom(text, krokMin, SirkaKroku, RadkuTextu));
+            } else if (tabulka.GetDruh(s) == DruhSloupce::Vrchol) {
+                potreba = std::min(bunka.Sirka(Text(text)), SirkaBunky);
+            } else {
+                potreba = bunka.Sirka(
+                    bunka.Zalom(text, NejmensiFronta - 2 * Vnitrek, SirkaFronty, RadkuTextu));
+            }
+            r.SirkySloupcu[s] = std::max(r.SirkySloupcu[s], potreba);
         }
-        r.SirkySloupcu.back() =
-            std::max(r.SirkySloupcu.back(),
-                     bunka.Sirka(bunka.Zalom(Text(radek.back()), NejmensiFronta - 2 * Vnitrek,
-                                             SirkaFronty, RadkuTextu)));
     }
-    for (std::size_t s = 0; s < n + 2; ++s) {
-        const double nejmene = s == n + 1 ? NejmensiFronta : NejmensiSirka;
-        r.SirkySloupcu[s] = std::max(r.SirkySloupcu[s] + 2 * Vnitrek, nejmene);
+    for (std::size_t s = 0; s < sloupcu; ++s) {
+        const bool naPsani = s == 0 || tabulka.GetDruh(s) == DruhSloupce::Vrchol;
+        r.SirkySloupcu[s] =
+            std::max(r.SirkySloupcu[s] + 2 * Vnitrek, naPsani ? NejmensiSirka : NejmensiFronta);
     }
     r.VyskaHlavicky = static_cast<double>(radkuHlavicky) * tucne.Radek() + 2 * Vnitrek;
     r.VyskaRadku = NejmensiVyska;
@@ -496,22 +456,20 @@ RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintD
     r.VyskaNadpisu = nadpis.Radek() + 3;
     const double podNadpisem = vyska - r.VyskaNadpisu;
 
-    // The vertex columns in groups of like width that fit the page, each with the step column.
-    const std::vector<std::size_t> skupiny = VyrovnaneSkupiny(r.SirkySloupcu, sirka);
+    // The vertex columns in groups of like width that fit the page, each with the step column,
+    // the last with the columns after the vertices.
+    const std::vector<std::size_t> skupiny = VyrovnaneSkupiny(r.SirkySloupcu, konec, sirka);
     std::vector<std::vector<std::size_t>> casti;
     for (std::size_t g = 0; g < skupiny.size(); ++g) {
-        const std::size_t konec = g + 1 < skupiny.size() ? skupiny[g + 1] : n + 1;
+        const bool posledni = g + 1 == skupiny.size();
         std::vector<std::size_t> cast{0};
-        for (std::size_t s = skupiny[g]; s < konec; ++s) {
+        for (std::size_t s = skupiny[g]; s < (posledni ? sloupcu : skupiny[g + 1]); ++s) {
             cast.push_back(s);
-        }
-        if (g + 1 == skupiny.size()) {
-            cast.push_back(n + 1);
         }
         casti.push_back(std::move(cast));
     }
     if (casti.empty()) { // columns wider than the page: each on its own, as far as it shows
-        for (std::size_t s = 1; s <= n + 1; ++s) {
+        for (std::size_t s = 1; s < sloupcu; ++s) {
             casti.push_back({0, s});
         }
     }
@@ -591,8 +549,12 @@ RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintD
     // The queue, written by hand, takes what its page leaves of the width, up to its bound.
     const double sirkaPosledni =
         casti.size() == 1 && vedle ? sirka - uvodni.Graf.width() - Mezera : sirka;
-    r.SirkySloupcu.back() += std::clamp(sirkaPosledni - sirkaCasti(casti.back()), 0.0,
-                                        std::max(0.0, SirkaFronty - r.SirkySloupcu.back()));
+    for (std::size_t s = konec; s < sloupcu; ++s) {
+        if (tabulka.GetDruh(s) == DruhSloupce::Fronta) {
+            r.SirkySloupcu[s] += std::clamp(sirkaPosledni - sirkaCasti(casti.back()), 0.0,
+                                            std::max(0.0, SirkaFronty - r.SirkySloupcu[s]));
+        }
+    }
 
     // Each part's rows over as few pages as hold them, as many on each; the first part's first
     // page holds what the graph leaves.
@@ -675,9 +637,9 @@ RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintD
 
 // The worksheet's run, its fonts and its layout, measured on the device.
 struct List {
-    List(const THvezda& graf, std::int32_t start, const std::string& oddelovac, const QFont& pismo,
-         const QPaintDevice* zarizeni)
-        : Beh(graf, start, oddelovac, pismo, zarizeni), Pisma(pismo),
+    List(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
+         const SloupceTabulky& sloupce, const QFont& pismo, const QPaintDevice* zarizeni)
+        : Beh(graf, start, oddelovac, sloupce, pismo, zarizeni), Pisma(pismo),
           Rozvrh(Rozvrhni(Beh, Pisma, zarizeni)) {}
     BehListu Beh;
     PismaListu Pisma;
@@ -742,11 +704,10 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
     }
     const Mira bunka(pisma.Bunka, zarizeni);
     const Mira tucne(pisma.Tucne, zarizeni);
-    const auto& sloupce = beh.Zaznam.GetSloupce();
-    const std::size_t n = sloupce.size();
+    const TabulkaBehu& tabulka = beh.Tabulka;
     p.save();
     p.setPen(QPen(Qt::black, 0.8));
-    // The heading, then the rows of steps RadekOd..RadekDo-1, which are rows 1.. of the texts.
+    // The heading, then the rows of steps RadekOd..RadekDo-1: row radek - 1 for each radek.
     double y = strana.Tabulka.top();
     for (std::size_t k = strana.RadekOd; k <= strana.RadekDo; ++k) {
         const bool hlavicka = k == strana.RadekOd;
@@ -764,25 +725,23 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
                            r.Hlavicky[s].join(u'\n'));
             } else if (s == 0) {
                 p.setFont(pisma.Tucne);
-                const QString krok =
-                    reseni ? tucne.Radky(Text(beh.Texty[radek][s]), w - 2 * Vnitrek, RadkuTextu)
-                                 .join(u'\n')
-                           : QString::number(radek - 1) + u':';
+                const QString krok = reseni ? tucne
+                                                  .Radky(tabulka.GetBunka(radek - 1, s).Text,
+                                                         w - 2 * Vnitrek, RadkuTextu)
+                                                  .join(u'\n')
+                                            : QString::number(radek - 1) + u':';
                 p.drawText(vnitrek, Qt::AlignLeft | Qt::AlignVCenter, krok);
             } else if (reseni) {
-                const RadekBehu& krok = beh.Zaznam.GetRadky()[radek - 1];
-                if (s <= n) {
-                    if (radek > 1 && sloupce[s - 1].Cislo == krok.Vrchol) {
-                        p.fillRect(pole, QColor(200, 240, 200));
-                    } else if (krok.Bunky[s - 1].Konecny) {
-                        p.fillRect(pole, Sedive(236));
-                    }
+                const BunkaTabulky obsah = tabulka.GetBunka(radek - 1, s);
+                if (const std::optional<TColor> pozadi = Vzhled(obsah.Stav).Pozadi) {
+                    p.fillRect(pole, QtBarva(*pozadi));
                 }
                 p.setFont(pisma.Bunka);
-                const int radku = s <= n ? 1 : RadkuTextu; // the queue may take two lines
+                // A vertex's cell on one line; the queue and the others may take two.
+                const bool vrchol = tabulka.GetDruh(s) == DruhSloupce::Vrchol;
                 p.drawText(
                     vnitrek, Qt::AlignHCenter | Qt::AlignVCenter,
-                    bunka.Radky(Text(beh.Texty[radek][s]), w - 2 * Vnitrek, radku).join(u'\n'));
+                    bunka.Radky(obsah.Text, w - 2 * Vnitrek, vrchol ? 1 : RadkuTextu).join(u'\n'));
             }
             p.drawRect(pole);
             x += w;
@@ -795,21 +754,22 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
 } // namespace
 
 RozvrhListu RozvrhPracovnihoListu(const THvezda& graf, std::int32_t start,
-                                  const std::string& oddelovac, const QFont& pismo) {
+                                  const std::string& oddelovac, const QFont& pismo,
+                                  const SloupceTabulky& sloupce) {
     Pamet pamet;
     QPdfWriter zapis(&pamet);
     zapis.setResolution(RozliseniPlochy);
-    return List(graf, start, oddelovac, pismo, &zapis).Rozvrh;
+    return List(graf, start, oddelovac, sloupce, pismo, &zapis).Rozvrh;
 }
 
 std::string PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
-                         const QFont& pismo) {
+                         const QFont& pismo, const SloupceTabulky& sloupce) {
     Pamet pamet;
     QPdfWriter zapis(&pamet);
     zapis.setTitle(NadpisListu);
     zapis.setCreator(QStringLiteral("Dijkstra"));
     zapis.setResolution(RozliseniPlochy); // the page in the surface's logical pixels
-    const List list(graf, start, oddelovac, pismo, &zapis);
+    const List list(graf, start, oddelovac, sloupce, pismo, &zapis);
     const RozvrhListu& r = list.Rozvrh;
     // The layout's margins are drawn by the pages themselves.
     zapis.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/THvezda.h"
+#include "graph/TabulkaBehu.h"
 
 #include <QFont>
 #include <QRectF>
@@ -22,12 +23,13 @@ std::string SvgPlochy(const QtPlocha& plocha);
 
 // The worksheet of a whole run from start on a copy of graf (which is left alone), as a PDF of A4
 // pages: the graph, the start vertex and an empty table of the run's size for the students, then
-// the same pages as the answer key, with the filled table and the graph with its shortest-path
-// tree drawn thick. Numbers are written with the decimal separator oddelovac, the graph in the
-// surface's font pismo.
+// the same pages as the answer key, with the filled table (TabulkaBehu, of these columns) and the
+// graph with its shortest-path tree drawn thick. Numbers are written with the decimal separator
+// oddelovac, the graph in the surface's font pismo. The first column, the step's, stands on every
+// page; the columns after the vertices' stand with the last of them.
 // \pre graf has at most THvezda::KresliNejvyse vertices and a vertex numbered start.
 std::string PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
-                         const QFont& pismo);
+                         const QFont& pismo, const SloupceTabulky& sloupce = VychoziSloupce());
 
 // How the worksheet's pages are laid out, in millimetres from a page's top-left corner: the
 // students' sheet has these pages, and the answer key the same again.
@@ -50,8 +52,9 @@ struct RozvrhListu {
     double Vyska = 0;        //
     double Okraj = 0;        // the margin on every side
     double VyskaNadpisu = 0; // the title line at the top of every page, with the space below it
-    // The table's columns: the step, one per vertex column of the run, the queue; the lines of
-    // their headings; the height of the heading row and of every row of steps, and their count.
+    // The table's columns (TabulkaBehu's: the step, one per vertex column of the run, the queue);
+    // the lines of their headings; the height of the heading row and of every row of steps, and
+    // their count.
     std::vector<double> SirkySloupcu;
     std::vector<QStringList> Hlavicky;
     double VyskaHlavicky = 0;
@@ -63,4 +66,5 @@ struct RozvrhListu {
 
 // The layout PracovniList draws for these arguments.
 RozvrhListu RozvrhPracovnihoListu(const THvezda& graf, std::int32_t start,
-                                  const std::string& oddelovac, const QFont& pismo);
+                                  const std::string& oddelovac, const QFont& pismo,
+                                  const SloupceTabulky& sloupce = VychoziSloupce());

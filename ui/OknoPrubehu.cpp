@@ -4,6 +4,7 @@
 
 #include "graph/TabulkaBehu.h"
 #include "ui/Panel.h"
+#include "ui/QtPlatno.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -54,10 +55,6 @@ constexpr RadekKodu Kod[] = {
     {"Q je prázdná, nebo je cíl finální: konec", Faze::Konec},
 };
 
-const QColor Konecna(200, 240, 200);  // the cell of the vertex made final in the row
-const QColor Drivejsi(236, 236, 236); // cells of vertices final earlier
-const QColor SedyText(128, 128, 128);
-const QColor ModryText(0, 0, 192); // a distance the step set or lowered
 const QColor Faze_(255, 240, 170); // the pseudocode's highlighted lines
 
 QTableWidgetItem* Bunka(const QString& text) {
@@ -95,13 +92,21 @@ void NastavCelyNazev(QTableWidgetItem* polozka, const std::string& nazev) {
 
 } // namespace
 
+OknoPrubehu::OknoPrubehu(const TabulkaBehu& tabulka, QWidget* parent)
+    : OknoPrubehu(nullptr, &tabulka, parent) {}
+
 OknoPrubehu::OknoPrubehu(const ZaznamBehu& zaznam, std::string oddelovac, QWidget* parent)
+    : OknoPrubehu(std::make_unique<TabulkaBehu>(zaznam, std::move(oddelovac)), nullptr, parent) {}
+
+OknoPrubehu::OknoPrubehu(std::unique_ptr<TabulkaBehu> vlastni, const TabulkaBehu* tabulka,
+                         QWidget* parent)
     : QWidget(parent, Qt::Window), Tabulka(new QTableWidget(this)),
       Algoritmus(new QListWidget(this)), Poznamka(new QLabel(this)),
       Btn_Zpet(new QPushButton(QStringLiteral("Zpět o krok"), this)),
       Btn_Kopirovat(new QPushButton(QStringLiteral("Kopírovat"), this)),
-      Btn_UlozCsv(new QPushButton(QStringLiteral("Uložit CSV…"), this)), Zaznam(zaznam),
-      Oddelovac(std::move(oddelovac)) {
+      Btn_UlozCsv(new QPushButton(QStringLiteral("Uložit CSV…"), this)),
+      VlastniTabulka(std::move(vlastni)), Tabulka_(tabulka != nullptr ? *tabulka : *VlastniTabulka),
+      Zaznam(Tabulka_.GetZaznam()) {
     setObjectName(QStringLiteral("PrubehVypoctu"));
     setWindowTitle(QStringLiteral("Průběh výpočtu"));
     Tabulka->setObjectName(QStringLiteral("Tabulka"));
@@ -179,15 +184,14 @@ void OknoPrubehu::Obnov() {
     const bool tabulka = !Zaznam.JePrazdny() && !Zaznam.JePrilisVelky();
     // A new run, fewer rows, a column the run added, or rows after the last line: built anew.
     if (ZobrazenyBeh != Zaznam.GetCisloBehu() || ZobrazenoRadku() > radky.size() ||
-        (tabulka &&
-         static_cast<std::size_t>(Tabulka->columnCount()) != Zaznam.GetSloupce().size() + 2) ||
+        (tabulka && static_cast<std::size_t>(Tabulka->columnCount()) != Tabulka_.PocetSloupcu()) ||
         (Nedosazeni && (ZobrazenoRadku() != radky.size() || !Zaznam.CilNedosazen()))) {
         ZobrazenyBeh = Zaznam.GetCisloBehu();
         Nedosazeni = false;
         Tabulka->clear();
         Tabulka->clearSpans();
         Tabulka->setRowCount(0);
-        Tabulka->setColumnCount(tabulka ? static_cast<int>(Zaznam.GetSloupce().size()) + 2 : 0);
+        Tabulka->setColumnCount(tabulka ? static_cast<int>(Tabulka_.PocetSloupcu()) : 0);
         if (tabulka) {
             NastavHlavicky();
         }
@@ -204,7 +208,7 @@ void OknoPrubehu::Obnov() {
     for (std::size_t k = ZobrazenoRadku(); k < radky.size(); ++k) {
         PridejRadek(k);
     }
-    if (tabulka && !Nedosazeni && Zaznam.CilNedosazen()) {
+    if (tabulka && !Nedosazeni && Tabulka_.GetPosledniRadek()) {
         PridejNedosazeni();
     }
     if (Tabulka->rowCount() > 0) {
@@ -215,36 +219,34 @@ void OknoPrubehu::Obnov() {
     ZvyrazniAlgoritmus();
 }
 
-// A name's lines stand under the vertex's number, and an invalidated vertex's mark under them.
+// A name's lines stand under the heading's first line, and a mark under them.
 void OknoPrubehu::NastavHlavicky() {
-    const auto& sloupce = Zaznam.GetSloupce();
     const QFontMetrics metriky = Tabulka->horizontalHeader()->fontMetrics();
     const SirkaTextu mer = Merit(metriky);
     const double sirka = metriky.averageCharWidth() * ZnakuNadpisu;
-    Tabulka->setHorizontalHeaderItem(0, Bunka(QStringLiteral("Krok")));
-    for (std::size_t s = 0; s < sloupce.size(); ++s) {
-        const RadkyNazvu nazev = ZalomNazev(sloupce[s].Nazev, RadkuNazvu, sirka, mer);
-        QString text = QString::number(sloupce[s].Cislo);
+    for (std::size_t s = 0; s < Tabulka_.PocetSloupcu(); ++s) {
+        const HlavickaSloupce h = Tabulka_.GetHlavicka(s);
+        QString text = Text(h.Titulek);
+        const RadkyNazvu nazev =
+            h.Nazev ? ZalomNazev(*h.Nazev, RadkuNazvu, sirka, mer) : RadkyNazvu{};
         for (const std::string& radek : nazev.Radky) {
             text += u'\n' + Text(radek);
         }
-        if (sloupce[s].Zneplatneny) {
-            text += u'\n' + Text(std::string(ZnackaZneplatneneho));
+        if (!h.Znacka.empty()) {
+            text += u'\n' + Text(h.Znacka);
         }
         auto* hlavicka = Bunka(text);
         if (nazev.Zkracen) {
-            NastavCelyNazev(hlavicka, sloupce[s].Nazev);
+            NastavCelyNazev(hlavicka, *h.Nazev);
         }
-        Tabulka->setHorizontalHeaderItem(static_cast<int>(s) + 1, hlavicka);
+        Tabulka->setHorizontalHeaderItem(static_cast<int>(s), hlavicka);
     }
-    Tabulka->setHorizontalHeaderItem(static_cast<int>(sloupce.size()) + 1,
-                                     Bunka(QStringLiteral("Fronta")));
 }
 
 void OknoPrubehu::PridejNedosazeni() {
     const int r = Tabulka->rowCount();
     Tabulka->insertRow(r);
-    auto* radek = new QTableWidgetItem(Text(TextNedosazeni(Zaznam)));
+    auto* radek = new QTableWidgetItem(Text(Tabulka_.GetPosledniRadek().value_or("")));
     radek->setFlags(Qt::ItemIsEnabled);
     QFont tucne = Tabulka->font();
     tucne.setBold(true);
@@ -254,39 +256,50 @@ void OknoPrubehu::PridejNedosazeni() {
     Nedosazeni = true;
 }
 
+// The step in bold on one line, the whole name of its vertex as the tooltip where it is cut; a
+// vertex's cell centred and marked as its state is.
 void OknoPrubehu::PridejRadek(std::size_t k) {
-    const RadekBehu& radek = Zaznam.GetRadky()[k];
     const int r = Tabulka->rowCount();
     Tabulka->insertRow(r);
     const QFontMetrics metriky = Tabulka->fontMetrics();
-    const std::string textKroku = TextKroku(k, radek);
-    const std::string zkraceny =
-        ZkratRadek(textKroku, metriky.averageCharWidth() * ZnakuKroku, Merit(metriky));
-    auto* krok = Bunka(Text(zkraceny));
-    if (zkraceny != textKroku) {
-        NastavCelyNazev(krok, radek.Nazev);
-    }
     QFont tucne = Tabulka->font();
     tucne.setBold(true);
-    krok->setFont(tucne);
-    Tabulka->setItem(r, 0, krok);
-    for (std::size_t s = 0; s < radek.Bunky.size(); ++s) {
-        const BunkaBehu& bunka = radek.Bunky[s];
-        auto* polozka = Bunka(Text(TextBunky(bunka, Oddelovac)));
-        polozka->setTextAlignment(Qt::AlignCenter);
-        const bool praveKonecna = k > 0 && Zaznam.GetSloupce()[s].Cislo == radek.Vrchol;
-        if (praveKonecna) {
-            polozka->setBackground(Konecna);
+    for (std::size_t s = 0; s < Tabulka_.PocetSloupcu(); ++s) {
+        const BunkaTabulky bunka = Tabulka_.GetBunka(k, s);
+        QTableWidgetItem* polozka = nullptr;
+        switch (Tabulka_.GetDruh(s)) {
+        case DruhSloupce::Krok: {
+            const std::string zkraceny =
+                ZkratRadek(bunka.Text, metriky.averageCharWidth() * ZnakuKroku, Merit(metriky));
+            polozka = Bunka(Text(zkraceny));
+            if (zkraceny != bunka.Text) {
+                NastavCelyNazev(polozka, Zaznam.GetRadky()[k].Nazev);
+            }
             polozka->setFont(tucne);
-        } else if (bunka.Konecny) {
-            polozka->setBackground(Drivejsi);
-            polozka->setForeground(SedyText);
-        } else if (bunka.Zmenen) {
-            polozka->setForeground(ModryText);
+            break;
         }
-        Tabulka->setItem(r, static_cast<int>(s) + 1, polozka);
+        case DruhSloupce::Vrchol: {
+            polozka = Bunka(Text(bunka.Text));
+            polozka->setTextAlignment(Qt::AlignCenter);
+            const VzhledBunky vzhled = Vzhled(bunka.Stav);
+            if (vzhled.Pozadi) {
+                polozka->setBackground(QtBarva(*vzhled.Pozadi));
+            }
+            if (vzhled.Pismo) {
+                polozka->setForeground(QtBarva(*vzhled.Pismo));
+            }
+            if (vzhled.Tucne) {
+                polozka->setFont(tucne);
+            }
+            break;
+        }
+        case DruhSloupce::Fronta:
+        case DruhSloupce::Vlastni:
+            polozka = Bunka(Text(bunka.Text));
+            break;
+        }
+        Tabulka->setItem(r, static_cast<int>(s), polozka);
     }
-    Tabulka->setItem(r, static_cast<int>(radek.Bunky.size()) + 1, Bunka(Text(TextFronty(radek))));
 }
 
 void OknoPrubehu::ZvyrazniAlgoritmus() {
@@ -334,7 +347,7 @@ void OknoPrubehu::SetLzeZpet(bool lze) {
 }
 
 void OknoPrubehu::Kopiruj() const {
-    const auto tabulka = TextyTabulky(Zaznam, Oddelovac);
+    const auto tabulka = TextyTabulky(Tabulka_);
     auto* data = new QMimeData;
     data->setText(Text(TabulkaTsv(tabulka)));
     data->setHtml(Text(TabulkaHtml(tabulka)));

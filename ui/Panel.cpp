@@ -152,7 +152,7 @@ void Panel::Add(const std::string& line) {
     }
 }
 
-void Panel::Vyprazdni() {
+void Panel::Ukaz() {
     // Whether the end was in view is asked of the view as it was, before the new rows.
     const bool kKonci = !Vyprazdnen && isVisible() && KonecViditelny(ZobrazenoRadku);
     ZmerRadky();

@@ -31,7 +31,7 @@ class QTextLayout;
 // the last row included.
 //
 // Add writes straight into the buffer; the view (scroll bars, position, painting) follows in
-// Vyprazdni, which the window calls at the end of each command and before each box it shows.
+// Ukaz, which the window calls at the end of each command and before each box it shows.
 //
 // Screen readers get the rows as the text of a read-only text (PristupnyPanel), with the same
 // offsets as toPlainText; the offsets of the lines are measured only once one asks for them.
@@ -54,7 +54,9 @@ public:
     // the top after the pane was emptied, the end after lines were appended while the end was in
     // view. Allocates nothing that grows with the text, unless a screen reader listens: it is then
     // told what changed, as a text edit tells it.
-    void Vyprazdni();
+    void Ukaz();
+    // The former name of Ukaz.
+    void Vyprazdni() { Ukaz(); }
 
     // The rows joined by line feeds.
     QString toPlainText() const;
@@ -116,7 +118,7 @@ private:
     // ---- The text by offsets in its UTF-16 units, as toPlainText gives it
     int ZnakuRadku(std::size_t radku) const; // where the first radku lines end
     int PocetZnaku() const;
-    int OznamenychZnaku() const; // of the text as it was at the last Vyprazdni
+    int OznamenychZnaku() const; // of the text as it was at the last Ukaz
     int DelkaRadku(int radek) const;
     int ZacatekRadku(int radek) const;
     int RadekNa(int pozice) const; // the row holding the offset, its line feed included
@@ -134,11 +136,11 @@ private:
     std::size_t Vynechano = 0;        // lines left out since the pane was emptied
     bool Plny = false;                // from now on every line is left out
 
-    bool Vyprazdnen = false; // emptied since the last Vyprazdni
-    int ZobrazenoRadku = 0;  // the rows the view knew at the last Vyprazdni
+    bool Vyprazdnen = false; // emptied since the last Ukaz
+    int ZobrazenoRadku = 0;  // the rows the view knew at the last Ukaz
 
     // What a screen reader was last told of: the lines and the count left out at the last
-    // Vyprazdni, and how many characters that text had when the pane was emptied after it.
+    // Ukaz, and how many characters that text had when the pane was emptied after it.
     std::size_t OznamenoRadku = 0;
     std::size_t OznamenoVynechano = 0;
     int SmazanoZnaku = 0;

@@ -2,15 +2,17 @@
 
 #include "ui/PusteniSouboru.h"
 
-#include "ui/TDijkstra.h"
+#include "ui/OtevreniSouboru.h"
 
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
 
-PusteniSouboru::PusteniSouboru(TDijkstra& okno) : QObject(&okno), Okno(okno) {
+PusteniSouboru::PusteniSouboru(QWidget& okno, OtevreniSouboru& cil)
+    : QObject(&okno), Okno(okno), Cil(cil) {
     Okno.setAcceptDrops(true);
     Okno.installEventFilter(this);
     for (QLineEdit* pole : Okno.findChildren<QLineEdit*>()) {
@@ -51,7 +53,7 @@ bool PusteniSouboru::eventFilter(QObject* /*objekt*/, QEvent* udalost) {
         pusteni->accept();
         // The drop is answered first: the program the file came from waits for the answer, and
         // the load may open boxes that wait for the user.
-        QTimer::singleShot(0, &Okno, [okno = &Okno, cesta = *soubor] { okno->Otevri(cesta); });
+        QTimer::singleShot(0, &Okno, [cil = &Cil, cesta = *soubor] { cil->Otevri(cesta); });
         return true;
     }
     default:

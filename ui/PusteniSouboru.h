@@ -4,8 +4,9 @@
 #include <QString>
 #include <optional>
 
+class OtevreniSouboru;
 class QMimeData;
-class TDijkstra;
+class QWidget;
 
 // Takes a file dropped on the main window to "Načti": the window then loads it as the file chosen
 // in the open dialog, the save question first. Only the first of the dropped items counts, and
@@ -14,8 +15,9 @@ class TDijkstra;
 class PusteniSouboru : public QObject {
     Q_OBJECT
 public:
-    // Makes the window accept drops and watches it and its edit boxes from now on.
-    explicit PusteniSouboru(TDijkstra& okno);
+    // Makes okno accept drops and watches it and its edit boxes from now on; a dropped file goes
+    // to cil. A child of okno.
+    PusteniSouboru(QWidget& okno, OtevreniSouboru& cil);
 
     // The local file that dropping these data would open, or nothing.
     static std::optional<QString> Soubor(const QMimeData* data);
@@ -24,5 +26,6 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
-    TDijkstra& Okno;
+    QWidget& Okno;
+    OtevreniSouboru& Cil;
 };

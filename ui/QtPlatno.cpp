@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <optional>
 
-namespace {
-
-QColor Barva(TColor bgr) {
+QColor QtBarva(TColor bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
+
+namespace {
 
 // Coordinates reach the surface from files unchecked, anywhere in the 32-bit range, and QPainter's
 // integer and fixed-point arithmetic overflows far beyond the image. So sums and differences are
@@ -120,7 +120,7 @@ void QtPlatno::Kresli(Kresleni kresleni) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     // A one-pixel line leaves out its end point; wider ones end round.
-    QPen pero(Barva(Pero), SirkaPera, Qt::SolidLine, SirkaPera > 1 ? Qt::RoundCap : Qt::FlatCap,
+    QPen pero(QtBarva(Pero), SirkaPera, Qt::SolidLine, SirkaPera > 1 ? Qt::RoundCap : Qt::FlatCap,
               Qt::RoundJoin);
     p.setPen(pero);
     p.setBrush(Qt::white);
@@ -181,7 +181,7 @@ void QtPlatno::TextOut(std::int32_t x, std::int32_t y, const std::string& text) 
             return;
         }
         p.fillRect(QRect(x, y, m.horizontalAdvance(t), m.height()), Qt::white);
-        p.setPen(Barva(BarvaPisma));
+        p.setPen(QtBarva(BarvaPisma));
         p.drawText(x, y + m.ascent(), t);
     });
 }
@@ -209,7 +209,7 @@ void QtPlatno::TextRect(std::int32_t left, std::int32_t top, std::int32_t right,
             return; // the text lies wholly outside the box, which clips it
         }
         p.setClipRect(Vypln(box));
-        p.setPen(Barva(BarvaPisma));
+        p.setPen(QtBarva(BarvaPisma));
         p.drawText(x, y + p.fontMetrics().ascent(), t);
     });
 }

@@ -2,12 +2,16 @@
 
 #include "graph/TCanvas.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPoint>
 
 class QPaintDevice;
 class QPainter;
+
+// A colour of the drawing (24-bit BGR) as Qt names it.
+QColor QtBarva(TColor bgr);
 
 // The drawing conventions of the surface on any QPainter: the surface's image, a picture file, a
 // printed page. Shapes and texts follow the raster conventions the drawing's offsets assume:

@@ -2,18 +2,14 @@
 
 #include "ui/QtPlocha.h"
 
+#include "graph/Kresleni.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
 #include <cmath>
-
-namespace {
-
-constexpr int PolomerVrcholu = 12; // as the graph draws a vertex
-
-} // namespace
 
 QtPlocha::QtPlocha(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);

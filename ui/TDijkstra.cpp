@@ -9,8 +9,11 @@
 #include "graph/Kresleni.h"
 #include "graph/Zasah.h"
 #include "ui/Aplikace.h"
+#include "ui/ExportyGrafu.h"
 #include "ui/MysPlochy.h"
 #include "ui/Pismo.h"
+#include "ui/PrikazyPlochy.h"
+#include "ui/PrubehVypoctu.h"
 #include "ui/PusteniSouboru.h"
 #include "ui/StylSkupiny.h"
 #include "ui/Zaneprazdneni.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -178,9 +182,15 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     PripojTlacitka();
     NastavZkratky(*this);
     NastavPristupnost();
-    new MysPlochy(*this);
-    new PusteniSouboru(*this);
-    PripojPrubeh();
+    new MysPlochy(*Plocha, *this, this);
+    new PusteniSouboru(*this, *this);
+    HlavniOkno& hlavni = *this;
+    Prubeh_ = std::make_unique<PrubehVypoctu>(hlavni);
+    Exporty_ = std::make_unique<ExportyGrafu>(hlavni);
+    Akce_Prubeh = Prubeh_->GetAkce();
+    Akce_Obrazek = Exporty_->GetAkceObrazek();
+    Akce_PracovniList = Exporty_->GetAkcePracovniList();
+    NastavNabidku();
     FormCreate();
 }
 
@@ -221,37 +231,37 @@ void TDijkstra::PripojTlacitka() {
 }
 
 void TDijkstra::Chran(void (TDijkstra::*handler)()) {
-    ChranPrikaz([this, handler] { (this->*handler)(); });
+    Chran([this, handler] { (this->*handler)(); });
 }
 
-void TDijkstra::ChranPrikaz(const std::function<void()>& prikaz) {
+void TDijkstra::Chran(const std::function<void()>& prikaz) {
     try {
         prikaz();
     } catch (const std::exception& chyba) {
         ZahodNedokoncenyBeh();
         Zobraz(ChybovaZprava(QString::fromUtf8(chyba.what())));
     }
-    Vyprazdni();
+    UkazPanely();
 }
 
 // Only a step run keeps its queue beyond the command that made it. A whole run, a target search
-// or a step run's start that failed half-way leaves one behind, with the buttons still those of
-// editing; it goes, so that the queue exists exactly while ">>" is enabled.
+// or a step run's start that failed half-way leaves one behind, with the window still in its
+// editing phase; it goes, so that the queue exists exactly while the phase is a step run's.
 void TDijkstra::ZahodNedokoncenyBeh() {
-    if (Graf && Graf->GetFronta() && !Btn_D_Dalsi->isEnabled()) {
+    if (Graf && Graf->GetFronta() && Faze_ != FazeOkna::Krokovani) {
         Graf->ZrusFrontu();
     }
 }
 
 bool TDijkstra::Zobraz(const Zprava& zprava) {
-    Vyprazdni();
+    UkazPanely();
     const Zaneprazdneni::Prestavka prestavka; // a box waits for the user with the normal pointer
     return Dialogy_.Zobraz(zprava);
 }
 
-void TDijkstra::Vyprazdni() {
-    Memo1->Vyprazdni();
-    Memo2->Vyprazdni();
+void TDijkstra::UkazPanely() {
+    Memo1->Ukaz();
+    Memo2->Ukaz();
 }
 
 // ---- The window, its state and the shared steps of the commands
@@ -260,8 +270,8 @@ void TDijkstra::FormCreate() {
     Memo1->Clear();
     Memo2->Clear();
     Graf.reset();
-    NastavTlacitka();
-    Vyprazdni();
+    NastavFazi(FazeOkna::BezGrafu);
+    UkazPanely();
 }
 
 void TDijkstra::PlochaMouseMove(int x, int y) {
@@ -269,25 +279,31 @@ void TDijkstra::PlochaMouseMove(int x, int y) {
     souradnice->adjustSize();
 }
 
+void TDijkstra::NastavFazi(FazeOkna faze) {
+    Faze_ = faze;
+    NastavTlacitka();
+}
+
 void TDijkstra::NastavTlacitka() {
-    const bool graf = Graf != nullptr;
-    const bool beh = graf && Graf->GetFronta() != nullptr;
+    const bool graf = Faze_ != FazeOkna::BezGrafu;
+    const bool beh = Faze_ == FazeOkna::Krokovani;
     for (QPushButton* tlacitko : {Btn_ZH, Btn_AH, Btn_OH, Btn_VH, Btn_ZV, Btn_AV, Btn_OV, Btn_VV,
                                   Btn_D_CA, Btn_D_PC, Btn_NCK}) {
         tlacitko->setEnabled(graf && !beh);
     }
     Btn_D_Dalsi->setEnabled(beh);
     Btn_uloz->setEnabled(graf);
-    Btn_konecSU->setEnabled(graf && !lb_umisteni->text().isEmpty());
+    Btn_konecSU->setEnabled(graf && !Cesta_.isEmpty());
 }
 
 void TDijkstra::NastavUmisteni(const QString& cesta) {
+    Cesta_ = cesta;
     lb_umisteni->setText(cesta);
     lb_umisteni->adjustSize();
 }
 
 void TDijkstra::PrekresliGraf() {
-    Zaznam.Vyprazdni(); // the plain drawing shows no run
+    Prubeh_->Zapomen(); // the plain drawing shows no run
     NakresliGraf();
 }
 
@@ -330,9 +346,8 @@ std::optional<std::int32_t> TDijkstra::CtiVrchol(const QLineEdit* edit,
 }
 
 void TDijkstra::OtazkaUlozeni() {
-    if (Graf && !lb_umisteni->text().isEmpty() &&
-        Zobraz(Otazka(QStringLiteral("Chcete uložit změny?")))) {
-        Graf->Uloz(CestaSouboru(lb_umisteni->text()));
+    if (Graf && !Cesta_.isEmpty() && Zobraz(Otazka(QStringLiteral("Chcete uložit změny?")))) {
+        Graf->Uloz(CestaSouboru(Cesta_));
     }
 }
 
@@ -401,7 +416,7 @@ void TDijkstra::Btn_OHClick() {
 
 // A format error or a name the graph file cannot hold makes no vertex and redraws nothing.
 void TDijkstra::Btn_VVClick() {
-    Vyprazdni();
+    UkazPanely();
     VytvorVrchol(Dialogy_.NovyVrchol());
 }
 
@@ -428,7 +443,7 @@ void TDijkstra::VytvorVrchol(const std::optional<TextyDialogu>& texty) {
 // redraws nothing. The second end's number goes first to Spoj, then the first's, then the halves
 // in the order they were made.
 void TDijkstra::Btn_VHClick() {
-    Vyprazdni();
+    UkazPanely();
     VytvorHranu(Dialogy_.NovaHrana());
 }
 
@@ -455,10 +470,14 @@ void TDijkstra::VytvorHranu(const std::optional<TextyDialogu>& texty) {
 
 // ---- The algorithm commands
 
+std::optional<std::int32_t> TDijkstra::CtiStart() {
+    return CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
+}
+
 void TDijkstra::Btn_D_CAClick() {
     const Zaneprazdneni prace;
     PrekresliGraf();
-    const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
+    const auto start = CtiStart();
     if (!start) {
         return;
     }
@@ -467,7 +486,7 @@ void TDijkstra::Btn_D_CAClick() {
 
 void TDijkstra::Btn_D_PCClick() {
     PripravKrokovani();
-    const auto start = CtiVrchol(Edit_start, QString::fromUtf8(ChybaStartu));
+    const auto start = CtiStart();
     if (!start) {
         return;
     }
@@ -482,33 +501,29 @@ void TDijkstra::PripravKrokovani() {
 void TDijkstra::ZacniKrokovani(std::int32_t start) {
     Graf->DijkstraStart(start);
     Graf->GetFronta()->Vypis();
-    NastavTlacitka();
+    NastavFazi(FazeOkna::Krokovani);
 }
 
-void TDijkstra::ZvyrazniPosledni(TColor barva) {
-    Graf->GetPosledni()->Vykresli(Vystup_, barva, Barva::Cervena, 3, true);
+void TDijkstra::Krokuj(std::int32_t start) {
+    Graf->ZrusFrontu();
+    PripravKrokovani();
+    ZacniKrokovani(start);
 }
 
+// The previous step's vertex back to green, the new one lime; the last step leaves none lime.
 void TDijkstra::Btn_D_DalsiClick() {
     TPrioritniFronta* fronta = Graf ? Graf->GetFronta() : nullptr;
     if (fronta == nullptr || fronta->JePrazdna()) {
         return;
     }
-    const bool kresli = Graf->GetPocetVrcholu() <= THvezda::KresliNejvyse;
-    if (kresli && Graf->GetPosledni() != nullptr) {
-        ZvyrazniPosledni(Barva::Zelena);
-    }
+    Graf->ZvyrazniPosledni(Graf->GetPosledni(), Barva::Zelena);
     Graf->SetPosledni(Graf->DijkstraKrok());
-    if (kresli) {
-        ZvyrazniPosledni(Barva::Limetova);
-    }
+    Graf->ZvyrazniPosledni(Graf->GetPosledni(), Barva::Limetova);
     fronta->Vypis();
     if (fronta->JePrazdna()) {
-        if (kresli) {
-            ZvyrazniPosledni(Barva::Zelena);
-        }
+        Graf->ZvyrazniPosledni(Graf->GetPosledni(), Barva::Zelena);
         Graf->ZrusFrontu();
-        NastavTlacitka();
+        NastavFazi(FazeOkna::Upravy);
     }
 }
 
@@ -541,7 +556,7 @@ void TDijkstra::NovyGraf() {
     ZahodBeh();
     Graf.reset(); // the old graph goes before the new one is made
     Graf = std::make_unique<THvezda>(Vystup_);
-    PripojZaznam();
+    Prubeh_->Sleduj(*Graf);
 }
 
 void TDijkstra::Btn_novyClick() {
@@ -549,12 +564,12 @@ void TDijkstra::Btn_novyClick() {
     NovyGraf();
     PrekresliGraf();
     NastavUmisteni(QString());
-    NastavTlacitka();
+    NastavFazi(FazeOkna::Upravy);
 }
 
 void TDijkstra::Btn_nactiClick() {
     OtazkaUlozeni();
-    Vyprazdni();
+    UkazPanely();
     const std::optional<QString> cesta = Dialogy_.Otevri();
     if (!cesta) {
         return;
@@ -584,7 +599,7 @@ void TDijkstra::NactiSoubor(const QString& cesta) {
     }
     NastavUmisteni(cesta);
     PrekresliGraf();
-    NastavTlacitka();
+    NastavFazi(FazeOkna::Upravy);
 }
 
 // The state a failed load leaves: no graph and no path, the buttons of no graph, the surface
@@ -592,13 +607,13 @@ void TDijkstra::NactiSoubor(const QString& cesta) {
 void TDijkstra::NacteniSelhalo() {
     Graf.reset();
     NastavUmisteni(QString());
-    NastavTlacitka();
+    NastavFazi(FazeOkna::BezGrafu);
     VymazPlochu(Vystup_);
     Memo1->Clear();
 }
 
 void TDijkstra::Btn_ulozClick() {
-    Vyprazdni();
+    UkazPanely();
     const std::optional<QString> cesta = Dialogy_.Uloz();
     if (!cesta) {
         return;
@@ -610,15 +625,20 @@ void TDijkstra::Btn_ulozClick() {
 
 void TDijkstra::Btn_konecSUClick() {
     if (Zobraz(Otazka(QStringLiteral("Opravdu chcete uložit změny?")))) {
-        Graf->Uloz(CestaSouboru(lb_umisteni->text()));
+        Graf->Uloz(CestaSouboru(Cesta_));
     }
-    Graf.reset();
+    ZrusGraf();
     close();
 }
 
 void TDijkstra::Btn_konecBUClick() {
-    Graf.reset();
+    ZrusGraf();
     close();
+}
+
+void TDijkstra::ZrusGraf() {
+    Graf.reset();
+    Faze_ = FazeOkna::BezGrafu; // the window closes: its buttons stay as they are
 }
 
 // ---- Beyond the buttons: shortcuts, accessible names, the mouse, files from outside
@@ -663,7 +683,7 @@ void TDijkstra::NastavPristupnost() {
 
 void TDijkstra::Otevri(const QString& cesta) {
     const QString plna = QFileInfo(cesta).absoluteFilePath();
-    ChranPrikaz([this, &plna] {
+    Chran([this, &plna] {
         OtazkaUlozeni();
         NactiSoubor(plna);
     });
@@ -677,8 +697,8 @@ void TDijkstra::PlochaDvojklik(int x, int y) {
     if (!UpravujeMys() || NaMiste(*Graf, x, y).Co != Zasah::Druh::Nic) {
         return;
     }
-    ChranPrikaz([this, x, y] {
-        Vyprazdni();
+    Chran([this, x, y] {
+        UkazPanely();
         VytvorVrchol(Dialogy_.NovyVrchol(Predvyplneni{QString::number(x), QString::number(y)}));
     });
 }
@@ -687,8 +707,8 @@ void TDijkstra::PlochaSpoj(std::int32_t v1, std::int32_t v2) {
     if (!UpravujeMys()) {
         return;
     }
-    ChranPrikaz([this, v1, v2] {
-        Vyprazdni();
+    Chran([this, v1, v2] {
+        UkazPanely();
         VytvorHranu(Dialogy_.NovaHrana(Predvyplneni{QString::number(v1), QString::number(v2)}));
     });
 }
@@ -707,8 +727,109 @@ void TDijkstra::PlochaPresun(std::int32_t cislo, int x, int y) {
     if (x == staryX && y == staryY) {
         return;
     }
-    ChranPrikaz([this, vrchol, x, y] {
+    Chran([this, vrchol, x, y] {
         vrchol->SetSouradnice(x, y);
         PrekresliGraf();
     });
+}
+
+// ---- The surface's context menu
+
+namespace {
+
+// An entry of the context menu for the vertex or the edge under the pointer: it puts the
+// vertex's number (A), or the edge's two numbers (A, B), into the edit boxes of a command's button
+// and then runs that button's handler under the guard, so what follows is exactly the button's.
+// One without a handler only fills its box; one without a text is a separator.
+struct PolozkaPrvku {
+    Zasah::Druh Nad;
+    const char* Text;
+    ClenOkna<QLineEdit> PoleA = nullptr;
+    ClenOkna<QLineEdit> PoleB = nullptr;
+    void (TDijkstra::*Handler)() = nullptr;
+};
+
+constexpr PolozkaPrvku PolozkyPrvku[] = {
+    {Zasah::Druh::Vrchol, "Počáteční vrchol", &Okno::Edit_start},
+    {Zasah::Druh::Vrchol, "Cílový vrchol", &Okno::Edit_v_Koncovy},
+    {Zasah::Druh::Vrchol, nullptr},
+    {Zasah::Druh::Vrchol, "Zneplatni", &Okno::Edit_V, nullptr, &Okno::Btn_ZVClick},
+    {Zasah::Druh::Vrchol, "Aktivuj", &Okno::Edit_V, nullptr, &Okno::Btn_AVClick},
+    {Zasah::Druh::Vrchol, "Odeber", &Okno::Edit_V, nullptr, &Okno::Btn_OVClick},
+    {Zasah::Druh::Hrana, "Zneplatni", &Okno::Edit_V1, &Okno::Edit_V2, &Okno::Btn_ZHClick},
+    {Zasah::Druh::Hrana, "Aktivuj", &Okno::Edit_V1, &Okno::Edit_V2, &Okno::Button2Click},
+    {Zasah::Druh::Hrana, "Odeber", &Okno::Edit_V1, &Okno::Edit_V2, &Okno::Btn_OHClick},
+};
+
+} // namespace
+
+// The entries for what lies under the pointer, then the commands for the whole graph and its
+// run: the step table, a picture of what the surface shows, and the worksheet, which needs a
+// graph.
+void TDijkstra::NastavNabidku() {
+    Nabidka_ = std::make_unique<PrikazyPlochy>(*this);
+    for (const PolozkaPrvku& p : PolozkyPrvku) {
+        if (p.Text == nullptr) {
+            Nabidka_->PridejOddelovac(p.Nad);
+            continue;
+        }
+        Nabidka_->Pridej(p.Nad, QString::fromUtf8(p.Text), [this, p](const Zasah& zasah) {
+            (this->*p.PoleA)->setText(QString::number(zasah.A));
+            if (p.PoleB != nullptr) {
+                (this->*p.PoleB)->setText(QString::number(zasah.B));
+            }
+            if (p.Handler != nullptr) {
+                Chran(p.Handler);
+            }
+        });
+    }
+    Nabidka_->Pridej(Akce_Prubeh);
+    Nabidka_->Pridej(Akce_Obrazek, [this] { return Exporty_->LzeObrazek(); });
+    Nabidka_->Pridej(Akce_PracovniList, [this] { return Exporty_->LzePracovniList(); });
+}
+
+std::unique_ptr<QMenu> TDijkstra::NabidkaPlochy(QPoint misto) {
+    return Nabidka_->Nabidka(misto, *this);
+}
+
+void TDijkstra::UkazNabidkuPlochy(QPoint misto) {
+    const std::unique_ptr<QMenu> nabidka = NabidkaPlochy(misto);
+    if (!nabidka->isEmpty()) {
+        nabidka->exec(Plocha->mapToGlobal(misto));
+    }
+}
+
+// ---- The commands beyond the buttons
+
+const ZaznamBehu& TDijkstra::GetZaznam() const {
+    return Prubeh_->GetZaznam();
+}
+
+OknoPrubehu* TDijkstra::GetPrubeh() const {
+    return Prubeh_->GetOkno();
+}
+
+void TDijkstra::PrubehVypoctuClick() {
+    Prubeh_->Ukaz();
+}
+
+void TDijkstra::ZpetOKrokClick() {
+    Prubeh_->ZpetOKrok();
+}
+
+void TDijkstra::UlozCsvClick() {
+    Prubeh_->UlozCsv();
+}
+
+void TDijkstra::UlozObrazekClick() {
+    Exporty_->UlozObrazek();
+}
+
+void TDijkstra::PracovniListClick() {
+    Exporty_->PracovniList();
+}
+
+std::optional<QString> TDijkstra::UlozExport(DruhExportu druh) {
+    UkazPanely();
+    return Dialogy_.UlozExport(druh);
 }

@@ -2,11 +2,14 @@
 
 #include "graph/THvezda.h"
 #include "graph/Vystup.h"
-#include "graph/ZaznamBehu.h"
+#include "ui/CilMysi.h"
 #include "ui/Dialogy.h"
+#include "ui/HlavniOkno.h"
+#include "ui/OtevreniSouboru.h"
 #include "ui/Panel.h"
 #include "ui/QtPlocha.h"
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -15,7 +18,10 @@
 #include <utility>
 #include <vector>
 
+class ExportyGrafu;
 class OknoPrubehu;
+class PrikazyPlochy;
+class PrubehVypoctu;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -23,12 +29,19 @@ class QLineEdit;
 class QMenu;
 class QPoint;
 class QPushButton;
+class ZaznamBehu;
 
 // The main window: two panes on the left, the drawing surface in the middle and the command buttons
 // on the right, each control at its fixed place. It owns the graph Graf, which draws on the surface
-// and writes into the panes. Every button runs its handler under the program-wide guard; modal
-// boxes and dialogs are reached through Dialogy.
-class TDijkstra : public QWidget {
+// and writes into the panes, and knows its phase and its file's path; the buttons' states follow
+// from these. Every button runs its handler under the program-wide guard; modal boxes and dialogs
+// are reached through Dialogy.
+//
+// Beyond the buttons, classes of their own carry the window's other jobs and reach it through small
+// interfaces: the step table (PrubehVypoctu) and the exports of the graph (ExportyGrafu) through
+// HlavniOkno, the mouse on the surface (MysPlochy) and its context menu (PrikazyPlochy) through
+// CilMysi, dropped files (PusteniSouboru) through OtevreniSouboru.
+class TDijkstra : public QWidget, public CilMysi, public OtevreniSouboru, private HlavniOkno {
     Q_OBJECT
 public:
     // Creating the window runs FormCreate. The dialogs must outlive the window.
@@ -36,7 +49,7 @@ public:
     ~TDijkstra() override;
 
     // The current graph, or nullptr. A step run is in progress while Graf->GetFronta() exists.
-    THvezda* GetGraf() const { return Graf.get(); }
+    THvezda* GetGraf() const override { return Graf.get(); }
 
     // The context menu of the drawing surface for a click at misto (surface coordinates), owned by
     // the caller: first the entries for the vertex or edge there, then those for the whole graph.
@@ -46,10 +59,10 @@ public:
     // "Načti" without its file dialog, for a file named on the command line or dropped on the
     // window: the save question, then the file at cesta (made absolute) is loaded as the one
     // chosen in the dialog would be. Runs under the program-wide guard.
-    void Otevri(const QString& cesta);
-    // Whether the mouse edits the graph now: while the editing buttons are enabled and the graph
-    // is drawn (up to THvezda::KresliNejvyse vertices).
-    bool UpravujeMys() const;
+    void Otevri(const QString& cesta) override;
+    // Whether the mouse edits the graph now: while no run's queue exists and the graph is drawn
+    // (up to THvezda::KresliNejvyse vertices).
+    bool UpravujeMys() const override;
 
     // The controls, under the names the commands use.
     QtPlocha* Plocha;
@@ -128,17 +141,18 @@ public slots:
     // mouse does not edit, and runs under the guard: a double click on an empty place at (x, y)
     // opens the vertex dialog with x and y filled in, a drag from vertex v1 to vertex v2 the edge
     // dialog with both numbers, and a drag with Ctrl held puts vertex cislo's centre at (x, y).
-    void PlochaDvojklik(int x, int y);
-    void PlochaSpoj(std::int32_t v1, std::int32_t v2);
-    void PlochaPresun(std::int32_t cislo, int x, int y);
+    void PlochaDvojklik(int x, int y) override;
+    void PlochaSpoj(std::int32_t v1, std::int32_t v2) override;
+    void PlochaPresun(std::int32_t cislo, int x, int y) override;
 
-    // ---- The run's step table, its exports and the pictures of the graph (ui/PrubehVypoctu.cpp)
+    // ---- The commands beyond the buttons, carried by the classes of the step table
+    // (PrubehVypoctu) and of the exports (ExportyGrafu)
 public:
     // The record of the latest run on Graf, and the table window (nullptr until first shown).
-    const ZaznamBehu& GetZaznam() const { return Zaznam; }
-    OknoPrubehu* GetPrubeh() const { return Prubeh; }
-    // The commands of the surface's context menu: "Průběh výpočtu…" (also F9), "Uložit
-    // obrázek…", "Pracovní list (PDF)…".
+    const ZaznamBehu& GetZaznam() const;
+    OknoPrubehu* GetPrubeh() const;
+    // The commands of the surface's context menu for the whole graph: "Průběh výpočtu…" (also
+    // F9), "Uložit obrázek…", "Pracovní list (PDF)…".
     QAction* Akce_Prubeh = nullptr;
     QAction* Akce_Obrazek = nullptr;
     QAction* Akce_PracovniList = nullptr;
@@ -151,40 +165,39 @@ public slots:
     void PracovniListClick();
 
 private:
-    void PripojPrubeh();
-    void PripojZaznam();
-    void ObnovPrubeh();
-    // A step run is in progress and has made at least one step.
-    bool LzeZpet() const;
-    // Makes the bytes and writes them through the safe writer; a failure of either, also for want
-    // of memory, leaves any earlier file and is shown.
-    void UlozExport(const QString& cesta, const std::function<std::string()>& obsah);
-    ZaznamBehu Zaznam;
-    OknoPrubehu* Prubeh = nullptr;
-    // ----
+    // What the classes of the commands beyond the buttons reach of the window.
+    QWidget& Okno() override { return *this; }
+    QtPlocha& GetPlocha() const override { return *Plocha; }
+    const std::string& GetOddelovac() const override { return Vystup_.Oddelovac; }
+    FazeOkna GetFaze() const override { return Faze_; }
+    std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<std::int32_t> CtiStart() override;
+    void Krokuj(std::int32_t start) override;
+    void DalsiKrok() override { Btn_D_DalsiClick(); }
 
-private:
     // Makes the controls of the window's layout table (OvladaceOkna), in its order.
     void VytvorOvladace();
     void PripojTlacitka();
-    // The two parts of the surface's context menu (ui/NabidkaPlochy.cpp).
-    void PridejPolozkyPrvku(QMenu& nabidka, QPoint misto);
-    void PridejObecnePolozky(QMenu& nabidka);
+    // The surface's context menu: its entries for a vertex and an edge (PolozkyPrvku) and those
+    // of the commands for the whole graph.
+    void NastavNabidku();
     void UkazNabidkuPlochy(QPoint misto);
     // Runs a handler under the program-wide guard: a failure ends it where it happened and is shown
     // as the error report. The panes are brought up to date in any case; that allocates nothing
     // that grows with their text, so it works after memory ran out too.
     void Chran(void (TDijkstra::*handler)());
-    void ChranPrikaz(const std::function<void()>& prikaz);
+    void Chran(const std::function<void()>& prikaz) override;
     void ZahodNedokoncenyBeh();
 
     // Beside the buttons: the keyboard shortcuts of six of them in a window (this one, and the
     // table window, where they work the same), and the accessible names of the edit boxes, panes
     // and surface with the labels as buddies of their boxes.
-    void NastavZkratky(QWidget& okno);
+    void NastavZkratky(QWidget& okno) override;
     void NastavPristupnost();
 
-    // The enabled flags of the fourteen managed buttons, from Graf, the run and the file path.
+    // The window's phase, and the enabled flags of the fourteen managed buttons that follow from
+    // it and from the file path.
+    void NastavFazi(FazeOkna faze);
     void NastavTlacitka();
     void PrekresliGraf(); // the plain redraw; the table of the latest run is emptied with it
     void NakresliGraf();  // the plain redraw alone
@@ -215,16 +228,23 @@ private:
     // the plain redraw; then the run's start, the queue listed and the buttons of a step run.
     void PripravKrokovani();
     void ZacniKrokovani(std::int32_t start);
-    // Redraws the vertex made final by the latest step with a 3-pixel outline of this colour.
-    void ZvyrazniPosledni(TColor barva);
+    // The path of the graph's file, shown by lb_umisteni; empty for a graph without a file.
     void NastavUmisteni(const QString& cesta);
+    // No graph any more: destroyed by an exit command.
+    void ZrusGraf();
 
     // Shows a box once the panes are up to date, so that it never stands over a stale pane.
-    bool Zobraz(const Zprava& zprava);
+    bool Zobraz(const Zprava& zprava) override;
     // Brings the two panes' views up to what the graph wrote into them.
-    void Vyprazdni();
+    void UkazPanely();
 
     Dialogy& Dialogy_;
     Vystup Vystup_;
+    FazeOkna Faze_ = FazeOkna::BezGrafu;
+    QString Cesta_;
+    // Declared before the graph, which reports its runs to the step table's record.
+    std::unique_ptr<PrubehVypoctu> Prubeh_;
+    std::unique_ptr<ExportyGrafu> Exporty_;
+    std::unique_ptr<PrikazyPlochy> Nabidka_;
     std::unique_ptr<THvezda> Graf;
 };

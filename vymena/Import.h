@@ -12,12 +12,12 @@
 // Vertices are numbered in the order the file gives them; a vertex's name is its label (DOT's
 // label as Graphviz shows it, or the attribute name, where Graphviz's gml2gv puts GML's labels;
 // GraphML's key named label or name, or yEd's label; GML's label, or its last name where the
-// label only repeats the identifier, as Graphviz's gv2gml writes it), else its identifier. An edge's weight is its weight (a GraphML key named
-// weight), else its label when that is a number; numbers are read as the edit boxes read them,
-// with a full stop or with a comma as the decimal separator. A missing weight is 1, directed
-// edges are taken as undirected, and a line break in a name becomes a space: each is said once
-// in a note. A name the graph file cannot store (a character outside Windows-1250) is refused
-// with the name and its line.
+// label only repeats the identifier, as Graphviz's gv2gml writes it), else its identifier. An
+// edge's weight is its weight (a GraphML key named weight), else its label when that is a number;
+// numbers are read as the edit boxes read them, with a full stop or with a comma as the decimal
+// separator. A missing weight is 1, directed edges are taken as undirected, and a line break in a
+// name becomes a space: each is said once in a note. A name the graph file cannot store (a
+// character outside Windows-1250) is refused with the name and its line.
 //
 // Coordinates come from DOT's pos (points, y upwards), GraphML's keys named x and y or yEd's
 // geometry, and GML's graphics x and y (y downwards in both), and are scaled into the surface

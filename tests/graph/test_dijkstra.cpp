@@ -839,8 +839,8 @@ INSTANTIATE_TEST_SUITE_P(Seminka, NahodneGrafy,
                                          NahodnyGraf{5, 60, 200}, NahodnyGraf{6, 200, 600},
                                          NahodnyGraf{7, 300, 450}, NahodnyGraf{8, 40, 400}),
                          [](const testing::TestParamInfo<NahodnyGraf>& info) {
-                             return "seed" + std::to_string(info.param.seed) + "_" +
-                                    std::to_string(info.param.vrcholu) + "v";
+                             return "Seed" + std::to_string(info.param.seed) + "Vertices" +
+                                    std::to_string(info.param.vrcholu);
                          });
 
 } // namespace

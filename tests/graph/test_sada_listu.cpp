@@ -360,7 +360,8 @@ TEST(SadaListu, AvoidsTiesAndRepeatsWhereTheRangeAllows) {
     const auto mesta = Priklad(vystup, "ceska-mesta.txt");
     for (const std::uint64_t seminko : {1u, 2u, 3u}) {
         for (const bool losovatStart : {false, true}) {
-            SCOPED_TRACE(std::to_string(seminko) + (losovatStart ? " drawn" : " fixed"));
+            SCOPED_TRACE("seed " + std::to_string(seminko) +
+                         (losovatStart ? ", start drawn" : ", start fixed"));
             const SadaListu sada(*mesta, Popis(60, 1, 100, seminko, losovatStart, 0, true));
             ASSERT_EQ(sada.GetVarianty().size(), 60u);
             std::set<std::pair<std::int32_t, std::vector<std::int32_t>>> ruzne;

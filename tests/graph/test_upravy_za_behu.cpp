@@ -262,7 +262,7 @@ TEST(CitacGrafu, NumbersNoTableCanHoldAreRefused) {
 // the plain redraw.
 class JakoOkno {
 public:
-    JakoOkno(THvezda& graf, Vystup& vystup) : G(graf), V(vystup) {}
+    explicit JakoOkno(THvezda& graf) : G(graf) {}
 
     void Prekresli() { G.Vykresli(Barva::Zelena, Barva::Cervena, false); }
     void NovyVrchol(std::int32_t x, std::int32_t y, const std::string& nazev) {
@@ -274,9 +274,6 @@ public:
         Prekresli();
     }
     void OdeberVrchol(std::int32_t n) {
-        if (G.GetPosledni() == G.NajdiVrchol(n)) {
-            G.SetPosledni(nullptr);
-        }
         G.OdeberVrchol(n);
         Prekresli();
     }
@@ -304,34 +301,23 @@ public:
         G.GetFronta()->Vypis();
         while (G.GetFronta() != nullptr && !G.GetFronta()->JePrazdna()) {
             TPrioritniFronta* fronta = G.GetFronta();
-            if (G.GetPosledni() != nullptr) {
-                G.GetPosledni()->Vykresli(V, Barva::Zelena, Barva::Cervena, 3, true);
-            }
+            G.ZvyrazniPosledni(G.GetPosledni(), Barva::Zelena);
             G.SetPosledni(G.DijkstraKrok());
-            G.GetPosledni()->Vykresli(V, Barva::Limetova, Barva::Cervena, 3, true);
+            G.ZvyrazniPosledni(G.GetPosledni(), Barva::Limetova);
             fronta->Vypis();
             if (fronta->JePrazdna()) {
-                G.GetPosledni()->Vykresli(V, Barva::Zelena, Barva::Cervena, 3, true);
+                G.ZvyrazniPosledni(G.GetPosledni(), Barva::Zelena);
                 G.ZrusFrontu();
             }
         }
     }
     void NejkratsiCesta(std::int32_t start, std::int32_t cil) {
         Prekresli();
-        G.DijkstraStart(start);
-        bool dosazen = false;
-        do {
-            dosazen = G.DijkstraKCili(cil);
-            if (!dosazen && G.GetFronta()->JePrazdna()) {
-                Prekresli(); // before the window's "Cesta neexistuje"
-            }
-        } while (!dosazen && !G.GetFronta()->JePrazdna());
-        G.ZrusFrontu();
+        G.DijkstraDoCile(start, cil, [this] { Prekresli(); }); // before "Cesta neexistuje"
     }
 
 private:
     THvezda& G;
-    Vystup& V;
 };
 
 void Lekce(JakoOkno& okno) {
@@ -373,12 +359,12 @@ void Lekce(JakoOkno& okno) {
 TEST(UpravaMeziBehy, TheWindowsWayOfWorkingSeesNoChange) {
     ZaznamOkna okno;
     THvezda graf(okno.vystup);
-    JakoOkno prikazy(graf, okno.vystup);
+    JakoOkno prikazy(graf);
     Lekce(prikazy);
 
     ZaznamOkna okno2;
     GrafBezOznameni puvodni(okno2.vystup);
-    JakoOkno puvodniPrikazy(puvodni, okno2.vystup);
+    JakoOkno puvodniPrikazy(puvodni);
     Lekce(puvodniPrikazy);
 
     ASSERT_FALSE(okno.Plocha.Sled.empty());

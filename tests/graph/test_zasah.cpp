@@ -2,6 +2,7 @@
 
 #include "graph/THvezda.h"
 #include "graph/Zasah.h"
+#include "support/NazevPripadu.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 
@@ -130,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         Bod{"3 pixels from that edge", 250, 5, H(9, 10)},
         // Off the surface nothing is found, even where a circle would reach.
         Bod{"right of the surface", 506, 20, Nic}, Bod{"left of the surface", -1, 2, Nic},
-        Bod{"empty place", 50, 400, Nic}));
+        Bod{"empty place", 50, 400, Nic}),
+    [](const ::testing::TestParamInfo<Bod>& info) { return NazevPripadu(info.param.co); });
 
 TEST(NaMiste, FindsNothingInAGraphTooLargeToDraw) {
     ZaznamOkna okno;

@@ -379,7 +379,7 @@ TEST(ZaznamVelkehoGrafu, AboveSixtyVerticesOnlyTheStartAndTheStepsAreCounted) {
 // included, and leaves every vertex's slot as it was.
 TEST(PoradiVypisu, EqualsTheListingAndLeavesTheQueueAsItWas) {
     for (const unsigned seminko : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seminko);
+        SCOPED_TRACE("seed " + std::to_string(seminko));
         ZaznamOkna okno;
         THvezda graf(okno.vystup);
         PridejVrcholy(graf, 200);
@@ -445,7 +445,7 @@ std::string Popis(const THvezda& graf) {
 // on it write and draw what runs on the original do; the original is left alone.
 TEST(KopieGrafu, HoldsTheSameGraphAndRunsOnItGoAsOnTheOriginal) {
     for (const NahodnyGraf& popis : {NahodnyGraf{7, 12, 30, 3}, NahodnyGraf{8, 20, 50, 2}}) {
-        SCOPED_TRACE(popis.seminko);
+        SCOPED_TRACE("seed " + std::to_string(popis.seminko));
         ZaznamOkna okno;
         THvezda graf(okno.vystup);
         Postav(graf, popis);

@@ -15,16 +15,20 @@
 #include "ui/QtPlocha.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <new>
@@ -317,6 +321,23 @@ TEST(PracovniList, ALongNameIsCutInTheHeadings) {
     }
 }
 
+// The key's heading marks a vertex the run reaches although it is invalidated, as the table
+// window and the clipboard do.
+TEST(PracovniList, AReachedInvalidatedVertexHasAMarkedHeading) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    PostavKruh(graf, 5);
+    graf.ZneplatniVrchol(2);
+    graf.AktivujHranu(1, 2);
+    const RozvrhListu r = RozvrhPracovnihoListu(graf, 0, ",", QApplication::font());
+    ASSERT_EQ(r.Hlavicky.size(), 7u);
+    EXPECT_EQ(r.Hlavicky[3].front(), "2");
+    EXPECT_EQ(r.Hlavicky[3].back(), "(zneplatněný)");
+    for (const std::size_t s : {1, 2, 4, 5}) {
+        EXPECT_FALSE(r.Hlavicky[s].contains("(zneplatněný)")) << s;
+    }
+}
+
 // The worksheet for 6, 13 and 20 vertices: cells to write in by hand, on landscape pages, every
 // vertex column and every row of steps on exactly one page of each part, the step column and the
 // heading on every page, the graph beside or above the table on the first page, and nothing
@@ -400,6 +421,83 @@ TEST(PracovniList, PagesHoldCellsToWriteInWithTheGraphBesideOrAboveTheTable) {
         const std::vector<QSizeF> pdf =
             StrankyPdf(QByteArray::fromStdString(PracovniList(graf, 0, ",", pismo)));
         EXPECT_EQ(pdf.size(), 2 * r.Stranky.size());
+    }
+}
+
+// A column added to the table's model shows in every view of it: the table window, the
+// clipboard's text and HTML, the CSV file and the worksheet, after the queue and with the last
+// part of a divided table, its texts in the key.
+TEST(ModelTabulky, AColumnAddedToTheModelShowsInEveryView) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    PostavKruh(graf, 20, [](int i) { return "Velmi dlouhé město " + std::to_string(i); });
+    SloupceTabulky sloupce = VychoziSloupce();
+    sloupce.push_back({DruhSloupce::Vlastni, {"Ve frontě"}, [](const ZaznamBehu& z, std::size_t k) {
+                           return "q" + std::to_string(z.GetRadky()[k].Fronta.size());
+                       }});
+    ZaznamBehu zaznam;
+    graf.SetPozorovatel(&zaznam);
+    graf.DijkstraCely(0);
+    graf.SetPozorovatel(nullptr);
+    const TabulkaBehu tabulka(zaznam, ",", sloupce);
+    const int sloupcu = 20 + 3;
+    const int radku = static_cast<int>(zaznam.GetRadky().size());
+    const auto vRadku = [&](int k) {
+        return QStringLiteral("q%1").arg(
+            zaznam.GetRadky()[static_cast<std::size_t>(k)].Fronta.size());
+    };
+
+    OknoPrubehu prubeh(tabulka);
+    ASSERT_EQ(prubeh.Tabulka->columnCount(), sloupcu);
+    ASSERT_EQ(prubeh.Tabulka->rowCount(), radku);
+    EXPECT_EQ(prubeh.Tabulka->horizontalHeaderItem(sloupcu - 2)->text(), "Fronta");
+    EXPECT_EQ(prubeh.Tabulka->horizontalHeaderItem(sloupcu - 1)->text(), "Ve frontě");
+    for (int k = 0; k < radku; ++k) {
+        EXPECT_EQ(prubeh.Tabulka->item(k, sloupcu - 1)->text(), vRadku(k)) << k;
+    }
+
+    prubeh.Kopiruj();
+    const QMimeData* schranka = QApplication::clipboard()->mimeData();
+    ASSERT_NE(schranka, nullptr);
+    const QStringList tsv = schranka->text().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(tsv.size(), radku + 1);
+    EXPECT_TRUE(tsv[0].endsWith("\tFronta\tVe frontě"));
+    EXPECT_TRUE(schranka->html().contains("<th>Ve frontě</th>"));
+    const QStringList csv =
+        QString::fromStdString(TabulkaCsv(TextyTabulky(tabulka))).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), radku + 1);
+    EXPECT_TRUE(csv[0].endsWith(";Fronta;Ve frontě"));
+    for (int k = 0; k < radku; ++k) {
+        EXPECT_EQ(tsv[k + 1].split(u'\t').back(), vRadku(k)) << k;
+        EXPECT_EQ(csv[k + 1].split(u';').back(), vRadku(k)) << k;
+    }
+
+    const RozvrhListu r = RozvrhPracovnihoListu(graf, 0, ",", QApplication::font(), sloupce);
+    ASSERT_EQ(r.Hlavicky.size(), static_cast<std::size_t>(sloupcu));
+    EXPECT_EQ(r.Hlavicky.back(), QStringList({"Ve frontě"}));
+    std::size_t sNovym = 0;
+    for (const RozvrhListu::Stranka& strana : r.Stranky) {
+        if (!strana.Sloupce.empty() && strana.Sloupce.back() == sloupcu - 1U) {
+            ++sNovym;
+            EXPECT_EQ(strana.Sloupce[strana.Sloupce.size() - 2], sloupcu - 2U); // the queue
+        } else {
+            EXPECT_EQ(std::count(strana.Sloupce.begin(), strana.Sloupce.end(), sloupcu - 1U), 0);
+        }
+    }
+    EXPECT_GE(sNovym, 1u);
+    const QByteArray pdf =
+        QByteArray::fromStdString(PracovniList(graf, 0, ",", QApplication::font(), sloupce));
+    const std::size_t stran = r.Stranky.size();
+    const QString list = TextPdf(pdf, 1, static_cast<int>(stran));
+    if (list.isEmpty()) {
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+    const QString klic = TextPdf(pdf, static_cast<int>(stran) + 1, static_cast<int>(2 * stran));
+    EXPECT_TRUE(list.contains("Ve frontě"));
+    EXPECT_FALSE(list.contains(vRadku(1)));
+    EXPECT_TRUE(klic.contains("Ve frontě"));
+    for (int k = 0; k < radku; ++k) {
+        EXPECT_TRUE(klic.contains(vRadku(k))) << k;
     }
 }
 

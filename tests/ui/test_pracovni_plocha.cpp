@@ -2,6 +2,7 @@
 
 #include "OknoTest.h"
 
+#include "support/NazevPripadu.h"
 #include "ui/Aplikace.h"
 #include "ui/PusteniSouboru.h"
 #include "ui/Zaneprazdneni.h"
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // 1366 x 768 at 200 %: 683 x 384 logical pixels, less a panel of 14 on top.
                       Misto{"a laptop at 200 %", QRect(0, 14, 683, 370), QPoint(0, 14)},
                       Misto{"too low only", QRect(0, 0, 1280, 500), QPoint(134, 0)},
-                      Misto{"too narrow only", QRect(100, 0, 800, 1000), QPoint(100, 206)}));
+                      Misto{"too narrow only", QRect(100, 0, 800, 1000), QPoint(100, 206)}),
+    [](const ::testing::TestParamInfo<Misto>& info) { return NazevPripadu(info.param.co); });
 
 // The program's own resources: Qt's Czech words and the icon.
 class Aplikace : public ::testing::Test {
@@ -162,6 +165,28 @@ void PrintTo(const Radka& r, std::ostream* out) {
     *out << r.argumenty.join(u' ').toStdString();
 }
 
+// A case's name from its command line without the program: each argument's leading dashes spelt
+// out, the arguments joined by underscores; "--", "-mapa.txt" is DashDash_DashMapaTxt.
+std::string NazevRadky(const QStringList& argumenty) {
+    std::string nazev;
+    for (qsizetype i = 1; i < argumenty.size(); ++i) {
+        QString argument = argumenty[i];
+        if (!nazev.empty()) {
+            nazev += '_';
+        }
+        while (argument.startsWith(u'-')) {
+            nazev += "Dash";
+            argument.remove(0, 1);
+        }
+        nazev += NazevPripadu(argument.toStdString());
+    }
+    return nazev.empty() ? "NoArguments" : nazev;
+}
+
+std::string NazevPripaduRadky(const ::testing::TestParamInfo<Radka>& info) {
+    return NazevRadky(info.param.argumenty);
+}
+
 class PrikazovaRadka : public ::testing::TestWithParam<Radka> {};
 
 TEST_P(PrikazovaRadka, NamesAtMostOneFile) {
@@ -176,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Radka{{"Dijkstra", "mapa.txt"}, "mapa.txt", false},
                       Radka{{"Dijkstra", "--", "-mapa.txt"}, "-mapa.txt", false},
                       Radka{{"Dijkstra", "a.txt", "b.txt"}, std::nullopt, true},
-                      Radka{{"Dijkstra", "--neznama"}, std::nullopt, true}));
+                      Radka{{"Dijkstra", "--neznama"}, std::nullopt, true}),
+    NazevPripaduRadky);
 
 // Before the window, Qt's own options and their values count as known; what is wrong besides them
 // is told then.
@@ -196,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         Radka{{"Dijkstra", "-visual", "x", "-title", "y", "a.txt"}, std::nullopt, false},
         Radka{{"Dijkstra", "--bogus"}, std::nullopt, true},
         Radka{{"Dijkstra", "-display", ":0", "a.txt", "b.txt"}, std::nullopt, true},
-        Radka{{"Dijkstra", "-stylesheet"}, std::nullopt, true}));
+        Radka{{"Dijkstra", "-stylesheet"}, std::nullopt, true}),
+    NazevPripaduRadky);
 
 struct Dotaz {
     QStringList argumenty;
@@ -224,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Dotaz{{"Dijkstra", "-reverse"}, Vypis::Nic},
                       Dotaz{{"Dijkstra", "-visual", "x", "mapa.txt"}, Vypis::Nic},
                       Dotaz{{"Dijkstra", "-stylesheet", "styl.qss"}, Vypis::Nic},
-                      Dotaz{{"Dijkstra", "--", "-v"}, Vypis::Nic}));
+                      Dotaz{{"Dijkstra", "--", "-v"}, Vypis::Nic}),
+    [](const ::testing::TestParamInfo<Dotaz>& info) { return NazevRadky(info.param.argumenty); });
 
 // The busy cursor: on while its object lives, lifted while a box waits for the user, and off
 // again however the work ends.

@@ -48,7 +48,7 @@ TEST(ObsahZGrafu, MakesTheSameListsAfterAnyEditing) {
     const std::vector<std::string> nazvy = {
         "A", "", " mezery ", "Žluťoučký kůň", "a&b<c>\"d'\\", "\\N", "€ „uvozovky“"};
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        SCOPED_TRACE(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 nahoda(seed);
         const auto cislo = [&nahoda](int od, int po) {
             return std::uniform_int_distribution<int>(od, po)(nahoda);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <string>
+
+class QtPlocha;
+class TabulkaBehu;
+class THvezda;
+
+// The files the window exports, each kind with its own save dialog.
+enum class DruhExportu {
+    Obrazek,     // a picture of the surface: PNG or SVG
+    Csv,         // the run's step table
+    PracovniList // the worksheet with its answer key, PDF
+};
+
+// What an export is made of: the surface as it shows the graph, the run's table, and for the
+// worksheet the graph with its start vertex and the decimal separator. A kind reads only its own.
+struct ZdrojExportu {
+    const QtPlocha* Plocha = nullptr;
+    const TabulkaBehu* Tabulka = nullptr;
+    const THvezda* Graf = nullptr;
+    std::int32_t Start = 0;
+    std::string Oddelovac = {};
+};
+
+// One format a file can be exported in: its kind, the save dialog's filter and the suffix that
+// names it, and how its bytes are made (std::bad_alloc when memory does not suffice).
+struct FormatExportu {
+    DruhExportu Druh;
+    const char* Filtr;
+    const char* Pripona;
+    std::string (*Bajty)(const ZdrojExportu& zdroj);
+};
+
+// Every format, kind by kind, each kind's default first. The save dialogs offer a kind's filters
+// and suffixes from here, and a chosen file's suffix picks the bytes made for it.
+std::span<const FormatExportu> FormatyExportu();
+
+// The format of the kind whose suffix the path ends in (in any case); the kind's default for
+// any other suffix.
+const FormatExportu& FormatSouboru(DruhExportu druh, const QString& cesta);
+
+// A kind's save dialog: its object name and its title.
+struct PopisDialogu {
+    const char* Jmeno;
+    const char* Titulek;
+};
+PopisDialogu DialogDruhu(DruhExportu druh);

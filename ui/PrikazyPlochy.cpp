@@ -1,0 +1,56 @@
+// The context menu of the drawing surface, from the hit-test and the table of its commands.
+
+#include "ui/PrikazyPlochy.h"
+
+#include "graph/THvezda.h"
+#include "ui/CilMysi.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+#include <utility>
+
+PrikazyPlochy::PrikazyPlochy(CilMysi& okno) : Okno(okno) {}
+
+void PrikazyPlochy::Pridej(Zasah::Druh nad, const QString& text,
+                           std::function<void(const Zasah&)> prikaz) {
+    Prikazy.push_back({nad, text, std::move(prikaz)});
+}
+
+void PrikazyPlochy::PridejOddelovac(Zasah::Druh nad) {
+    Prikazy.push_back({nad, QString(), {}});
+}
+
+void PrikazyPlochy::Pridej(QAction* akce, std::function<bool()> lze) {
+    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, akce, std::move(lze)});
+}
+
+std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) const {
+    auto nabidka = std::make_unique<QMenu>(&rodic);
+    const Zasah zasah =
+        Okno.UpravujeMys() ? NaMiste(*Okno.GetGraf(), misto.x(), misto.y()) : Zasah{};
+    if (zasah.Co != Zasah::Druh::Nic) {
+        for (const Prikaz& p : Prikazy) {
+            if (p.Nad != zasah.Co) {
+                continue;
+            }
+            if (p.Text.isEmpty()) {
+                nabidka->addSeparator();
+            } else {
+                nabidka->addAction(p.Text, &rodic, [proved = p.Proved, zasah] { proved(zasah); });
+            }
+        }
+    }
+    if (!nabidka->isEmpty()) {
+        nabidka->addSeparator();
+    }
+    for (const Prikaz& p : Prikazy) {
+        if (p.Nad == Zasah::Druh::Nic) {
+            if (p.Lze) {
+                p.Akce->setEnabled(p.Lze());
+            }
+            nabidka->addAction(p.Akce);
+        }
+    }
+    return nabidka;
+}
