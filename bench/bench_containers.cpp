@@ -237,6 +237,32 @@ void Porovnani_AVL_Najdi(benchmark::State& state) {
         });
 }
 
+// The search as the graph's tree makes it when its index does not hold (THvezda::NajdiVeStromu):
+// the vertex numbers compared directly, without a virtual call per level.
+void Porovnani_AVL_NajdiCislem(benchmark::State& state) {
+    const Klice& klice = KliceV(Poradi::Nahodne);
+    const std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani, NovyVrchol);
+    const std::set<std::int32_t> mnozina = PostavSet(klice.vkladani);
+    porovnani::Porovnej(
+        state, 8,
+        [&] {
+            return porovnani::Cas([&] {
+                for (const std::int32_t klic : klice.pouziti) {
+                    benchmark::DoNotOptimize(strom->NajdiPodle([klic](const Prvek& uzel) {
+                        return static_cast<const Vrcholy&>(uzel).PorovnejCislo(klic);
+                    }));
+                }
+            });
+        },
+        [&] {
+            return porovnani::Cas([&] {
+                for (std::int32_t klic : klice.pouziti) {
+                    benchmark::DoNotOptimize(mnozina.find(klic));
+                }
+            });
+        });
+}
+
 void Porovnani_AVL_Odeber(benchmark::State& state) {
     const Klice& klice = KliceV(Poradi::Nahodne);
     porovnani::Porovnej(
@@ -441,6 +467,7 @@ BENCHMARK_CAPTURE(AVL_Odeber, vrcholy_nahodne, NovyVrchol, Poradi::Nahodne)->App
 BENCHMARK_CAPTURE(Set_Odeber, nahodne, Poradi::Nahodne)->Apply(Nastav);
 BENCHMARK(Porovnani_AVL_Vloz)->Apply(porovnani::Nastav);
 BENCHMARK(Porovnani_AVL_Najdi)->Apply(porovnani::Nastav);
+BENCHMARK(Porovnani_AVL_NajdiCislem)->Apply(porovnani::Nastav);
 BENCHMARK(Porovnani_AVL_Odeber)->Apply(porovnani::Nastav);
 BENCHMARK(FrontaVrcholu)->Apply(Nastav);
 BENCHMARK(FrontaVrcholu_PresHaldu)->Apply(Nastav);

@@ -8,11 +8,9 @@
 THvezda::~THvezda() = default;
 
 Vrcholy* THvezda::NajdiVeStromu(std::int32_t cislo) const {
-    auto* uzel = static_cast<Vrcholy*>(GetStrom().GetKoren());
-    while (uzel != nullptr && uzel->GetCislo() != cislo) {
-        uzel = static_cast<Vrcholy*>(cislo < uzel->GetCislo() ? uzel->GetLevy() : uzel->GetPravy());
-    }
-    return uzel;
+    return static_cast<Vrcholy*>(GetStrom().NajdiPodle([cislo](const Prvek& uzel) {
+        return static_cast<const Vrcholy&>(uzel).PorovnejCislo(cislo);
+    }));
 }
 
 // Numbers spread far apart, by the star's own insertion of a large number or by the counter moved

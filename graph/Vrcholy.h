@@ -21,7 +21,13 @@ public:
     Vrcholy(std::int32_t x, std::int32_t y, std::string nazev);
 
     // -1 when the number at key is smaller than Cislo, +1 when greater, 0 when equal.
-    std::int32_t Porovnej(const void* key) const override;
+    std::int32_t Porovnej(const void* key) const override {
+        return PorovnejCislo(*static_cast<const std::int32_t*>(key));
+    }
+    // The same for the number itself, as the graph's searches of its tree ask it.
+    std::int32_t PorovnejCislo(std::int32_t cislo) const {
+        return cislo == Cislo ? 0 : (Cislo < cislo ? 1 : -1);
+    }
     // The address of Cislo: always shows the current number.
     const void* GetKlic() const override { return &Cislo; }
 
