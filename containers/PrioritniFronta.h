@@ -62,10 +62,8 @@ protected:
     // own, called directly, as long as each operation ends having done exactly what its virtual
     // ones would have done, in the same order. C's callbacks name slots of the array pole, so
     // that a derived class may keep something of its own beside each slot: Mensi(pole, i, j) is
-    // JeMensi(pole[i], pole[j]); Ulozeno(pole, i) is NastavPozici(pole[i], i) for an element new
-    // to the heap, Presunuto(pole, z, i) the same for the element that OdeberMin moved there from
-    // slot z (whose slot z is left stale); Prohozeno(pole, i, j), after slots i and j exchanged
-    // their elements, is Prohozeno(pole[i], pole[j]). The
+    // JeMensi(pole[i], pole[j]); Ulozeno(pole, i) is NastavPozici(pole[i], i); Prohozeno(pole, i,
+    // j), after slots i and j exchanged their elements, is Prohozeno(pole[i], pole[j]). The
     // callbacks fire in the same order whichever set is passed. Predem(i, pocet) is only a hint,
     // given as the sift down reaches slot i of the first pocet: what is compared below it will be
     // read soon (a callback set that keeps keys beside the slots may fetch them ahead).
@@ -93,10 +91,6 @@ private:
         void Ulozeno(Predek* const* pole, std::int32_t i) const requires Oznamit {
             Halda.NastavPozici(pole[i], i);
         }
-        void Presunuto(Predek* const* pole, std::int32_t /*z*/,
-                       std::int32_t i) const requires Oznamit {
-            Halda.NastavPozici(pole[i], i);
-        }
         void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
             if constexpr (Oznamit) {
                 Halda.Prohozeno(pole[i], pole[j]);
@@ -109,17 +103,12 @@ private:
 
     Predek* Slot(std::int32_t index) const { return Pole[static_cast<std::size_t>(index)]; }
 
-    // Stores e in a slot and announces it, and moves the element of slot z to slot i and
-    // announces that: the only ways an element enters a slot other than by an exchange.
+    // Stores e in a slot and announces it: the only way an element enters a slot other than by
+    // an exchange.
     template <class C>
     void UlozPodle(std::int32_t index, Predek* e, C c) {
         Pole[static_cast<std::size_t>(index)] = e;
         c.Ulozeno(Pole.data(), index);
-    }
-    template <class C>
-    void PresunPodle(std::int32_t z, std::int32_t i, C c) {
-        Pole[static_cast<std::size_t>(i)] = Slot(z);
-        c.Presunuto(Pole.data(), z, i);
     }
 
     template <class C>
@@ -179,7 +168,7 @@ Predek* L_Halda::OdeberMinPodle(C c) {
     if (Pocet == 0) {
         return r;
     }
-    PresunPodle(Pocet, 0, c);
+    UlozPodle(0, Slot(Pocet), c);
     if (Pocet == 1) {
         return r;
     }

@@ -46,12 +46,6 @@ struct TPrioritniFronta::PodleKlicu {
         AsVrchol(pole[i])->SetPozice(i);
         Klice[i] = AsVrchol(pole[i])->GetOhodnoceni();
     }
-    // The key comes along from the slot, kept, so the sift that follows need not wait for the
-    // vertex to be read.
-    void Presunuto(Predek* const* pole, std::int32_t z, std::int32_t i) const {
-        AsVrchol(pole[i])->SetPozice(i);
-        Klice[i] = Klice[z];
-    }
     // Each of the two takes the other's Pozice, which was its slot: so each is told its new slot,
     // without reading either vertex first.
     void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
