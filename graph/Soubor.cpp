@@ -145,33 +145,28 @@ public:
 
     // An integer; 0 at the end of the file.
     //
-    // The usual token, a sign or none and a few decimal digits, is read and checked in the scan
-    // itself; any other (a hexadecimal one, a bad one, the end of the file) is left to the
-    // general reading of CtiCeleObecne, from the same place.
+    // The usual token, a sign or none and decimal digits, is read by from_chars and taken when
+    // it stops at the token's end, within the bytes a token may have, and the value fits; any
+    // other (a hexadecimal one, a bad one, the end of the file) is left to the general reading of
+    // CtiCeleObecne, from the same place.
     std::int32_t CtiCele() {
         const char* p = Zbytek.data();
-        const std::size_t n = Zbytek.size();
-        std::size_t i = 0;
-        while (i < n && JeMezera(p[i])) {
-            ++i;
+        const char* const konec = p + Zbytek.size();
+        const char* zacatek = p;
+        while (zacatek < konec && JeMezera(*zacatek)) {
+            ++zacatek;
         }
-        const bool zaporne = i < n && p[i] == '-';
-        if (i < n && (p[i] == '-' || p[i] == '+')) {
-            ++i;
+        const char* cislice = zacatek;
+        const bool zaporne = cislice < konec && *cislice == '-';
+        if (cislice < konec && (*cislice == '-' || *cislice == '+')) {
+            ++cislice;
         }
-        const std::size_t cislice = i;
         std::uint64_t hodnota = 0;
-        // At most 18 digits, which no 64-bit sum overflows; a longer token goes the general way.
-        for (const std::size_t mez = std::min(n, i + 18); i < mez; ++i) {
-            const unsigned c = Cislice(p[i]);
-            if (c > 9) {
-                break;
-            }
-            hodnota = hodnota * 10 + c;
-        }
-        if (i > cislice && (i == n || JeMezera(p[i])) &&
+        const auto [za, chyba] = std::from_chars(cislice, konec, hodnota);
+        if (chyba == std::errc() && za - zacatek <= static_cast<std::ptrdiff_t>(NejdelsiCele) &&
+            (za == konec || JeMezera(*za)) &&
             hodnota <= (zaporne ? std::uint64_t{2147483648u} : std::uint64_t{2147483647u})) {
-            Zbytek.remove_prefix(i);
+            Zbytek.remove_prefix(static_cast<std::size_t>(za - p));
             const auto cislo = static_cast<std::int64_t>(hodnota);
             return static_cast<std::int32_t>(zaporne ? -cislo : cislo);
         }
@@ -180,50 +175,33 @@ public:
 
     // A real; 0.0 at the end of the file.
     //
-    // A token in the grammar's plain form, as the writer writes it (a sign, digits with a full
-    // stop among or after them, an exponent with a sign or none and digits), is checked in one
-    // pass and its digits handed straight to from_chars, which rounds as HodnotaCisla does; any
-    // other, and one that from_chars cannot give a finite non-zero double for, is left to the
-    // general reading of CtiRealneObecne, from the same place.
+    // A token in the grammar's plain form (a sign, digits with a full stop among or after them,
+    // an exponent with a sign or none and digits), as the writer writes it, is handed straight to
+    // from_chars, which reads that form, rounds as HodnotaCisla does and says where it stopped:
+    // the token is taken when that is its end, within the bytes a token may have, and the value
+    // is finite and not zero. Any other is left to the general reading of CtiRealneObecne, from
+    // the same place.
     double CtiRealne() {
         const char* p = Zbytek.data();
-        const std::size_t n = Zbytek.size();
-        std::size_t zacatek = 0;
-        while (zacatek < n && JeMezera(p[zacatek])) {
+        const char* const konec = p + Zbytek.size();
+        const char* zacatek = p;
+        while (zacatek < konec && JeMezera(*zacatek)) {
             ++zacatek;
         }
-        const std::size_t mez = std::min(n, zacatek + NejdelsiRealne);
-        std::size_t i = zacatek;
-        const bool zaporne = i < mez && p[i] == '-';
-        if (i < mez && (p[i] == '-' || p[i] == '+')) {
-            ++i;
+        const char* cislo = zacatek;
+        const bool zaporne = cislo < konec && *cislo == '-';
+        if (cislo < konec && (*cislo == '-' || *cislo == '+')) {
+            ++cislo;
         }
-        const std::size_t cislo = i;
-        const auto cislice = [&] {
-            const std::size_t od = i;
-            while (i < mez && Cislice(p[i]) <= 9) {
-                ++i;
-            }
-            return i - od;
-        };
-        std::size_t platnych = cislice();
-        if (i < mez && p[i] == '.') {
-            ++i;
-            platnych += cislice();
-        }
-        bool plny = platnych > 0;
-        if (plny && i < mez && (p[i] == 'E' || p[i] == 'e')) {
-            ++i;
-            if (i < mez && (p[i] == '-' || p[i] == '+')) {
-                ++i;
-            }
-            plny = cislice() > 0;
-        }
-        if (plny && i < mez && (i == n || JeMezera(p[i]))) {
+        // from_chars would also read a sign of its own, "inf" and "nan": a token is a number of
+        // the grammar only when a digit or the full stop follows its one sign.
+        if (cislo < konec && (Cislice(*cislo) <= 9 || *cislo == '.')) {
             double hodnota = 0.0;
-            const auto [konec, chyba] = std::from_chars(p + cislo, p + i, hodnota);
-            if (chyba == std::errc() && konec == p + i && hodnota != 0.0) {
-                Zbytek.remove_prefix(i);
+            const auto [za, chyba] = std::from_chars(cislo, konec, hodnota);
+            if (chyba == std::errc() &&
+                za - zacatek <= static_cast<std::ptrdiff_t>(NejdelsiRealne) &&
+                (za == konec || JeMezera(*za)) && hodnota != 0.0) {
+                Zbytek.remove_prefix(static_cast<std::size_t>(za - p));
                 return zaporne ? -hodnota : hodnota;
             }
         }

@@ -56,8 +56,12 @@ void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
     // Inserted, and nothing else changed on the way: the index takes it, unless it would grow far
     // beyond the graph (it then no longer holds).
     if (platny && GetZmenyVrcholu() == ZmenyVIndexu + 1 && IndexJeMaly()) {
-        PodleCisla.resize(static_cast<std::size_t>(Citac), nullptr);
-        PodleCisla[static_cast<std::size_t>(v->GetCislo())] = v;
+        if (PodleCisla.size() + 1 == static_cast<std::size_t>(Citac)) {
+            PodleCisla.push_back(v); // the usual case: the next number after the last
+        } else {
+            PodleCisla.resize(static_cast<std::size_t>(Citac), nullptr);
+            PodleCisla[static_cast<std::size_t>(v->GetCislo())] = v;
+        }
         ZmenyVIndexu = GetZmenyVrcholu();
     }
 }
