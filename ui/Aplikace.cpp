@@ -2,13 +2,18 @@
 
 #include "ui/Aplikace.h"
 
+#include "graph/Cisla.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 QString IdAplikace() {
@@ -34,6 +39,11 @@ QIcon IkonaAplikace() {
     return ikona;
 }
 
+std::string DesetinnyOddelovac() {
+    const QString oddelovac = QLocale::system().decimalPoint();
+    return oddelovac.isEmpty() ? std::string(".") : oddelovac.toStdString();
+}
+
 QPoint MistoOkna(const QRect& dostupne, const QSize& okno) {
     const QPoint doprostred = dostupne.center() - QRect(QPoint(), okno).center();
     return {std::max(doprostred.x(), dostupne.left()), std::max(doprostred.y(), dostupne.top())};
@@ -52,9 +62,25 @@ void PopisVoleb(QCommandLineParser& parser) {
                       QStringLiteral("Vypíše tuto nápovědu.")});
     parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
                       QStringLiteral("Vypíše verzi programu.")});
-    parser.addPositionalArgument(QStringLiteral("SOUBOR"),
-                                 QStringLiteral("Soubor grafu, který se otevře při spuštění."),
-                                 QStringLiteral("[SOUBOR]"));
+    parser.addPositionalArgument(
+        QStringLiteral("SOUBOR"),
+        QStringLiteral("Soubor grafu, který se otevře při spuštění; soubor DOT (.dot, .gv), "
+                       "GraphML (.graphml) nebo GML (.gml) se importuje. S --export soubor, "
+                       "který se převede."),
+        QStringLiteral("[SOUBOR]"));
+    parser.addOption({QStringLiteral("export"),
+                      QStringLiteral("Převede SOUBOR bez okna do formátu FORMAT a skončí: tikz "
+                                     "(obrázek TikZ), dot, graphml, svg, pdf (pracovní list) "
+                                     "nebo csv (tabulka průběhu)."),
+                      QStringLiteral("FORMAT")});
+    parser.addOption({QStringLiteral("start"),
+                      QStringLiteral("Počáteční vrchol výpočtu pro --export: tikz a svg nakreslí "
+                                     "strom nejkratších cest z V, pdf a csv počítají z V "
+                                     "(bez volby z vrcholu 0)."),
+                      QStringLiteral("V")});
+    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
+                      QStringLiteral("Soubor, do kterého --export zapíše."),
+                      QStringLiteral("VYSTUP")});
 }
 
 namespace {
@@ -86,7 +112,46 @@ constexpr std::pair<const char*, bool> VolbyOkna[] = {
     {"dograb", false},
 };
 
-// The command line read with the options the parser knows: at most one file.
+// The conversion the options of --export ask for, with its file.
+Volby CtiPrevod(const QCommandLineParser& parser, const QStringList& soubory) {
+    const auto chyba = [](const QString& text) { return Volby{std::nullopt, text}; };
+    if (!parser.isSet(QStringLiteral("export"))) {
+        return chyba(QStringLiteral("Volby -o a --start patří k volbě --export."));
+    }
+    const QString nazev = parser.value(QStringLiteral("export"));
+    const std::optional<FormatPrevodu> format = FormatPrevoduPodleNazvu(nazev);
+    if (!format) {
+        return chyba(QStringLiteral("Neznámý formát „%1“: --export zná tikz, dot, graphml, svg, "
+                                    "pdf a csv.")
+                         .arg(nazev));
+    }
+    if (soubory.isEmpty()) {
+        return chyba(QStringLiteral("Chybí soubor, který se má převést."));
+    }
+    const QString vystup = parser.value(QStringLiteral("o"));
+    if (vystup.isEmpty()) {
+        return chyba(QStringLiteral("Chybí výstupní soubor: -o VYSTUP."));
+    }
+    Prevod prevod{*format, soubory.constFirst(), vystup, std::nullopt};
+    if (parser.isSet(QStringLiteral("start"))) {
+        if (!PrijimaStart(*format)) {
+            return chyba(QStringLiteral("Formát %1 nemá počáteční vrchol: --start k němu nepatří.")
+                             .arg(nazev));
+        }
+        const QString start = parser.value(QStringLiteral("start"));
+        prevod.Start = CtiCeleCislo(start.toStdString());
+        if (!prevod.Start) {
+            return chyba(
+                QStringLiteral("Počáteční vrchol musí být celé číslo, ne „%1“.").arg(start));
+        }
+    } else if (PotrebujeStart(*format)) {
+        prevod.Start = 0;
+    }
+    return {std::nullopt, QString(), prevod};
+}
+
+// The command line read with the options the parser knows: at most one file, which a conversion
+// takes as its input.
 Volby Cti(QCommandLineParser& parser, const QStringList& argumenty) {
     if (!parser.parse(argumenty)) {
         return {std::nullopt, parser.errorText()};
@@ -95,10 +160,30 @@ Volby Cti(QCommandLineParser& parser, const QStringList& argumenty) {
     if (soubory.size() > 1) {
         return {std::nullopt, QStringLiteral("Otevřít lze jen jeden soubor.")};
     }
+    for (const char* volba : {"export", "start", "o"}) {
+        if (parser.isSet(QString::fromLatin1(volba))) {
+            return CtiPrevod(parser, soubory);
+        }
+    }
     if (soubory.isEmpty()) {
         return {};
     }
     return {soubory.constFirst(), QString()};
+}
+
+// The command line before the window: Qt's own options and their values count as known.
+Volby CtiPredOknem(const QStringList& argumenty) {
+    QCommandLineParser parser;
+    PopisVoleb(parser);
+    for (const auto& [nazev, hodnota] : VolbyOkna) {
+        QCommandLineOption volba(QString::fromLatin1(nazev));
+        if (hodnota) {
+            volba.setValueName(QStringLiteral("x"));
+        }
+        volba.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(volba);
+    }
+    return Cti(parser, argumenty);
 }
 
 } // namespace
@@ -110,17 +195,7 @@ Volby CtiVolby(const QStringList& argumenty) {
 }
 
 QString ChybaPredOknem(const QStringList& argumenty) {
-    QCommandLineParser parser;
-    PopisVoleb(parser);
-    for (const auto& [nazev, hodnota] : VolbyOkna) {
-        QCommandLineOption volba(QString::fromLatin1(nazev));
-        if (hodnota) {
-            volba.setValueName(QStringLiteral("x"));
-        }
-        volba.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(volba);
-    }
-    return Cti(parser, argumenty).Chyba;
+    return CtiPredOknem(argumenty).Chyba;
 }
 
 Vypis CoVypsat(const QStringList& argumenty) {
@@ -157,4 +232,38 @@ void OdpovezBezOkna(int argc, char** argv) {
         parser.showHelp(0);
     }
     parser.showVersion();
+}
+
+std::optional<int> PrevedBezOkna(int argc, char** argv) {
+    QStringList argumenty;
+    for (int i = 0; i < argc; ++i) {
+        argumenty << QString::fromLocal8Bit(argv[i]);
+    }
+    const Volby volby = CtiPredOknem(argumenty);
+    if (!volby.Export) {
+        return std::nullopt;
+    }
+    // The application gets only the program's name: no option of the window system applies, and
+    // the texts are measured on the offscreen platform, which needs no display. The terminal
+    // shows the conversion's own lines: of Qt's messages only its failures, not its notices of
+    // how it set itself up (such as a runtime folder it chose).
+    qInstallMessageHandler([](QtMsgType druh, const QMessageLogContext&, const QString& zprava) {
+        if (druh == QtCriticalMsg || druh == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(zprava));
+        }
+    });
+    int pocet = 1;
+    std::unique_ptr<QCoreApplication> aplikace;
+    if (KresliTexty(volby.Export->Format)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        aplikace = std::make_unique<QGuiApplication>(pocet, argv);
+    } else {
+        aplikace = std::make_unique<QCoreApplication>(pocet, argv);
+    }
+    const VysledekPrevodu vysledek = Preved(*volby.Export);
+    for (const QString& zprava : vysledek.Zpravy) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(zprava));
+    }
+    return vysledek.Kod;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PrevodBezOkna.h"
+
 #include <QIcon>
 #include <QPoint>
 #include <QRect>
@@ -7,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 class QCommandLineParser;
 class QCoreApplication;
@@ -29,13 +32,19 @@ QIcon IkonaAplikace();
 // above or left of it, so that a window larger than the screen keeps its title bar on it.
 QPoint MistoOkna(const QRect& dostupne, const QSize& okno);
 
-// The command line "Dijkstra [SOUBOR]" with --help and --version.
+// The user's decimal separator, with which the panes and the files write numbers; a full stop
+// when the regional settings give none.
+std::string DesetinnyOddelovac();
+
+// The command line "Dijkstra [SOUBOR]" with --help and --version, and the conversion without a
+// window "Dijkstra --export FORMAT [--start V] SOUBOR -o VYSTUP" (PrevodBezOkna.h).
 void PopisVoleb(QCommandLineParser& parser);
 
 // What the command line asks for once it has been read.
 struct Volby {
-    std::optional<QString> Soubor; // the graph file to open at start
-    QString Chyba;                 // why the command line cannot be followed; empty when it can
+    std::optional<QString> Soubor;     // the graph file to open at start
+    QString Chyba;                     // why the command line cannot be followed; empty when it can
+    std::optional<Prevod> Export = {}; // a conversion instead of the window
 };
 Volby CtiVolby(const QStringList& argumenty);
 
@@ -55,3 +64,10 @@ QString ChybaPredOknem(const QStringList& argumenty);
 // cannot be followed with a line on the standard error output and exit code 1, before the window
 // system is reached: none of them needs a display. Does nothing for any other command line.
 void OdpovezBezOkna(int argc, char** argv);
+
+// Converts as --export asks, without a window and without a display (the fonts of svg and pdf
+// come from Qt's offscreen platform, which this mode always uses), and gives the program's exit
+// code (KodPrevodu); the import's notes and what went wrong are lines on the standard error
+// output. Nothing for a command line that asks for no conversion. Called once OdpovezBezOkna
+// has refused a command line that cannot be followed.
+std::optional<int> PrevedBezOkna(int argc, char** argv);

@@ -32,6 +32,10 @@ Zprava ChybaNacitani() {
             QStringLiteral("Chyba")};
 }
 
+Zprava ChybaImportu(const QString& text) {
+    return {DruhZpravy::ChybaNacitani, text, QStringLiteral("Chyba")};
+}
+
 Zprava Oznameni(const QString& text) {
     return {DruhZpravy::Oznameni, text, NazevAplikace()};
 }
@@ -286,4 +290,22 @@ std::optional<QString> QtDialogy::UlozExport(DruhExportu druh) {
         Exporty[i] = dialog;
     }
     return Vyber(*Exporty[i], PosledniExporty[i]);
+}
+
+// Non-native like the graph file's dialogs. The filters name the formats the import reads; a
+// file of any other name is read in the format its first bytes show.
+std::optional<QString> QtDialogy::OtevriImport() {
+    if (OpenImport == nullptr) {
+        OpenImport = new QFileDialog(Okno);
+        OpenImport->setObjectName(QStringLiteral("OpenImport"));
+        OpenImport->setWindowTitle(QStringLiteral("Importovat graf"));
+        OpenImport->setOption(QFileDialog::DontUseNativeDialog);
+        OpenImport->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenImport->setFileMode(QFileDialog::ExistingFile);
+        OpenImport->setNameFilters(
+            {QStringLiteral("Grafy jiných programů (*.dot *.gv *.graphml *.gml)"),
+             QStringLiteral("Graf DOT (*.dot *.gv)"), QStringLiteral("Graf GraphML (*.graphml)"),
+             QStringLiteral("Graf GML (*.gml)"), QStringLiteral("Všechny soubory (*)")});
+    }
+    return Vyber(*OpenImport, PosledniImport);
 }

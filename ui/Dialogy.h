@@ -31,6 +31,9 @@ struct Zprava {
 Zprava ChybaFormatu(const QString& text);
 Zprava Otazka(const QString& text);
 Zprava ChybaNacitani();
+// A file of another tool that cannot be imported: the box of a failed load with the import's own
+// text, which names the line or the element.
+Zprava ChybaImportu(const QString& text);
 Zprava Oznameni(const QString& text);
 // The error report of a failure with this text: a full stop is added when the last character sorts
 // after the full stop.
@@ -85,6 +88,9 @@ public:
     // The save dialog of an export: the chosen full path, or nothing when cancelled (and always
     // nothing where no dialog is offered).
     virtual std::optional<QString> UlozExport(DruhExportu /*druh*/) { return std::nullopt; }
+    // The open dialog of an import (DOT, GraphML, GML): the chosen full path, or nothing when
+    // cancelled (and always nothing where no dialog is offered).
+    virtual std::optional<QString> OtevriImport() { return std::nullopt; }
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -103,6 +109,7 @@ public:
     std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& predvyplneni) override;
     std::optional<TextyDialogu> NovaHrana(const Predvyplneni& predvyplneni) override;
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<QString> OtevriImport() override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
@@ -115,6 +122,8 @@ private:
     QString PosledniOtevreny; // each dialog opens with the file last chosen in it
     QString PosledniUlozeny;
     // The export dialogs, made on first use, and the file last chosen in each.
-    QFileDialog* Exporty[3] = {};
-    QString PosledniExporty[3];
+    QFileDialog* Exporty[PocetDruhuExportu] = {};
+    QString PosledniExporty[PocetDruhuExportu];
+    QFileDialog* OpenImport = nullptr; // made on first use
+    QString PosledniImport;
 };

@@ -2,9 +2,13 @@
 
 #include "ui/FormatyExportu.h"
 
+#include "graph/PozorovatelBehu.h"
 #include "graph/TabulkaBehu.h"
+#include "graph/ZaznamBehu.h"
 #include "ui/Obrazky.h"
 #include "ui/QtPlocha.h"
+#include "vymena/Export.h"
+#include "vymena/Tikz.h"
 
 #include <QFileInfo>
 
@@ -26,11 +30,48 @@ std::string Pdf(const ZdrojExportu& z) {
     return PracovniList(*z.Graf, z.Start, z.Oddelovac, z.Plocha->font());
 }
 
+std::string Dot(const ZdrojExportu& z) {
+    return ZapisDot(*z.Graf);
+}
+
+std::string GraphMl(const ZdrojExportu& z) {
+    try {
+        return ZapisGraphMl(*z.Graf);
+    } catch (const ChybaVymeny& chyba) {
+        throw NelzeExportovat(chyba.what());
+    }
+}
+
+std::string Tikz(const ZdrojExportu& z) {
+    if (z.Graf->GetPocetVrcholu() > THvezda::KresliNejvyse) {
+        throw NelzeExportovat("Obrázek TikZ lze uložit jen pro graf, který se kreslí: nejvýše " +
+                              std::to_string(THvezda::KresliNejvyse) + " vrcholů.");
+    }
+    return TikzPlochy(*z.Plocha);
+}
+
+std::string TabulkaLatex(const ZdrojExportu& z) {
+    const ZaznamBehu& zaznam = z.Tabulka->GetZaznam();
+    if (zaznam.JePrilisVelky()) {
+        throw NelzeExportovat("Tabulka průběhu se vede jen pro grafy do " +
+                              std::to_string(PozorovatelBehu::PodrobneNejvyse) + " vrcholů.");
+    }
+    if (zaznam.JePrazdny()) {
+        throw NelzeExportovat("Tabulka průběhu se vyplní až při výpočtu: „Celý Algoritmus“, "
+                              "„Po Krocích“ a „>>“ nebo „Nejkratší cesta k“.");
+    }
+    return TikzTabulky(TextyTabulky(*z.Tabulka));
+}
+
 constexpr FormatExportu Formaty[] = {
     {DruhExportu::Obrazek, "Obrázek PNG (*.png)", "png", Png},
     {DruhExportu::Obrazek, "Obrázek SVG (*.svg)", "svg", Svg},
     {DruhExportu::Csv, "Tabulka CSV (*.csv)", "csv", Csv},
     {DruhExportu::PracovniList, "Dokument PDF (*.pdf)", "pdf", Pdf},
+    {DruhExportu::Vymena, "Graf DOT (*.dot)", "dot", Dot},
+    {DruhExportu::Vymena, "Graf GraphML (*.graphml)", "graphml", GraphMl},
+    {DruhExportu::Vymena, "Obrázek TikZ (*.tikz)", "tikz", Tikz},
+    {DruhExportu::Vymena, "Tabulka průběhu pro LaTeX (*.tex)", "tex", TabulkaLatex},
 };
 
 } // namespace
@@ -62,6 +103,8 @@ PopisDialogu DialogDruhu(DruhExportu druh) {
         return {"SaveObrazek", "Uložit obrázek"};
     case DruhExportu::Csv:
         return {"SaveCSV", "Uložit CSV"};
+    case DruhExportu::Vymena:
+        return {"SaveExport", "Exportovat"};
     case DruhExportu::PracovniList:
         break;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 class QtPlocha;
@@ -11,13 +13,17 @@ class THvezda;
 
 // The files the window exports, each kind with its own save dialog.
 enum class DruhExportu {
-    Obrazek,     // a picture of the surface: PNG or SVG
-    Csv,         // the run's step table
-    PracovniList // the worksheet with its answer key, PDF
+    Obrazek,      // a picture of the surface: PNG or SVG
+    Csv,          // the run's step table
+    PracovniList, // the worksheet with its answer key, PDF
+    Vymena        // for other tools: the graph as DOT or GraphML, the drawing as a TikZ picture,
+                  // the run's step table as a LaTeX tabular
 };
+inline constexpr std::size_t PocetDruhuExportu = 4;
 
 // What an export is made of: the surface as it shows the graph, the run's table, and for the
-// worksheet the graph with its start vertex and the decimal separator. A kind reads only its own.
+// worksheet the graph with its start vertex and the decimal separator; the formats for other
+// tools read the graph, the surface or the table. A format reads only its own.
 struct ZdrojExportu {
     const QtPlocha* Plocha = nullptr;
     const TabulkaBehu* Tabulka = nullptr;
@@ -26,8 +32,17 @@ struct ZdrojExportu {
     std::string Oddelovac = {};
 };
 
+// A format that cannot be made of what there is (a run's table before any run, a picture of a
+// graph the surface does not draw, a name the format cannot hold): what() says why in a Czech
+// sentence. Nothing is written then.
+class NelzeExportovat : public std::runtime_error {
+public:
+    explicit NelzeExportovat(const std::string& proc) : std::runtime_error(proc) {}
+};
+
 // One format a file can be exported in: its kind, the save dialog's filter and the suffix that
-// names it, and how its bytes are made (std::bad_alloc when memory does not suffice).
+// names it, and how its bytes are made (std::bad_alloc when memory does not suffice,
+// NelzeExportovat when there is nothing to make them of).
 struct FormatExportu {
     DruhExportu Druh;
     const char* Filtr;

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "ui/FormatyExportu.h"
+#include "vymena/Rozmisteni.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QWidget;
 class QtPlocha;
 class THvezda;
+class ZaznamBehu;
+struct ObsahGrafu;
 struct Zprava;
 
 // Where the main window stands: without a graph, editing one, or in a step run (from "Po Krocích"
@@ -18,9 +23,9 @@ struct Zprava;
 enum class FazeOkna { BezGrafu, Upravy, Krokovani };
 
 // What the main window offers the classes that carry its commands beyond its buttons (the step
-// table, the exports): the window itself, its graph and surface, the program-wide guard, its boxes
-// and dialogs, and the steps of a step run. The window implements it; a command reaches nothing
-// else of it.
+// table, the exports, the exchange with other tools): the window itself, its graph and surface,
+// the program-wide guard, its boxes and dialogs, the steps of a step run, and a graph made
+// elsewhere or placed anew. The window implements it; a command reaches nothing else of it.
 class HlavniOkno {
 public:
     virtual ~HlavniOkno() = default;
@@ -52,4 +57,18 @@ public:
     virtual void DalsiKrok() = 0;
     // The shortcuts of the window's buttons, given to another window too.
     virtual void NastavZkratky(QWidget& okno) = 0;
+
+    // The record of the latest run on the graph.
+    virtual const ZaznamBehu& GetZaznam() const = 0;
+    // The save question of "Nový" and "Načti".
+    virtual void OtazkaUlozeni() = 0;
+    // The open dialog of an import once the panes are up to date: the chosen path, or nothing.
+    virtual std::optional<QString> VyberImport() = 0;
+    // A new graph made of obsah replaces the window's, as "Nový" followed by the edits that build
+    // it would: the run discarded, no file path, the plain redraw, the buttons of editing. The
+    // window's graph stays when making the new one fails.
+    virtual void OtevriObsah(const ObsahGrafu& obsah) = 0;
+    // Puts each vertex named in polohy (its number, its new centre) at its place and redraws, as
+    // one edit that changes only coordinates.
+    virtual void PresunVrcholy(const std::vector<std::pair<std::int32_t, Souradnice>>& polohy) = 0;
 };

@@ -9,6 +9,7 @@
 #include "graph/ZaznamBehu.h"
 #include "ui/QtPlatno.h"
 #include "ui/QtPlocha.h"
+#include "vymena/Tikz.h"
 
 #include <QFontMetrics>
 #include <QIODevice>
@@ -114,17 +115,20 @@ std::string PngPlochy(const QtPlocha& plocha) {
     return pamet.Vezmi();
 }
 
-std::string SvgPlochy(const QtPlocha& plocha) {
+namespace {
+
+// A drawing as SVG of the surface's size, its texts in pismo at the resolution rozliseni: only
+// the calls that are still seen.
+std::string SvgKresby(const KresbaPlatna& vse, const QFont& pismo, int rozliseni) {
     Pamet pamet;
     QSvgGenerator generator;
     generator.setOutputDevice(&pamet);
     generator.setSize(QSize(QtPlocha::Sirka, QtPlocha::Vyska));
     generator.setViewBox(QRect(0, 0, QtPlocha::Sirka, QtPlocha::Vyska));
-    generator.setResolution(plocha.GetObraz().isNull() ? RozliseniPlochy
-                                                       : plocha.GetObraz().logicalDpiX());
+    generator.setResolution(rozliseni);
     generator.setTitle(QStringLiteral("Graf"));
-    QtPlatno platno(plocha.font());
-    const KresbaPlatna kresba = plocha.GetKresba().Viditelna(platno); // before the painter
+    QtPlatno platno(pismo);
+    const KresbaPlatna kresba = vse.Viditelna(platno); // before the painter
     {
         Malir p(generator);
         platno.SetMalir(&*p);
@@ -132,6 +136,19 @@ std::string SvgPlochy(const QtPlocha& plocha) {
         p.Dokonci();
     }
     return pamet.Vezmi();
+}
+
+} // namespace
+
+std::string SvgPlochy(const QtPlocha& plocha) {
+    return SvgKresby(plocha.GetKresba(), plocha.font(),
+                     plocha.GetObraz().isNull() ? RozliseniPlochy
+                                                : plocha.GetObraz().logicalDpiX());
+}
+
+std::string TikzPlochy(const QtPlocha& plocha) {
+    QtPlatno mira(plocha.font());
+    return TikzKresby(plocha.GetKresba().Viditelna(mira));
 }
 
 namespace {
@@ -788,4 +805,17 @@ std::string PracovniList(const THvezda& graf, std::int32_t start, const std::str
     }
     malir.Dokonci();
     return pamet.Vezmi();
+}
+
+std::string SvgGrafu(const THvezda& graf, std::optional<std::int32_t> start,
+                     const std::string& oddelovac, const QFont& pismo) {
+    KresbaBezObrazu platno(pismo, nullptr);
+    NicPanel nic;
+    Vystup vystup{platno, nic, nic, oddelovac};
+    const std::unique_ptr<THvezda> kopie = KopieGrafu(graf, vystup);
+    kopie->Vykresli(Barva::Zelena, Barva::Cervena, false);
+    if (start) {
+        kopie->DijkstraCely(*start);
+    }
+    return SvgKresby(platno.Kresba, pismo, RozliseniPlochy);
 }

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,16 @@ std::string PngPlochy(const QtPlocha& plocha);
 // The surface as SVG: the drawing calls since it was last cleared that are still seen, made again
 // in vectors with the surface's conventions and font.
 std::string SvgPlochy(const QtPlocha& plocha);
+// The surface as a TikZ picture (TikzKresby): the drawing calls that are still seen.
+std::string TikzPlochy(const QtPlocha& plocha);
+
+// The graph as SVG without a window, as the surface would show it in the font pismo: its plain
+// drawing, or with start the drawing a whole run from start leaves (the shortest-path tree),
+// made on a copy; the graph is left alone. Distances are written with the decimal separator
+// oddelovac.
+// \pre graf has at most THvezda::KresliNejvyse vertices; start, if given, names one of them.
+std::string SvgGrafu(const THvezda& graf, std::optional<std::int32_t> start,
+                     const std::string& oddelovac, const QFont& pismo);
 
 // The worksheet of a whole run from start on a copy of graf (which is left alone), as a PDF of A4
 // pages: the graph, the start vertex and an empty table of the run's size for the students, then

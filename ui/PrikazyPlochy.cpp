@@ -21,8 +21,13 @@ void PrikazyPlochy::PridejOddelovac(Zasah::Druh nad) {
     Prikazy.push_back({nad, QString(), {}});
 }
 
-void PrikazyPlochy::Pridej(QAction* akce, std::function<bool()> lze) {
-    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, akce, std::move(lze)});
+void PrikazyPlochy::Pridej(QAction* akce, std::function<bool()> lze,
+                           std::function<bool()> nabizet) {
+    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, akce, std::move(lze), std::move(nabizet)});
+}
+
+void PrikazyPlochy::PridejOddelovac(std::function<bool()> nabizet) {
+    Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, nullptr, {}, std::move(nabizet)});
 }
 
 std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) const {
@@ -45,12 +50,17 @@ std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) cons
         nabidka->addSeparator();
     }
     for (const Prikaz& p : Prikazy) {
-        if (p.Nad == Zasah::Druh::Nic) {
-            if (p.Lze) {
-                p.Akce->setEnabled(p.Lze());
-            }
-            nabidka->addAction(p.Akce);
+        if (p.Nad != Zasah::Druh::Nic || (p.Nabizet && !p.Nabizet())) {
+            continue;
         }
+        if (p.Akce == nullptr) {
+            nabidka->addSeparator();
+            continue;
+        }
+        if (p.Lze) {
+            p.Akce->setEnabled(p.Lze());
+        }
+        nabidka->addAction(p.Akce);
     }
     return nabidka;
 }

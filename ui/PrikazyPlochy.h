@@ -26,8 +26,12 @@ public:
     void Pridej(Zasah::Druh nad, const QString& text, std::function<void(const Zasah&)> prikaz);
     void PridejOddelovac(Zasah::Druh nad);
     // An entry for the whole graph: a command of the window's own, with its shortcut, offered as
-    // it is; where lze is given, enabled only while it gives true.
-    void Pridej(QAction* akce, std::function<bool()> lze = {});
+    // it is; where lze is given, enabled only while it gives true; where nabizet is given, in the
+    // menu only while it gives true.
+    void Pridej(QAction* akce, std::function<bool()> lze = {}, std::function<bool()> nabizet = {});
+    // A separator among the entries for the whole graph, in the menu only while nabizet gives
+    // true.
+    void PridejOddelovac(std::function<bool()> nabizet);
 
     // The menu for a click at misto (surface coordinates), owned by the caller, a child of rodic,
     // whose entries run within rodic's life; empty when there is nothing to offer.
@@ -38,8 +42,9 @@ private:
         Zasah::Druh Nad; // Nic for the whole graph
         QString Text;    // of an entry for what lies under the pointer; empty: a separator
         std::function<void(const Zasah&)> Proved = {};
-        QAction* Akce = nullptr; // an entry for the whole graph
+        QAction* Akce = nullptr; // an entry for the whole graph; none: a separator among them
         std::function<bool()> Lze = {};
+        std::function<bool()> Nabizet = {};
     };
 
     CilMysi& Okno;

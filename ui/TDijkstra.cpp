@@ -16,7 +16,9 @@
 #include "ui/PrubehVypoctu.h"
 #include "ui/PusteniSouboru.h"
 #include "ui/StylSkupiny.h"
+#include "ui/VymenaGrafu.h"
 #include "ui/Zaneprazdneni.h"
+#include "vymena/Import.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRect>
@@ -40,12 +41,6 @@
 #include <vector>
 
 namespace {
-
-// The user's decimal separator; a full stop when the regional settings give none.
-std::string DesetinnyOddelovac() {
-    const QString oddelovac = QLocale::system().decimalPoint();
-    return oddelovac.isEmpty() ? std::string(".") : oddelovac.toStdString();
-}
 
 // The format error of the two commands that read only the start vertex.
 constexpr const char* ChybaStartu = "Počáteční Vrchol musí být celé číslo";
@@ -187,6 +182,7 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     HlavniOkno& hlavni = *this;
     Prubeh_ = std::make_unique<PrubehVypoctu>(hlavni);
     Exporty_ = std::make_unique<ExportyGrafu>(hlavni);
+    Vymena_ = std::make_unique<VymenaGrafu>(hlavni);
     Akce_Prubeh = Prubeh_->GetAkce();
     Akce_Obrazek = Exporty_->GetAkceObrazek();
     Akce_PracovniList = Exporty_->GetAkcePracovniList();
@@ -612,6 +608,16 @@ void TDijkstra::NacteniSelhalo() {
     Memo1->Clear();
 }
 
+void TDijkstra::OtevriObsah(const ObsahGrafu& obsah) {
+    std::unique_ptr<THvezda> novy = ::NovyGraf(obsah, Vystup_); // made before the old one goes
+    ZahodBeh();
+    Graf = std::move(novy);
+    Prubeh_->Sleduj(*Graf);
+    PrekresliGraf();
+    NastavUmisteni(QString());
+    NastavFazi(FazeOkna::Upravy);
+}
+
 void TDijkstra::Btn_ulozClick() {
     UkazPanely();
     const std::optional<QString> cesta = Dialogy_.Uloz();
@@ -685,7 +691,11 @@ void TDijkstra::Otevri(const QString& cesta) {
     const QString plna = QFileInfo(cesta).absoluteFilePath();
     Chran([this, &plna] {
         OtazkaUlozeni();
-        NactiSoubor(plna);
+        if (FormatPodleNazvu(CestaSouboru(plna))) {
+            Vymena_->Importuj(plna);
+        } else {
+            NactiSoubor(plna);
+        }
     });
 }
 
@@ -733,6 +743,15 @@ void TDijkstra::PlochaPresun(std::int32_t cislo, int x, int y) {
     });
 }
 
+void TDijkstra::PresunVrcholy(const std::vector<std::pair<std::int32_t, Souradnice>>& polohy) {
+    for (const auto& [cislo, misto] : polohy) {
+        if (Vrcholy* vrchol = Graf->NajdiVrchol(cislo)) {
+            vrchol->SetSouradnice(misto.X, misto.Y);
+        }
+    }
+    PrekresliGraf();
+}
+
 // ---- The surface's context menu
 
 namespace {
@@ -765,7 +784,7 @@ constexpr PolozkaPrvku PolozkyPrvku[] = {
 
 // The entries for what lies under the pointer, then the commands for the whole graph and its
 // run: the step table, a picture of what the surface shows, and the worksheet, which needs a
-// graph.
+// graph; then, once there is a graph, the exchange with other tools.
 void TDijkstra::NastavNabidku() {
     Nabidka_ = std::make_unique<PrikazyPlochy>(*this);
     for (const PolozkaPrvku& p : PolozkyPrvku) {
@@ -786,6 +805,13 @@ void TDijkstra::NastavNabidku() {
     Nabidka_->Pridej(Akce_Prubeh);
     Nabidka_->Pridej(Akce_Obrazek, [this] { return Exporty_->LzeObrazek(); });
     Nabidka_->Pridej(Akce_PracovniList, [this] { return Exporty_->LzePracovniList(); });
+    const auto grafExistuje = [this] { return Graf != nullptr; };
+    Nabidka_->PridejOddelovac(grafExistuje);
+    Nabidka_->Pridej(Vymena_->GetAkceImport(), {}, grafExistuje);
+    Nabidka_->Pridej(
+        Vymena_->GetAkceExport(), [this] { return Vymena_->LzeExport(); }, grafExistuje);
+    Nabidka_->Pridej(
+        Vymena_->GetAkceRozmisteni(), [this] { return Vymena_->LzeRozmisteni(); }, grafExistuje);
 }
 
 std::unique_ptr<QMenu> TDijkstra::NabidkaPlochy(QPoint misto) {
@@ -832,4 +858,9 @@ void TDijkstra::PracovniListClick() {
 std::optional<QString> TDijkstra::UlozExport(DruhExportu druh) {
     UkazPanely();
     return Dialogy_.UlozExport(druh);
+}
+
+std::optional<QString> TDijkstra::VyberImport() {
+    UkazPanely();
+    return Dialogy_.OtevriImport();
 }

@@ -29,6 +29,7 @@ class QLineEdit;
 class QMenu;
 class QPoint;
 class QPushButton;
+class VymenaGrafu;
 class ZaznamBehu;
 
 // The main window: two panes on the left, the drawing surface in the middle and the command buttons
@@ -38,9 +39,10 @@ class ZaznamBehu;
 // are reached through Dialogy.
 //
 // Beyond the buttons, classes of their own carry the window's other jobs and reach it through small
-// interfaces: the step table (PrubehVypoctu) and the exports of the graph (ExportyGrafu) through
-// HlavniOkno, the mouse on the surface (MysPlochy) and its context menu (PrikazyPlochy) through
-// CilMysi, dropped files (PusteniSouboru) through OtevreniSouboru.
+// interfaces: the step table (PrubehVypoctu), the exports of the graph (ExportyGrafu) and the
+// exchange with other tools (VymenaGrafu) through HlavniOkno, the mouse on the surface
+// (MysPlochy) and its context menu (PrikazyPlochy) through CilMysi, dropped files
+// (PusteniSouboru) through OtevreniSouboru.
 class TDijkstra : public QWidget, public CilMysi, public OtevreniSouboru, private HlavniOkno {
     Q_OBJECT
 public:
@@ -58,7 +60,9 @@ public:
 
     // "Načti" without its file dialog, for a file named on the command line or dropped on the
     // window: the save question, then the file at cesta (made absolute) is loaded as the one
-    // chosen in the dialog would be. Runs under the program-wide guard.
+    // chosen in the dialog would be; a file whose name says it comes from another tool (.dot,
+    // .gv, .graphml, .gml) is imported as "Importovat…" imports it. Runs under the program-wide
+    // guard.
     void Otevri(const QString& cesta) override;
     // Whether the mouse edits the graph now: while no run's queue exists and the graph is drawn
     // (up to THvezda::KresliNejvyse vertices).
@@ -149,7 +153,7 @@ public slots:
     // (PrubehVypoctu) and of the exports (ExportyGrafu)
 public:
     // The record of the latest run on Graf, and the table window (nullptr until first shown).
-    const ZaznamBehu& GetZaznam() const;
+    const ZaznamBehu& GetZaznam() const override;
     OknoPrubehu* GetPrubeh() const;
     // The commands of the surface's context menu for the whole graph: "Průběh výpočtu…" (also
     // F9), "Uložit obrázek…", "Pracovní list (PDF)…".
@@ -174,6 +178,9 @@ private:
     std::optional<std::int32_t> CtiStart() override;
     void Krokuj(std::int32_t start) override;
     void DalsiKrok() override { Btn_D_DalsiClick(); }
+    std::optional<QString> VyberImport() override;
+    void OtevriObsah(const ObsahGrafu& obsah) override;
+    void PresunVrcholy(const std::vector<std::pair<std::int32_t, Souradnice>>& polohy) override;
 
     // Makes the controls of the window's layout table (OvladaceOkna), in its order.
     void VytvorOvladace();
@@ -201,7 +208,7 @@ private:
     void NastavTlacitka();
     void PrekresliGraf(); // the plain redraw; the table of the latest run is emptied with it
     void NakresliGraf();  // the plain redraw alone
-    void OtazkaUlozeni();
+    void OtazkaUlozeni() override;
     void ZahodBeh();
     // Discards the run and the graph and makes an empty graph.
     void NovyGraf();
@@ -245,6 +252,7 @@ private:
     // Declared before the graph, which reports its runs to the step table's record.
     std::unique_ptr<PrubehVypoctu> Prubeh_;
     std::unique_ptr<ExportyGrafu> Exporty_;
+    std::unique_ptr<VymenaGrafu> Vymena_;
     std::unique_ptr<PrikazyPlochy> Nabidka_;
     std::unique_ptr<THvezda> Graf;
 };

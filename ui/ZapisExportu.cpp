@@ -38,11 +38,10 @@ QString Duvod(const ChybaSouboru& chyba) {
     }
 }
 
-// Makes the bytes and writes them; why that failed, or nothing.
-std::optional<QString> Zapis(const QString& cesta, const FormatExportu& format,
-                             const ZdrojExportu& zdroj) {
+} // namespace
+
+std::optional<QString> ZapisBezpecne(const QString& cesta, const std::string& bajty) {
     try {
-        const std::string bajty = format.Bajty(zdroj);
         BezpecnyZapis zapis(QFile::encodeName(cesta).toStdString());
         zapis.Zapis(bajty);
         zapis.Dokonci();
@@ -54,6 +53,28 @@ std::optional<QString> Zapis(const QString& cesta, const FormatExportu& format,
     }
 }
 
+namespace {
+
+// Makes the bytes and writes them; the box that says why that failed, or nothing.
+std::optional<Zprava> Zapis(const QString& cesta, const FormatExportu& format,
+                            const ZdrojExportu& zdroj) {
+    const auto selhani = [&cesta](const QString& duvod) {
+        return ChybovaZprava(
+            QStringLiteral("Soubor %1 se nepodařilo uložit: %2").arg(cesta, duvod));
+    };
+    try {
+        const std::string bajty = format.Bajty(zdroj);
+        if (const std::optional<QString> duvod = ZapisBezpecne(cesta, bajty)) {
+            return selhani(*duvod);
+        }
+        return std::nullopt;
+    } catch (const NelzeExportovat& nelze) {
+        return Oznameni(QString::fromUtf8(nelze.what()));
+    } catch (const std::bad_alloc&) {
+        return selhani(QStringLiteral("nedostatek paměti"));
+    }
+}
+
 } // namespace
 
 void Exportuj(HlavniOkno& okno, DruhExportu druh, const ZdrojExportu& zdroj) {
@@ -61,8 +82,7 @@ void Exportuj(HlavniOkno& okno, DruhExportu druh, const ZdrojExportu& zdroj) {
     if (!cesta) {
         return;
     }
-    if (const std::optional<QString> duvod = Zapis(*cesta, FormatSouboru(druh, *cesta), zdroj)) {
-        okno.Zobraz(ChybovaZprava(
-            QStringLiteral("Soubor %1 se nepodařilo uložit: %2").arg(*cesta, *duvod)));
+    if (const std::optional<Zprava> zprava = Zapis(*cesta, FormatSouboru(druh, *cesta), zdroj)) {
+        okno.Zobraz(*zprava);
     }
 }

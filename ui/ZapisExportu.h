@@ -2,10 +2,20 @@
 
 #include "ui/FormatyExportu.h"
 
+#include <QString>
+#include <optional>
+#include <string>
+
 class HlavniOkno;
 
 // An export once its command has checked what it needs: the kind's save dialog, then the bytes of
 // the format the chosen file's suffix names, made from zdroj and written through the safe writer.
 // A failure to make or to write them, also for want of memory, leaves any earlier file and ends
-// in the error box that names the file and why. Nothing happens when the dialog is cancelled.
+// in the error box that names the file and why; a format that cannot be made of what there is
+// (NelzeExportovat) writes nothing and says why in a notice. Nothing happens when the dialog is
+// cancelled.
 void Exportuj(HlavniOkno& okno, DruhExportu druh, const ZdrojExportu& zdroj);
+
+// Writes bajty into the file at cesta through the safe writer, which leaves any earlier file
+// when it fails: why it failed, in words ("složka neexistuje", "disk je plný", ...), or nothing.
+std::optional<QString> ZapisBezpecne(const QString& cesta, const std::string& bajty);

@@ -9,10 +9,14 @@
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QStringLiteral(DIJKSTRA_VERSION));
     OdpovezBezOkna(argc, argv); // --help, --version and a wrong command line end here
+    if (const std::optional<int> kod = PrevedBezOkna(argc, argv)) {
+        return *kod; // --export converts a file and ends here, without a window
+    }
 
     QApplication aplikace(argc, argv);
     // Qt's own words (Yes and No, the file dialogs) in Czech like the program's texts, whatever
