@@ -215,7 +215,9 @@ void Porovnani_AVL_Vloz(benchmark::State& state) {
         });
 }
 
-void Porovnani_AVL_Najdi(benchmark::State& state) {
+// Finding every key in random order, ours by najdi(strom, klic).
+template <class Najdi>
+void PorovnejHledani(benchmark::State& state, Najdi najdi) {
     const Klice& klice = KliceV(Poradi::Nahodne);
     const std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani, NovyVrchol);
     const std::set<std::int32_t> mnozina = PostavSet(klice.vkladani);
@@ -224,7 +226,7 @@ void Porovnani_AVL_Najdi(benchmark::State& state) {
         [&] {
             return porovnani::Cas([&] {
                 for (const std::int32_t& klic : klice.pouziti) {
-                    benchmark::DoNotOptimize(strom->Najdi(&klic));
+                    benchmark::DoNotOptimize(najdi(*strom, klic));
                 }
             });
         },
@@ -237,30 +239,20 @@ void Porovnani_AVL_Najdi(benchmark::State& state) {
         });
 }
 
-// The search as the graph's tree makes it when its index does not hold (THvezda::NajdiVeStromu):
-// the vertex numbers compared directly, without a virtual call per level.
+// Through the generic key path, every level asking the node's Porovnej.
+void Porovnani_AVL_Najdi(benchmark::State& state) {
+    PorovnejHledani(state,
+                    [](const AVL& strom, const std::int32_t& klic) { return strom.Najdi(&klic); });
+}
+
+// As the graph's tree searches when its index does not hold (THvezda::NajdiVeStromu): the
+// vertex numbers compared directly, without a virtual call per level.
 void Porovnani_AVL_NajdiCislem(benchmark::State& state) {
-    const Klice& klice = KliceV(Poradi::Nahodne);
-    const std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani, NovyVrchol);
-    const std::set<std::int32_t> mnozina = PostavSet(klice.vkladani);
-    porovnani::Porovnej(
-        state, 8,
-        [&] {
-            return porovnani::Cas([&] {
-                for (const std::int32_t klic : klice.pouziti) {
-                    benchmark::DoNotOptimize(strom->NajdiPodle([klic](const Prvek& uzel) {
-                        return static_cast<const Vrcholy&>(uzel).PorovnejCislo(klic);
-                    }));
-                }
-            });
-        },
-        [&] {
-            return porovnani::Cas([&] {
-                for (std::int32_t klic : klice.pouziti) {
-                    benchmark::DoNotOptimize(mnozina.find(klic));
-                }
-            });
+    PorovnejHledani(state, [](const AVL& strom, std::int32_t klic) {
+        return strom.NajdiPodle([klic](const Prvek& uzel) {
+            return static_cast<const Vrcholy&>(uzel).PorovnejCislo(klic);
         });
+    });
 }
 
 void Porovnani_AVL_Odeber(benchmark::State& state) {

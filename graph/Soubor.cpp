@@ -150,25 +150,14 @@ public:
     // other (a hexadecimal one, a bad one, the end of the file) is left to the general reading of
     // CtiCeleObecne, from the same place.
     std::int32_t CtiCele() {
-        const char* p = Zbytek.data();
-        const char* const konec = p + Zbytek.size();
-        const char* zacatek = p;
-        while (zacatek < konec && JeMezera(*zacatek)) {
-            ++zacatek;
-        }
-        const char* cislice = zacatek;
-        const bool zaporne = cislice < konec && *cislice == '-';
-        if (cislice < konec && (*cislice == '-' || *cislice == '+')) {
-            ++cislice;
-        }
+        const Cislo t = ZacatekCisla();
         std::uint64_t hodnota = 0;
-        const auto [za, chyba] = std::from_chars(cislice, konec, hodnota);
-        if (chyba == std::errc() && za - zacatek <= static_cast<std::ptrdiff_t>(NejdelsiCele) &&
-            (za == konec || JeMezera(*za)) &&
-            hodnota <= (zaporne ? std::uint64_t{2147483648u} : std::uint64_t{2147483647u})) {
-            Zbytek.remove_prefix(static_cast<std::size_t>(za - p));
+        const auto [za, chyba] = std::from_chars(t.cislice, t.konec, hodnota);
+        if (chyba == std::errc() && t.Vezmi(za, NejdelsiCele) &&
+            hodnota <= (t.zaporne ? std::uint64_t{2147483648u} : std::uint64_t{2147483647u})) {
+            Zbytek.remove_prefix(static_cast<std::size_t>(za - Zbytek.data()));
             const auto cislo = static_cast<std::int64_t>(hodnota);
-            return static_cast<std::int32_t>(zaporne ? -cislo : cislo);
+            return static_cast<std::int32_t>(t.zaporne ? -cislo : cislo);
         }
         return CtiCeleObecne();
     }
@@ -182,27 +171,15 @@ public:
     // is finite and not zero. Any other is left to the general reading of CtiRealneObecne, from
     // the same place.
     double CtiRealne() {
-        const char* p = Zbytek.data();
-        const char* const konec = p + Zbytek.size();
-        const char* zacatek = p;
-        while (zacatek < konec && JeMezera(*zacatek)) {
-            ++zacatek;
-        }
-        const char* cislo = zacatek;
-        const bool zaporne = cislo < konec && *cislo == '-';
-        if (cislo < konec && (*cislo == '-' || *cislo == '+')) {
-            ++cislo;
-        }
+        const Cislo t = ZacatekCisla();
         // from_chars would also read a sign of its own, "inf" and "nan": a token is a number of
         // the grammar only when a digit or the full stop follows its one sign.
-        if (cislo < konec && (Cislice(*cislo) <= 9 || *cislo == '.')) {
+        if (t.cislice < t.konec && (Cislice(*t.cislice) <= 9 || *t.cislice == '.')) {
             double hodnota = 0.0;
-            const auto [za, chyba] = std::from_chars(cislo, konec, hodnota);
-            if (chyba == std::errc() &&
-                za - zacatek <= static_cast<std::ptrdiff_t>(NejdelsiRealne) &&
-                (za == konec || JeMezera(*za)) && hodnota != 0.0) {
-                Zbytek.remove_prefix(static_cast<std::size_t>(za - p));
-                return zaporne ? -hodnota : hodnota;
+            const auto [za, chyba] = std::from_chars(t.cislice, t.konec, hodnota);
+            if (chyba == std::errc() && t.Vezmi(za, NejdelsiRealne) && hodnota != 0.0) {
+                Zbytek.remove_prefix(static_cast<std::size_t>(za - Zbytek.data()));
+                return t.zaporne ? -hodnota : hodnota;
             }
         }
         return CtiRealneObecne();
@@ -234,6 +211,33 @@ public:
     }
 
 private:
+    // Where the next number token begins (after the blanks), where its digits begin (after one
+    // sign), whether the sign is a minus, and where the text ends.
+    struct Cislo {
+        const char* zacatek;
+        const char* cislice;
+        bool zaporne;
+        const char* konec;
+        // Whether a read that stopped at za read the whole token, within nejvyse bytes.
+        bool Vezmi(const char* za, std::size_t nejvyse) const {
+            return za - zacatek <= static_cast<std::ptrdiff_t>(nejvyse) &&
+                   (za == konec || JeMezera(*za));
+        }
+    };
+    Cislo ZacatekCisla() const {
+        const char* const konec = Zbytek.data() + Zbytek.size();
+        const char* zacatek = Zbytek.data();
+        while (zacatek < konec && JeMezera(*zacatek)) {
+            ++zacatek;
+        }
+        const char* cislice = zacatek;
+        const bool zaporne = cislice < konec && *cislice == '-';
+        if (cislice < konec && (*cislice == '-' || *cislice == '+')) {
+            ++cislice;
+        }
+        return {zacatek, cislice, zaporne, konec};
+    }
+
     // The general readings of an integer, a real and a name line, for any token and any line.
     std::int32_t CtiCeleObecne() {
         const std::string_view t = Token(NejdelsiCele);
