@@ -2,6 +2,121 @@
 
 #include "containers/AbstractDynStar.h"
 
+#include "containers/Predpriprav.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace {
+
+// The vertices in the order the tree destroys them (BinStrom::ZrusPodstrom): left subtree, right
+// subtree, node.
+std::vector<Vrchol*> PoradiNiceni(const BinStrom& strom) {
+    std::vector<Vrchol*> poradi;
+    poradi.reserve(static_cast<std::size_t>(strom.GetPocet()));
+    const auto prvni = [](Vrchol* v) { // the first of v's subtree
+        while (v->GetLevy() != nullptr || v->GetPravy() != nullptr) {
+            v = v->GetLevy() != nullptr ? v->GetLevy() : v->GetPravy();
+        }
+        return v;
+    };
+    for (Vrchol* v = strom.GetKoren() != nullptr ? prvni(strom.GetKoren()) : nullptr;
+         v != nullptr;) {
+        poradi.push_back(v);
+        Vrchol* otec = v->GetOtec();
+        v = otec != nullptr && otec->GetLevy() == v && otec->GetPravy() != nullptr
+                ? prvni(otec->GetPravy())
+                : otec;
+    }
+    return poradi;
+}
+
+// Walks ahead of the destruction through the tables of the vertices still to come, a few tables
+// at a time and one half of each in turn, fetching each next half: a large star's halves lie where
+// its edges were made, so the destruction would otherwise wait for memory at nearly every half.
+// It only reads links, and only in tables whose vertex is not destroyed yet.
+class CteniPredem {
+public:
+    explicit CteniPredem(const std::vector<Vrchol*>& poradi) : Poradi(poradi) {}
+
+    // Before the vertex at index i goes: no walk stays in its table, and none enters a table
+    // before it.
+    void PredNicenim(std::size_t i) {
+        for (std::size_t k = 0; k < Rozpracovanych;) {
+            if (Tabulky[k].Vrchol <= i) {
+                Tabulky[k] = Tabulky[--Rozpracovanych];
+            } else {
+                ++k;
+            }
+        }
+        Dalsi = std::max(Dalsi, i + 1);
+    }
+
+    void Krok() {
+        while (Rozpracovanych < Naraz && Dalsi < Poradi.size()) {
+            const PrvekLS* hlava =
+                static_cast<const PrvotniPrvek*>(Poradi[Dalsi])->GetSeznam()->GetPrvni();
+            if (hlava != nullptr) {
+                Predpriprav(hlava);
+                Tabulky[Rozpracovanych++] = {hlava, Dalsi};
+            }
+            ++Dalsi;
+        }
+        if (Rozpracovanych == 0) {
+            return;
+        }
+        if (Kolo >= Rozpracovanych) {
+            Kolo = 0;
+        }
+        Rozpracovana& t = Tabulky[Kolo];
+        if (const PrvekLS* dalsi = t.Prvek->GetDalsi()) {
+            Predpriprav(dalsi);
+            t.Prvek = dalsi;
+            ++Kolo;
+        } else {
+            t = Tabulky[--Rozpracovanych];
+        }
+    }
+
+private:
+    static constexpr std::size_t Naraz = 16;
+    struct Rozpracovana {
+        const PrvekLS* Prvek;
+        std::size_t Vrchol; // its index in Poradi
+    };
+    const std::vector<Vrchol*>& Poradi;
+    Rozpracovana Tabulky[Naraz] = {};
+    std::size_t Rozpracovanych = 0;
+    std::size_t Dalsi = 0; // the next vertex whose table a walk enters
+    std::size_t Kolo = 0;
+};
+
+} // namespace
+
+// The tree's own destruction, in its order, with the halves read ahead; when there is no memory
+// for the order, the tree destroys them itself, without the reading ahead.
+Hvezda::~Hvezda() {
+    std::vector<Vrchol*> poradi;
+    try {
+        poradi = PoradiNiceni(Strom);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    CteniPredem predem(poradi);
+    for (std::size_t i = 0; i < poradi.size(); ++i) {
+        predem.PredNicenim(i);
+        const std::int32_t polovin = static_cast<PrvotniPrvek*>(poradi[i])->GetSeznam()->GetPocet();
+        for (std::int32_t k = 0; k <= polovin; ++k) {
+            predem.Krok();
+        }
+        delete poradi[i];
+    }
+    Strom.SetKoren(nullptr);
+    Strom.SetPocet(0);
+}
+
 void Hvezda::VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex) {
     Vloz(key, std::move(vertex), false, nullptr);
 }
