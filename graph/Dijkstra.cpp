@@ -67,6 +67,34 @@ std::string Oznaceni(const Vrcholy& v, const char* oddelovac) {
     return text;
 }
 
+// The relaxation sum, formed as above: the engine's and the one its reports show.
+long double Soucet(long double od, double ohodnoceni) {
+    return od + ohodnoceni;
+}
+
+// Hears nothing: the walk of a step that no observer hears in detail.
+struct BezHlaseni {
+    void operator()(const Hrany& /*e*/, const Vrcholy& /*w*/, VysledekHrany /*vysledek*/) const {}
+};
+
+// Writes down each half the walk of the final vertex v meets, for the observer.
+struct ZapisHran {
+    const Vrcholy& v;
+    std::vector<UvolneniHrany>& uvolneni;
+
+    void operator()(const Hrany& e, const Vrcholy& w, VysledekHrany vysledek) const {
+        const long double kandidat = Soucet(v.GetOhodnoceni(), e.GetOhodnoceni());
+        uvolneni.push_back({v.GetCislo(), w.GetCislo(), e.GetOhodnoceni(), v.GetOhodnoceni(),
+                            w.GetOhodnoceni(), w.GetVeFronte() || w.GetKonecny(), kandidat,
+                            static_cast<double>(kandidat), vysledek});
+    }
+};
+
+// Whether an observer hears the steps of this graph in detail.
+bool Podrobne(const THvezda& graf) {
+    return graf.GetPocetVrcholu() <= PozorovatelBehu::PodrobneNejvyse;
+}
+
 } // namespace
 
 void THvezda::DijkstraStart(std::int32_t start) {
@@ -105,17 +133,22 @@ void THvezda::DijkstraStart(std::int32_t start) {
 // The distance is given to w through the queue in the same call that queues w or sifts it up. The
 // first two halves of v's list were fetched ahead, in the step before and while the queue sifted
 // (Dokonci).
-void THvezda::Uvolni(Vrcholy& v, bool kresli) {
+template <class Hlas>
+void THvezda::Uvolni(Vrcholy& v, bool kresli, Hlas hlas) {
     const long double od = v.GetOhodnoceni();
     for (Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
         Vrcholy* w = e->GetCilVrchol();
         if (!e->GetAktivni() || w->GetKonecny()) {
+            hlas(*e, *w,
+                 e->GetAktivni() ? VysledekHrany::KonecnySoused : VysledekHrany::Zneplatnena);
             continue;
         }
-        const long double kandidat = od + e->GetOhodnoceni();
+        const long double kandidat = Soucet(od, e->GetOhodnoceni());
         if (w->GetOhodnoceni() <= kandidat) {
+            hlas(*e, *w, VysledekHrany::Nezmeneno);
             continue;
         }
+        hlas(*e, *w, w->GetVeFronte() ? VysledekHrany::Snizeno : VysledekHrany::Nastaveno);
         w->SetPredchudce(v.GetCislo());
         if (w->GetVeFronte()) {
             Fronta->Sniz(w, static_cast<double>(kandidat));
@@ -130,6 +163,15 @@ void THvezda::Uvolni(Vrcholy& v, bool kresli) {
     // The vertex the next step makes final is known now: its list's head is fetched while this
     // step writes its report.
     Fronta->PredpripravDalsi(0);
+}
+
+void THvezda::UvolniSOznamem(Vrcholy& v, bool kresli, bool oznam) {
+    if (oznam && Podrobne(*this)) {
+        UvolneniKroku.clear();
+        Uvolni(v, kresli, ZapisHran{v, UvolneniKroku});
+    } else {
+        Uvolni(v, kresli, BezHlaseni{});
+    }
 }
 
 // Fetches ahead the kept path text of v's predecessor, which CestaText reads.
@@ -188,7 +230,8 @@ Vrcholy* THvezda::DijkstraKrok() {
         VykresliHranu(v.GetCislo(), v.GetPredchudce(), 3, Barva::Zelena, Barva::Cervena, true);
     }
     PredpripravCestu(v);
-    Uvolni(v, kresli);
+    const bool oznam = Pozorovatel != nullptr;
+    UvolniSOznamem(v, kresli, oznam);
 
     // The four lines, each built in the one buffer the graph keeps for them.
     static const std::string cara(CaraPanelu);
@@ -205,7 +248,7 @@ Vrcholy* THvezda::DijkstraKrok() {
     CestaText(v, radek);
     memo.Add(radek);
     memo.Add(cara);
-    if (Pozorovatel != nullptr) {
+    if (oznam) {
         OznamKrok(v, -1, false);
     }
     return &v;
@@ -214,8 +257,9 @@ Vrcholy* THvezda::DijkstraKrok() {
 bool THvezda::DijkstraKCili(std::int32_t cil) {
     Vrcholy& t = Dokonci(*Fronta, Mista, Predchudci);
     if (t.GetCislo() != cil) {
-        Uvolni(t, false);
-        if (Pozorovatel != nullptr) {
+        const bool oznam = Pozorovatel != nullptr;
+        UvolniSOznamem(t, false, oznam);
+        if (oznam) {
             OznamKrok(t, cil, false);
         }
         return false;
@@ -280,12 +324,6 @@ bool THvezda::DijkstraDoCile(std::int32_t start, std::int32_t cil,
 
 // ---- The reports to the observer of a run, made only when one is attached ----
 
-namespace {
-bool Podrobne(const THvezda& graf) {
-    return graf.GetPocetVrcholu() <= PozorovatelBehu::PodrobneNejvyse;
-}
-} // namespace
-
 void THvezda::OznamStart(std::int32_t start) {
     Pozorovatel->PoStartu(*this, NajdiVrchol(start), Podrobne(*this));
 }
@@ -299,6 +337,9 @@ void THvezda::OznamKrok(const Vrcholy& v, std::int32_t hledany, bool cil) {
     krok.Cil = cil;
     krok.Hledany = hledany;
     krok.Podrobne = Podrobne(*this);
+    if (krok.Podrobne && !cil) {
+        krok.Uvolneni.swap(UvolneniKroku); // leaves the graph's empty for the next step
+    }
     if (krok.Podrobne) {
         for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
             const Vrcholy* w = e->GetCilVrchol();

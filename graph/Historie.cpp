@@ -174,6 +174,36 @@ private:
     std::int32_t NaY;
 };
 
+// Several vertices moved at once; taken back in the opposite order, so that a vertex moved twice
+// ends where it began.
+class Rozmisteni final : public HistorieUprav::Krok {
+public:
+    struct Posun {
+        std::int32_t Cislo;
+        std::int32_t OdX;
+        std::int32_t OdY;
+        std::int32_t NaX;
+        std::int32_t NaY;
+    };
+
+    Rozmisteni(std::string popis, std::vector<Posun> posuny)
+        : Krok(std::move(popis)), Posuny(std::move(posuny)) {}
+
+    void Zpet(THvezda& graf) override {
+        for (auto p = Posuny.rbegin(); p != Posuny.rend(); ++p) {
+            graf.NajdiVrchol(p->Cislo)->SetSouradnice(p->OdX, p->OdY);
+        }
+    }
+    void Znovu(THvezda& graf) override {
+        for (const Posun& p : Posuny) {
+            graf.NajdiVrchol(p.Cislo)->SetSouradnice(p.NaX, p.NaY);
+        }
+    }
+
+private:
+    std::vector<Posun> Posuny;
+};
+
 // The old name goes back as it was, also one the file could not hold (a vertex made by a caller
 // that did not ask).
 class Prejmenovani final : public HistorieUprav::Krok {
@@ -394,6 +424,27 @@ bool HistorieUprav::PresunVrchol(std::int32_t n, std::int32_t odX, std::int32_t 
     auto krok = std::make_unique<Presun>(Popis("Přesuň vrchol ", n), n, odX, odY, naX, naY);
     v->SetSouradnice(naX, naY);
     Zaznamenej(std::move(krok));
+    return true;
+}
+
+bool HistorieUprav::RozmistiVrcholy(const std::vector<Poloha>& polohy) {
+    Srovnej();
+    std::vector<Rozmisteni::Posun> posuny;
+    for (const Poloha& p : polohy) {
+        if (Vrcholy* v = Graf.NajdiVrchol(p.Cislo)) {
+            std::int32_t x = 0;
+            std::int32_t y = 0;
+            v->GetSouradnice(x, y);
+            if (x != p.X || y != p.Y) {
+                posuny.push_back({p.Cislo, x, y, p.X, p.Y});
+                v->SetSouradnice(p.X, p.Y);
+            }
+        }
+    }
+    if (posuny.empty()) {
+        return false;
+    }
+    Zaznamenej(std::make_unique<Rozmisteni>("Rozmísti vrcholy", std::move(posuny)));
     return true;
 }
 

@@ -58,6 +58,14 @@ public:
     // moved the vertex already records its whole way once, from where it began. "Přesuň vrchol 4"
     bool PresunVrchol(std::int32_t n, std::int32_t odX, std::int32_t odY, std::int32_t naX,
                       std::int32_t naY);
+    // Puts each vertex of polohy at its new centre, in their order, as one step: a layout. A
+    // number that names no vertex is passed over; false when no vertex moved. "Rozmísti vrcholy"
+    struct Poloha {
+        std::int32_t Cislo;
+        std::int32_t X;
+        std::int32_t Y;
+    };
+    bool RozmistiVrcholy(const std::vector<Poloha>& polohy);
     // PrejmenujVrchol(n, nazev): false also for a name the file cannot hold. "Přejmenuj vrchol 3"
     bool PrejmenujVrchol(std::int32_t n, const std::string& nazev);
     // ZmenVahu(a, b, ohodnoceni): the newest a-b edge. "Změň váhu hrany 3–8"

@@ -10,6 +10,8 @@
 #include <charconv>
 #include <iterator>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -49,13 +51,22 @@ void KresliCaru(TCanvas& platno, const Usecka& u) {
     platno.LineTo(u.bx, u.by);
 }
 
+// The top-left corner of the weight's text: 10 pixels left of and 7 above the middle of the line.
+std::pair<std::int32_t, std::int32_t> RohVahy(const Usecka& u) {
+    return {Posun(Stred(u.ax, u.bx), -10), Posun(Stred(u.ay, u.by), -7)};
+}
+
 // Half e's weight at the middle of the line, in the font colour in force.
 void KresliVahu(Vystup& vystup, const Usecka& u, const Hrany& e) {
-    vystup.Plocha.TextOut(Posun(Stred(u.ax, u.bx), -10), Posun(Stred(u.ay, u.by), -7),
-                          CisloText(e.GetOhodnoceni(), vystup.Oddelovac));
+    const auto [x, y] = RohVahy(u);
+    vystup.Plocha.TextOut(x, y, CisloText(e.GetOhodnoceni(), vystup.Oddelovac));
 }
 
 } // namespace
+
+void MistoVahy(const Vrcholy& a, const Vrcholy& b, std::int32_t& x, std::int32_t& y) {
+    std::tie(x, y) = RohVahy(Usecka(a, b));
+}
 
 void VymazPlochu(Vystup& vystup) {
     TCanvas& platno = vystup.Plocha;

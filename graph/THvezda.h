@@ -223,8 +223,14 @@ private:
     void NastavVrchol(std::int32_t n, bool aktivni);
     bool Kresli() const { return GetPocetVrcholu() <= KresliNejvyse; }
     // Makes v final: relaxes its active edges and, when kresli is set, draws every improved
-    // neighbour.
-    void Uvolni(Vrcholy& v, bool kresli);
+    // neighbour. hlas hears each half of v's list as the walk meets it, with its outcome and before
+    // the half changes anything: hlas(half, neighbour, outcome). The engine's own hlas, for a step
+    // that nobody hears in detail, does nothing and costs nothing.
+    template <class Hlas>
+    void Uvolni(Vrcholy& v, bool kresli, Hlas hlas);
+    // Uvolni; when oznam is set and the observer hears this graph in detail, the walk is written
+    // down into UvolneniKroku for the step's report.
+    void UvolniSOznamem(Vrcholy& v, bool kresli, bool oznam);
     // The path text of the final vertex v, into text.
     void CestaText(const Vrcholy& v, std::string& text);
     void PredpripravCestu(const Vrcholy& v) const;
@@ -255,5 +261,8 @@ private:
     // hledany is the target of DijkstraKCili's step, -1 for DijkstraKrok's.
     void OznamStart(std::int32_t start);
     void OznamKrok(const Vrcholy& v, std::int32_t hledany, bool cil);
+    // The step's walk of edges as the observer hears it, written down for a graph reported in
+    // detail and handed over in the step's report.
+    std::vector<UvolneniHrany> UvolneniKroku;
     PozorovatelBehu* Pozorovatel = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "graph/TabulkaBehu.h"
 
 #include "graph/Cisla.h"
+#include "graph/ZalomeniTextu.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,27 +20,6 @@ void PridejBunky(std::string& text, const std::vector<std::string>& radek, char 
         }
         text += bunka(radek[i]);
     }
-}
-
-// The cell with every control character a space: C0 and DEL one byte each, C1 (U+0080 to
-// U+009F) the two bytes C2 80 to C2 9F.
-std::string BezRidicichZnaku(const std::string& text) {
-    std::string vysledek;
-    vysledek.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7F) {
-            vysledek += ' ';
-        } else if (c == 0xC2 && i + 1 < text.size() &&
-                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-            vysledek += ' ';
-            ++i;
-        } else {
-            vysledek += text[i];
-        }
-    }
-    return vysledek;
 }
 
 // A cell that a spreadsheet would evaluate: a formula, or a sum such as "-5 / 2".

@@ -159,3 +159,22 @@ RadkyNazvu ZalomUzce(std::string_view text, double nejmene, double nejvice, std:
     }
     return vysledek;
 }
+
+std::string BezRidicichZnaku(std::string_view text) {
+    std::string vysledek;
+    vysledek.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            vysledek += ' ';
+        } else if (c == 0xC2 && i + 1 < text.size() &&
+                   static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            vysledek += ' ';
+            ++i;
+        } else {
+            vysledek += text[i];
+        }
+    }
+    return vysledek;
+}

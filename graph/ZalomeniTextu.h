@@ -46,3 +46,8 @@ RadkyNazvu ZalomText(std::string_view text, double sirka, std::size_t radku, con
 // wide; at nejvice, cut, where even that width does not hold it.
 RadkyNazvu ZalomUzce(std::string_view text, double nejmene, double nejvice, std::size_t radku,
                      const SirkaTextu& mer);
+
+// The text with every control character a space: C0 and DEL one byte each, C1 (U+0080 to U+009F)
+// the two bytes C2 80 to C2 9F. What a table cell, an export or a sentence shows of a name stays
+// one line of plain characters.
+std::string BezRidicichZnaku(std::string_view text);

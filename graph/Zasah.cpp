@@ -2,12 +2,14 @@
 
 #include "graph/Zasah.h"
 
+#include "graph/Cisla.h"
 #include "graph/Kresleni.h"
 #include "graph/THvezda.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -44,12 +46,17 @@ double Vzdalenost(std::int32_t x, std::int32_t y, const Vrcholy& a, const Vrchol
     return std::hypot(px - t * vx, py - t * vy);
 }
 
+// Whether (x, y) lies on the surface of a graph that is drawn.
+bool NaPlose(const THvezda& graf, std::int32_t x, std::int32_t y) {
+    const TCanvas& plocha = graf.GetVystup().Plocha;
+    return graf.GetPocetVrcholu() <= THvezda::KresliNejvyse && x >= 0 && y >= 0 &&
+           x < plocha.Width() && y < plocha.Height();
+}
+
 } // namespace
 
 Zasah NaMiste(const THvezda& graf, std::int32_t x, std::int32_t y) {
-    const TCanvas& plocha = graf.GetVystup().Plocha;
-    if (graf.GetPocetVrcholu() > THvezda::KresliNejvyse || x < 0 || y < 0 || x >= plocha.Width() ||
-        y >= plocha.Height()) {
+    if (!NaPlose(graf, x, y)) {
         return {};
     }
     Zasah vrchol;
@@ -81,4 +88,31 @@ Zasah NaMiste(const THvezda& graf, std::int32_t x, std::int32_t y) {
         }
     });
     return hrana;
+}
+
+Zasah NaVaze(const THvezda& graf, std::int32_t x, std::int32_t y) {
+    if (!NaPlose(graf, x, y)) {
+        return {};
+    }
+    const Vystup& vystup = graf.GetVystup();
+    Zasah vaha;
+    graf.ProKazdyVrchol([&](const Vrcholy& v) {
+        for (const Hrany* e = v.PrvniHrana(); e != nullptr; e = e->GetDalsiHrana()) {
+            const Vrcholy& w = *e->GetCilVrchol();
+            if (w.GetCislo() <= v.GetCislo()) {
+                continue;
+            }
+            std::int32_t levy = 0;
+            std::int32_t horni = 0;
+            MistoVahy(v, w, levy, horni);
+            const std::string text = CisloText(e->GetOhodnoceni(), vystup.Oddelovac);
+            // In 64 bits, so that a box at the end of the 32-bit range does not wrap round.
+            const std::int64_t sirka = vystup.Plocha.TextWidth(text);
+            const std::int64_t vyska = vystup.Plocha.TextHeight(text);
+            if (x >= levy && x < levy + sirka && y >= horni && y < horni + vyska) {
+                vaha = {Zasah::Druh::Hrana, v.GetCislo(), w.GetCislo()};
+            }
+        }
+    });
+    return vaha;
 }

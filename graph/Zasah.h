@@ -33,3 +33,10 @@ inline constexpr double DosahHrany = 3.0;
 //   the one drawn last.
 // Nothing is found off the surface, or in a graph too large to be drawn.
 Zasah NaMiste(const THvezda& graf, std::int32_t x, std::int32_t y);
+
+// The edge whose weight covers the pixel (x, y): the plain drawing writes an edge's weight from
+// MistoVahy on a box as wide and high as the surface measures its number text (TextWidth,
+// TextHeight), over every earlier weight. Of weights one over another the one drawn last. Only the
+// weights are looked at: a vertex drawn over one hides it (NaMiste finds the vertex first). As
+// NaMiste, nothing off the surface or in a graph too large to be drawn.
+Zasah NaVaze(const THvezda& graf, std::int32_t x, std::int32_t y);

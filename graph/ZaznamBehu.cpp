@@ -15,6 +15,7 @@ void ZaznamBehu::Vyprazdni() {
     Kroku = 0;
     Sloupce.clear();
     Radky.clear();
+    Uvolneni.clear();
     if (zmena) {
         ++CisloBehu;
         Oznam();
@@ -41,6 +42,11 @@ std::size_t ZaznamBehu::SloupecVrcholu(const Vrcholy& v, RadekBehu& radek) {
     return s;
 }
 
+const std::vector<UvolneniHrany>& ZaznamBehu::GetUvolneni(std::size_t k) const {
+    static const std::vector<UvolneniHrany> zadne;
+    return k < Uvolneni.size() ? Uvolneni[k] : zadne;
+}
+
 bool ZaznamBehu::CilNedosazen() const {
     return Podrobny && Hledany >= 0 && Radky.size() > 1 && !Radky.back().Cil &&
            Radky.back().Fronta.empty();
@@ -55,6 +61,7 @@ void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrob
     Kroku = 0;
     Sloupce.clear();
     Radky.clear();
+    Uvolneni.clear();
     if (Podrobny) {
         graf.ProKazdyVrchol([this](const Vrcholy& v) {
             if (v.GetAktivni()) {
@@ -72,7 +79,9 @@ void ZaznamBehu::PoStartu(const THvezda& graf, const Vrcholy* start, bool podrob
             bunka.Vzdalenost = start->GetOhodnoceni();
             bunka.Zmenen = true;
         }
+        Uvolneni.reserve(1);
         Radky.push_back(std::move(radek));
+        Uvolneni.emplace_back();
     }
     Oznam();
 }
@@ -106,7 +115,10 @@ void ZaznamBehu::PoKroku(const THvezda& /*graf*/, const KrokBehu& krok) {
         for (const Vrcholy* w : krok.Fronta) {
             radek.Fronta.push_back(w->GetCislo());
         }
+        std::vector<UvolneniHrany> uvolneni = krok.Uvolneni;
+        Uvolneni.reserve(Radky.size() + 1); // so that the two stay side by side
         Radky.push_back(std::move(radek));
+        Uvolneni.push_back(std::move(uvolneni));
     }
     Oznam();
 }

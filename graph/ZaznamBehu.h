@@ -59,6 +59,9 @@ public:
     std::int32_t GetPocetKroku() const { return Kroku; }
     const std::vector<Sloupec>& GetSloupce() const { return Sloupce; }
     const std::vector<RadekBehu>& GetRadky() const { return Radky; }
+    // The edge halves the step of row k walked, in the order it walked them; none for row 0, for
+    // the step that found its target, and for a row the record does not hold.
+    const std::vector<UvolneniHrany>& GetUvolneni(std::size_t k) const;
     // Grows with every start and every emptying: a view that showed the rows of one run can tell
     // a new run from more rows of the same. A run may add columns, which a view tells by their
     // count.
@@ -88,4 +91,5 @@ private:
     std::int32_t Kroku = 0;
     std::vector<Sloupec> Sloupce;
     std::vector<RadekBehu> Radky;
+    std::vector<std::vector<UvolneniHrany>> Uvolneni; // beside Radky, one for each row
 };

@@ -31,6 +31,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-translati
 # What the tests and benchmarks need on top of that; at-spi2-core, python3-pyatspi and xvfb for the
 # test that reads the panes as a screen reader does; poppler-utils for the tests that read PDFs.
 # shellcheck disable=SC2034
-# graphviz and python3-networkx write the sample files that the import is tested on.
+# graphviz and python3-networkx write the sample files that the import is tested on; xvfb and
+# xdotool for the test that kills the program and restores its graph.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
-    at-spi2-core python3-pyatspi xvfb poppler-utils graphviz python3-networkx)
+    at-spi2-core python3-pyatspi xvfb poppler-utils graphviz python3-networkx xdotool)

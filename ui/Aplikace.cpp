@@ -76,11 +76,14 @@ void PopisVoleb(QCommandLineParser& parser) {
     parser.addOption({QStringLiteral("start"),
                       QStringLiteral("Počáteční vrchol výpočtu pro --export: tikz a svg nakreslí "
                                      "strom nejkratších cest z V, pdf a csv počítají z V "
-                                     "(bez volby z vrcholu 0)."),
+                                     "(bez volby z vrcholu 0). Pro --pracovni-listy počáteční "
+                                     "vrchol všech variant (bez volby 0)."),
                       QStringLiteral("V")});
     parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      QStringLiteral("Soubor, do kterého --export zapíše."),
+                      QStringLiteral("Soubor, do kterého --export zapíše; pro --pracovni-listy "
+                                     "PDF s listy sady, bez --klice i s klíči za nimi."),
                       QStringLiteral("VYSTUP")});
+    PopisVolebSady(parser);
 }
 
 namespace {
@@ -116,7 +119,8 @@ constexpr std::pair<const char*, bool> VolbyOkna[] = {
 Volby CtiPrevod(const QCommandLineParser& parser, const QStringList& soubory) {
     const auto chyba = [](const QString& text) { return Volby{std::nullopt, text}; };
     if (!parser.isSet(QStringLiteral("export"))) {
-        return chyba(QStringLiteral("Volby -o a --start patří k volbě --export."));
+        return chyba(QStringLiteral("Volby -o a --start patří k volbě --export nebo "
+                                    "--pracovni-listy."));
     }
     const QString nazev = parser.value(QStringLiteral("export"));
     const std::optional<FormatPrevodu> format = FormatPrevoduPodleNazvu(nazev);
@@ -159,6 +163,10 @@ Volby Cti(QCommandLineParser& parser, const QStringList& argumenty) {
     const QStringList soubory = parser.positionalArguments();
     if (soubory.size() > 1) {
         return {std::nullopt, QStringLiteral("Otevřít lze jen jeden soubor.")};
+    }
+    CteniSady sada = CtiZadaniSady(parser, soubory);
+    if (!sada.Chyba.isEmpty() || sada.Zadani) {
+        return {std::nullopt, sada.Chyba, std::nullopt, std::move(sada.Zadani)};
     }
     for (const char* volba : {"export", "start", "o"}) {
         if (parser.isSet(QString::fromLatin1(volba))) {
@@ -234,24 +242,43 @@ void OdpovezBezOkna(int argc, char** argv) {
     parser.showVersion();
 }
 
-std::optional<int> PrevedBezOkna(int argc, char** argv) {
+namespace {
+
+QStringList ArgumentyProgramu(int argc, char** argv) {
     QStringList argumenty;
     for (int i = 0; i < argc; ++i) {
         argumenty << QString::fromLocal8Bit(argv[i]);
     }
-    const Volby volby = CtiPredOknem(argumenty);
-    if (!volby.Export) {
-        return std::nullopt;
-    }
-    // The application gets only the program's name: no option of the window system applies, and
-    // the texts are measured on the offscreen platform, which needs no display. The terminal
-    // shows the conversion's own lines: of Qt's messages only its failures, not its notices of
-    // how it set itself up (such as a runtime folder it chose).
+    return argumenty;
+}
+
+// The terminal shows the work's own lines: of Qt's messages only its failures, not its notices
+// of how it set itself up (such as a runtime folder it chose).
+void JenSelhaniQt() {
     qInstallMessageHandler([](QtMsgType druh, const QMessageLogContext&, const QString& zprava) {
         if (druh == QtCriticalMsg || druh == QtFatalMsg) {
             std::fprintf(stderr, "%s\n", qPrintable(zprava));
         }
     });
+}
+
+void VypisZpravy(const QStringList& zpravy) {
+    for (const QString& zprava : zpravy) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(zprava));
+    }
+}
+
+} // namespace
+
+std::optional<int> PrevedBezOkna(int argc, char** argv) {
+    const Volby volby = CtiPredOknem(ArgumentyProgramu(argc, argv));
+    if (!volby.Export) {
+        return std::nullopt;
+    }
+    // The application gets only the program's name: no option of the window system applies, and
+    // the texts are measured on the offscreen platform, which needs no display.
+    JenSelhaniQt();
     int pocet = 1;
     std::unique_ptr<QCoreApplication> aplikace;
     if (KresliTexty(volby.Export->Format)) {
@@ -261,9 +288,24 @@ std::optional<int> PrevedBezOkna(int argc, char** argv) {
         aplikace = std::make_unique<QCoreApplication>(pocet, argv);
     }
     const VysledekPrevodu vysledek = Preved(*volby.Export);
-    for (const QString& zprava : vysledek.Zpravy) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(zprava));
+    VypisZpravy(vysledek.Zpravy);
+    return vysledek.Kod;
+}
+
+std::optional<int> SadaBezOkna(int argc, char** argv) {
+    const Volby volby = CtiPredOknem(ArgumentyProgramu(argc, argv));
+    if (!volby.Sada) {
+        return std::nullopt;
+    }
+    // As for a conversion: only the program's name, the offscreen platform for the fonts.
+    JenSelhaniQt();
+    int pocet = 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication aplikace(pocet, argv);
+    const VysledekSady vysledek = VytvorSadu(*volby.Sada);
+    VypisZpravy(vysledek.Zpravy);
+    if (vysledek.Seminko) { // printed on every sheet too
+        std::printf("Semínko sady: %llu\n", static_cast<unsigned long long>(*vysledek.Seminko));
     }
     return vysledek.Kod;
 }

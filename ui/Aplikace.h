@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/PrevodBezOkna.h"
+#include "ui/SadaBezOkna.h"
 
 #include <QIcon>
 #include <QPoint>
@@ -36,8 +37,10 @@ QPoint MistoOkna(const QRect& dostupne, const QSize& okno);
 // when the regional settings give none.
 std::string DesetinnyOddelovac();
 
-// The command line "Dijkstra [SOUBOR]" with --help and --version, and the conversion without a
-// window "Dijkstra --export FORMAT [--start V] SOUBOR -o VYSTUP" (PrevodBezOkna.h).
+// The command line "Dijkstra [SOUBOR]" with --help and --version, the conversion without a
+// window "Dijkstra --export FORMAT [--start V] SOUBOR -o VYSTUP" (PrevodBezOkna.h) and the class
+// set of worksheets without a window "Dijkstra --pracovni-listy N ... SOUBOR -o LISTY.pdf"
+// (SadaBezOkna.h).
 void PopisVoleb(QCommandLineParser& parser);
 
 // What the command line asks for once it has been read.
@@ -45,6 +48,7 @@ struct Volby {
     std::optional<QString> Soubor;     // the graph file to open at start
     QString Chyba;                     // why the command line cannot be followed; empty when it can
     std::optional<Prevod> Export = {}; // a conversion instead of the window
+    std::optional<ZadaniSady> Sada = {}; // a class set instead of the window
 };
 Volby CtiVolby(const QStringList& argumenty);
 
@@ -71,3 +75,8 @@ void OdpovezBezOkna(int argc, char** argv);
 // output. Nothing for a command line that asks for no conversion. Called once OdpovezBezOkna
 // has refused a command line that cannot be followed.
 std::optional<int> PrevedBezOkna(int argc, char** argv);
+
+// Makes the class set that --pracovni-listy asks for in the same way, without a window or a
+// display, and gives the program's exit code (KodPrevodu); a seed it drew is told on the standard
+// output. Nothing for a command line that asks for no set.
+std::optional<int> SadaBezOkna(int argc, char** argv);

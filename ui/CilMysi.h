@@ -15,10 +15,12 @@ public:
     virtual THvezda* GetGraf() const = 0;
     // Whether the mouse edits the graph now; the commands below do nothing while it does not.
     virtual bool UpravujeMys() const = 0;
-    // A double click on an empty place at (x, y): the vertex dialog with x and y filled in.
+    // A double click at (x, y): on an empty place the vertex dialog with x and y filled in.
     virtual void PlochaDvojklik(int x, int y) = 0;
     // A drag from vertex v1 to vertex v2: the edge dialog with both numbers.
     virtual void PlochaSpoj(std::int32_t v1, std::int32_t v2) = 0;
-    // A drag with Ctrl held: vertex cislo's centre put at (x, y).
+    // A drag with Ctrl held: vertex cislo's centre put at (x, y), as often as the pointer moves;
+    // then, however the drag ended, PlochaPresunuto once.
     virtual void PlochaPresun(std::int32_t cislo, int x, int y) = 0;
+    virtual void PlochaPresunuto() = 0;
 };

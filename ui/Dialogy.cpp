@@ -2,8 +2,10 @@
 
 #include "ui/Dialogy.h"
 
+#include "ui/DialogSady.h"
 #include "ui/NovaHrana.h"
 #include "ui/NovyVrchol.h"
+#include "ui/Pismo.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,12 +14,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 
 Zprava ChybaFormatu(const QString& text) {
     return {DruhZpravy::ChybaFormatu, text, QStringLiteral("Špatný formát")};
@@ -191,6 +195,9 @@ std::optional<QString> QtDialogy::Otevri() {
     if (OpenTXT == nullptr) {
         OpenTXT = SouborovyDialog(Okno, "OpenTXT", QFileDialog::AcceptOpen);
     }
+    if (!Slozky.isEmpty()) {
+        OpenTXT->setHistory(Slozky);
+    }
     return Vyber(*OpenTXT, PosledniOtevreny);
 }
 
@@ -198,7 +205,52 @@ std::optional<QString> QtDialogy::Uloz() {
     if (SaveTXT == nullptr) {
         SaveTXT = SouborovyDialog(Okno, "SaveTXT", QFileDialog::AcceptSave);
     }
+    if (!Slozky.isEmpty()) {
+        SaveTXT->setHistory(Slozky);
+    }
     return Vyber(*SaveTXT, PosledniUlozeny);
+}
+
+void QtDialogy::NastavNedavne(const QStringList& soubory) {
+    Slozky.clear();
+    for (const QString& soubor : soubory) {
+        const QString slozka = QFileInfo(soubor).absolutePath();
+        if (!Slozky.contains(slozka)) {
+            Slozky << slozka;
+        }
+    }
+}
+
+std::optional<QString> QtDialogy::Vstup(const QString& titulek, const QString& popisek,
+                                        const QString& text) {
+    QInputDialog dialog(Okno);
+    dialog.setFont(PismoOkna());
+    dialog.setWindowTitle(titulek);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(popisek);
+    dialog.setTextValue(text);
+    dialog.setOkButtonText(QStringLiteral("Změnit"));
+    dialog.setCancelButtonText(QStringLiteral("Storno"));
+    for (QLabel* l : dialog.findChildren<QLabel*>()) {
+        l->setTextFormat(Qt::PlainText);
+    }
+    for (QLineEdit* pole : dialog.findChildren<QLineEdit*>()) {
+        pole->setMaxLength(std::numeric_limits<int>::max()); // as long as the vertex dialog takes
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.textValue();
+}
+
+std::optional<QString> QtDialogy::NovyNazev(std::int32_t cislo, const QString& nazev) {
+    return Vstup(QStringLiteral("Přejmenovat vrchol"),
+                 QStringLiteral("Nový název vrcholu %1:").arg(cislo), nazev);
+}
+
+std::optional<QString> QtDialogy::NovaVaha(std::int32_t a, std::int32_t b, const QString& vaha) {
+    return Vstup(QStringLiteral("Změnit váhu hrany"),
+                 QStringLiteral("Nová váha hrany %1–%2:").arg(a).arg(b), vaha);
 }
 
 std::optional<TextyDialogu> QtDialogy::NovyVrchol() {
@@ -308,4 +360,12 @@ std::optional<QString> QtDialogy::OtevriImport() {
              QStringLiteral("Graf GML (*.gml)"), QStringLiteral("Všechny soubory (*)")});
     }
     return Vyber(*OpenImport, PosledniImport);
+}
+
+std::optional<VolbySady> QtDialogy::SadaPracovnichListu(const VolbySady& vychozi) {
+    DialogSady dialog(vychozi, Okno);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.GetVolby();
 }

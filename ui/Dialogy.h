@@ -1,8 +1,11 @@
 #pragma once
 
+#include "graph/SadaListu.h"
 #include "ui/FormatyExportu.h"
 
 #include <QString>
+#include <QStringList>
+#include <cstdint>
 #include <optional>
 
 class QFileDialog;
@@ -60,6 +63,14 @@ struct Predvyplneni {
     bool operator==(const Predvyplneni&) const = default;
 };
 
+// What the dialog of a class set of worksheets chooses: the set's description, whose start the
+// command reads from the start vertex's box unless the starts are drawn, and whether the keys go
+// into a PDF of their own or follow the sheets in theirs.
+struct VolbySady {
+    PopisSady Popis;
+    bool KliceZvlast = true;
+};
+
 // Everything modal the main window opens: message boxes, the two file dialogs and the two dialogs
 // of the editing commands. The window reaches them only through this interface, so that tests can
 // answer them.
@@ -88,9 +99,29 @@ public:
     // The save dialog of an export: the chosen full path, or nothing when cancelled (and always
     // nothing where no dialog is offered).
     virtual std::optional<QString> UlozExport(DruhExportu /*druh*/) { return std::nullopt; }
+    // The dialog that renames vertex cislo, opened with its name: the name as typed when
+    // confirmed, nothing when cancelled (and always nothing where no dialog is offered).
+    virtual std::optional<QString> NovyNazev(std::int32_t /*cislo*/, const QString& /*nazev*/) {
+        return std::nullopt;
+    }
+    // The dialog that changes the weight of the edge between a and b, opened with the weight's
+    // number text: the text as typed when confirmed, nothing when cancelled (and always nothing
+    // where no dialog is offered).
+    virtual std::optional<QString> NovaVaha(std::int32_t /*a*/, std::int32_t /*b*/,
+                                            const QString& /*vaha*/) {
+        return std::nullopt;
+    }
+    // The graph files opened or saved lately, newest first: the file dialogs offer their folders
+    // in their history.
+    virtual void NastavNedavne(const QStringList& /*soubory*/) {}
     // The open dialog of an import (DOT, GraphML, GML): the chosen full path, or nothing when
     // cancelled (and always nothing where no dialog is offered).
     virtual std::optional<QString> OtevriImport() { return std::nullopt; }
+    // The dialog of a class set of worksheets, opened with the choices vychozi: the choices when it
+    // was closed by "Vytvořit", nothing otherwise (and always nothing where no dialog is offered).
+    virtual std::optional<VolbySady> SadaPracovnichListu(const VolbySady& /*vychozi*/) {
+        return std::nullopt;
+    }
 };
 
 // The real ones: QMessageBox, non-native QFileDialogs (so that tests can drive them), and the
@@ -109,10 +140,17 @@ public:
     std::optional<TextyDialogu> NovyVrchol(const Predvyplneni& predvyplneni) override;
     std::optional<TextyDialogu> NovaHrana(const Predvyplneni& predvyplneni) override;
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<QString> NovyNazev(std::int32_t cislo, const QString& nazev) override;
+    std::optional<QString> NovaVaha(std::int32_t a, std::int32_t b, const QString& vaha) override;
+    void NastavNedavne(const QStringList& soubory) override;
     std::optional<QString> OtevriImport() override;
+    std::optional<VolbySady> SadaPracovnichListu(const VolbySady& vychozi) override;
 
 private:
     static std::optional<QString> Vyber(QFileDialog& dialog, QString& posledni);
+    // The input dialog of a rename or a reweigh: the text as typed, or nothing when cancelled.
+    std::optional<QString> Vstup(const QString& titulek, const QString& popisek,
+                                 const QString& text);
 
     QWidget* Okno = nullptr;
     TNova_Hrana* Nova_Hrana = nullptr;
@@ -126,4 +164,7 @@ private:
     QString PosledniExporty[PocetDruhuExportu];
     QFileDialog* OpenImport = nullptr; // made on first use
     QString PosledniImport;
+    // The folders of the files opened or saved lately, newest first: the graph file dialogs'
+    // history.
+    QStringList Slozky;
 };

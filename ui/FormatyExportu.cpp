@@ -63,6 +63,14 @@ std::string TabulkaLatex(const ZdrojExportu& z) {
     return TikzTabulky(TextyTabulky(*z.Tabulka));
 }
 
+std::string Listy(const ZdrojExportu& z) {
+    return ListySady(*z.Sada, z.Oddelovac, z.Plocha->font(), z.SKlici);
+}
+
+std::string Klice(const ZdrojExportu& z) {
+    return KliceSady(*z.Sada, z.Oddelovac, z.Plocha->font());
+}
+
 constexpr FormatExportu Formaty[] = {
     {DruhExportu::Obrazek, "Obrázek PNG (*.png)", "png", Png},
     {DruhExportu::Obrazek, "Obrázek SVG (*.svg)", "svg", Svg},
@@ -72,6 +80,8 @@ constexpr FormatExportu Formaty[] = {
     {DruhExportu::Vymena, "Graf GraphML (*.graphml)", "graphml", GraphMl},
     {DruhExportu::Vymena, "Obrázek TikZ (*.tikz)", "tikz", Tikz},
     {DruhExportu::Vymena, "Tabulka průběhu pro LaTeX (*.tex)", "tex", TabulkaLatex},
+    {DruhExportu::ListySady, "Dokument PDF (*.pdf)", "pdf", Listy},
+    {DruhExportu::KliceSady, "Dokument PDF (*.pdf)", "pdf", Klice},
 };
 
 } // namespace
@@ -105,6 +115,10 @@ PopisDialogu DialogDruhu(DruhExportu druh) {
         return {"SaveCSV", "Uložit CSV"};
     case DruhExportu::Vymena:
         return {"SaveExport", "Exportovat"};
+    case DruhExportu::ListySady:
+        return {"SaveSada", "Sada pracovních listů (PDF)"};
+    case DruhExportu::KliceSady:
+        return {"SaveKlice", "Klíče k sadě pracovních listů (PDF)"};
     case DruhExportu::PracovniList:
         break;
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 class QtPlocha;
+class SadaListu;
 class TabulkaBehu;
 class THvezda;
 
@@ -16,20 +17,25 @@ enum class DruhExportu {
     Obrazek,      // a picture of the surface: PNG or SVG
     Csv,          // the run's step table
     PracovniList, // the worksheet with its answer key, PDF
-    Vymena        // for other tools: the graph as DOT or GraphML, the drawing as a TikZ picture,
+    Vymena,       // for other tools: the graph as DOT or GraphML, the drawing as a TikZ picture,
                   // the run's step table as a LaTeX tabular
+    ListySady,    // a class set's worksheets, with their keys or without, PDF
+    KliceSady     // a class set's answer keys, PDF
 };
-inline constexpr std::size_t PocetDruhuExportu = 4;
+inline constexpr std::size_t PocetDruhuExportu = 6;
 
 // What an export is made of: the surface as it shows the graph, the run's table, and for the
 // worksheet the graph with its start vertex and the decimal separator; the formats for other
-// tools read the graph, the surface or the table. A format reads only its own.
+// tools read the graph, the surface or the table; a class set's, the set, the separator, the
+// surface's font and whether the keys follow the sheets. A format reads only its own.
 struct ZdrojExportu {
     const QtPlocha* Plocha = nullptr;
     const TabulkaBehu* Tabulka = nullptr;
     const THvezda* Graf = nullptr;
     std::int32_t Start = 0;
     std::string Oddelovac = {};
+    const SadaListu* Sada = nullptr;
+    bool SKlici = false;
 };
 
 // A format that cannot be made of what there is (a run's table before any run, a picture of a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Dialogy.h"
 #include "ui/FormatyExportu.h"
 #include "vymena/Rozmisteni.h"
 
@@ -39,6 +40,8 @@ public:
     // The user's decimal separator, with which the panes write numbers.
     virtual const std::string& GetOddelovac() const = 0;
     virtual FazeOkna GetFaze() const = 0;
+    // The path of the graph's file, as lb_umisteni shows it; empty for a graph without a file.
+    virtual const QString& GetCesta() const = 0;
 
     // Runs prikaz under the program-wide guard: a failure ends it where it happened and is shown
     // as the error report; the panes are brought up to date in any case.
@@ -47,6 +50,9 @@ public:
     virtual bool Zobraz(const Zprava& zprava) = 0;
     // The save dialog of an export once the panes are up to date: the chosen path, or nothing.
     virtual std::optional<QString> UlozExport(DruhExportu druh) = 0;
+    // The dialog of a class set of worksheets once the panes are up to date: the choices, or
+    // nothing.
+    virtual std::optional<VolbySady> ZvolSadu(const VolbySady& vychozi) = 0;
     // The start vertex typed into Edit_start, read as the run commands read it: nothing after a
     // format error, which is shown; a failure when it names no vertex.
     virtual std::optional<std::int32_t> CtiStart() = 0;

@@ -118,6 +118,10 @@ void MysPlochy::Konec() {
         Plocha->unsetCursor();
         Plocha->ZrusTazenouHranu();
     }
+    const bool presun = Tah_ == Tah::Presun;
     Tah_ = Tah::Zadny;
     Vrchol = -1;
+    if (presun) {
+        Okno.PlochaPresunuto();
+    }
 }

@@ -8,12 +8,12 @@
 class CilMysi;
 class QtPlocha;
 
-// Turns the mouse on the drawing surface into the window's editing commands: a double click on an
-// empty place asks for a vertex there, a drag with the left button from one vertex to another for
-// an edge between them, and a drag of a vertex with Ctrl held moves it. While an edge is dragged
-// out, the surface shows a line from the vertex to the pointer. It only watches: the surface still
-// gets every event, so the pointer-position label keeps working. Whether the mouse may edit at
-// all is the window's to say (CilMysi::UpravujeMys).
+// Turns the mouse on the drawing surface into the window's editing commands: a double click asks
+// for what the window does there (a vertex on an empty place), a drag with the left button from one
+// vertex to another for an edge between them, and a drag of a vertex with Ctrl held moves it. While
+// an edge is dragged out, the surface shows a line from the vertex to the pointer. It only watches:
+// the surface still gets every event, so the pointer-position label keeps working. Whether the
+// mouse may edit at all is the window's to say (CilMysi::UpravujeMys).
 class MysPlochy : public QObject {
     Q_OBJECT
 public:

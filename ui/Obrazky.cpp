@@ -1,8 +1,10 @@
-// Pictures of the graph: the surface as PNG and SVG, and the worksheet as PDF.
+// Pictures of the graph: the surface as PNG and SVG, the worksheet and a class set's worksheets
+// as PDF.
 
 #include "ui/Obrazky.h"
 
 #include "graph/Barvy.h"
+#include "graph/Cisla.h"
 #include "graph/KopieGrafu.h"
 #include "graph/KresbaPlatna.h"
 #include "graph/TabulkaBehu.h"
@@ -12,6 +14,7 @@
 #include "vymena/Tikz.h"
 
 #include <QFontMetrics>
+#include <QHashSeed>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,7 +23,11 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -239,6 +246,19 @@ const QString NavodReseni = QStringLiteral(
     "Zeleně podbarvený je vrchol, který se v kroku stal finálním; šedě vrcholy finální dříve. "
     "Silně jsou nakresleny hrany stromu nejkratších cest.");
 
+// What the pages of a worksheet say, on its sheet and on its key: the title line, the
+// instructions under the start line, and a mark at the right of every title line (a class set's
+// variant and seed). A snapshot's table is filled on the sheet too, and both show the plain
+// drawing.
+struct TextyListu {
+    QString Nadpis = NadpisListu;
+    QString NadpisReseni = ::NadpisReseni;
+    QString Navod = NavodListu;
+    QString NavodReseni = ::NavodReseni;
+    QString Znacka = {};
+    bool Snimek = false;
+};
+
 // The fonts of the worksheet, from the surface's font.
 struct PismaListu {
     explicit PismaListu(const QFont& pismo)
@@ -303,8 +323,10 @@ private:
 // A whole run from the start vertex on a copy of the graph, kept as the drawing calls that are
 // seen, first of the plain drawing and then of the run's, with its table.
 struct BehListu {
+    // A run of kroku steps only, where given: the snapshot after them.
     BehListu(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
-             const SloupceTabulky& sloupce, const QFont& pismo, const QPaintDevice* zarizeni)
+             const SloupceTabulky& sloupce, const QFont& pismo, const QPaintDevice* zarizeni,
+             std::optional<std::int32_t> kroku = std::nullopt)
         : Tabulka(Zaznam, oddelovac, sloupce) {
         KresbaBezObrazu platno(pismo, zarizeni);
         NicPanel nic;
@@ -316,7 +338,15 @@ struct BehListu {
         mira.SetZarizeni(zarizeni);
         Prazdny = platno.Kresba.Viditelna(mira);
         kopie->SetPozorovatel(&Zaznam);
-        kopie->DijkstraCely(start);
+        if (kroku) {
+            kopie->DijkstraStart(start);
+            for (std::int32_t k = 0; k < *kroku && !kopie->GetFronta()->JePrazdna(); ++k) {
+                kopie->DijkstraKrok();
+            }
+            kopie->ZrusFrontu();
+        } else {
+            kopie->DijkstraCely(start);
+        }
         Reseni = platno.Kresba.Viditelna(mira);
         kopie->SetPozorovatel(nullptr);
         const Vrcholy* v = kopie->NajdiVrchol(start);
@@ -396,7 +426,8 @@ std::vector<std::size_t> VyrovnaneSkupiny(const std::vector<double>& sirky, std:
 // their long side for a table wider than high, the vertex columns in parts of like width where
 // the page is too narrow for them, the rows on further pages where it is too short, and the
 // graph beside the table's first part, or above it, or on a page of its own.
-RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintDevice* zarizeni) {
+RozvrhListu Rozvrhni(const BehListu& beh, const TextyListu& texty, const PismaListu& pisma,
+                     const QPaintDevice* zarizeni) {
     const Mira nadpis(pisma.Nadpis, zarizeni);
     const Mira text(pisma.Text, zarizeni);
     const Mira bunka(pisma.Bunka, zarizeni);
@@ -502,7 +533,8 @@ RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintD
     };
     // The start vertex and the instructions of both sheets, at a width.
     const auto vyskaTextu = [&](double s) {
-        return text.Radek() + 1 + std::max(text.Vyska(NavodListu, s), text.Vyska(NavodReseni, s));
+        return text.Radek() + 1 +
+               std::max(text.Vyska(texty.Navod, s), text.Vyska(texty.NavodReseni, s));
     };
 
     // Rows of steps: as many as a height holds below the heading, at least one.
@@ -652,13 +684,15 @@ RozvrhListu Rozvrhni(const BehListu& beh, const PismaListu& pisma, const QPaintD
     return r;
 }
 
-// The worksheet's run, its fonts and its layout, measured on the device.
+// The worksheet's run, its texts, its fonts and its layout, measured on the device.
 struct List {
     List(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
-         const SloupceTabulky& sloupce, const QFont& pismo, const QPaintDevice* zarizeni)
-        : Beh(graf, start, oddelovac, sloupce, pismo, zarizeni), Pisma(pismo),
-          Rozvrh(Rozvrhni(Beh, Pisma, zarizeni)) {}
+         const SloupceTabulky& sloupce, const QFont& pismo, const QPaintDevice* zarizeni,
+         TextyListu texty = {}, std::optional<std::int32_t> kroku = std::nullopt)
+        : Beh(graf, start, oddelovac, sloupce, pismo, zarizeni, kroku), Texty(std::move(texty)),
+          Pisma(pismo), Rozvrh(Rozvrhni(Beh, Texty, Pisma, zarizeni)) {}
     BehListu Beh;
+    TextyListu Texty;
     PismaListu Pisma;
     RozvrhListu Rozvrh;
 };
@@ -681,14 +715,19 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
     const PismaListu& pisma = list.Pisma;
     const QPaintDevice* zarizeni = p.device();
 
+    const TextyListu& texty = list.Texty;
     const Mira nadpis(pisma.Nadpis, zarizeni);
     p.setFont(pisma.Nadpis);
-    QString titulek = reseni ? NadpisReseni : NadpisListu;
+    QString titulek = reseni ? texty.NadpisReseni : texty.Nadpis;
     if (pokracovani) {
         titulek += QStringLiteral(" (pokračování)");
     }
-    p.drawText(Px(QRectF(r.Okraj, r.Okraj, r.Sirka - 2 * r.Okraj, nadpis.Radek())),
-               Qt::AlignLeft | Qt::AlignTop, titulek);
+    const QRectF radekNadpisu(r.Okraj, r.Okraj, r.Sirka - 2 * r.Okraj, nadpis.Radek());
+    p.drawText(Px(radekNadpisu), Qt::AlignLeft | Qt::AlignTop, titulek);
+    if (!texty.Znacka.isEmpty()) {
+        p.setFont(pisma.Text);
+        p.drawText(Px(radekNadpisu), Qt::AlignRight | Qt::AlignBottom, texty.Znacka);
+    }
 
     if (!strana.Text.isEmpty()) {
         const Mira text(pisma.Text, zarizeni);
@@ -698,7 +737,7 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
                    Qt::AlignLeft | Qt::AlignTop, Pocatek(beh, text, box.width()));
         p.drawText(Px(box.adjusted(0, text.Radek() + 1, 0, 0)),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                   reseni ? NavodReseni : NavodListu);
+                   reseni ? texty.NavodReseni : texty.Navod);
     }
 
     if (!strana.Graf.isEmpty()) {
@@ -712,7 +751,7 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
         QtPlatno platno(pismoGrafu);
         platno.SetZarizeni(zarizeni);
         platno.SetMalir(&p);
-        (reseni ? beh.Reseni : beh.Prazdny).Prehraj(platno);
+        (reseni && !texty.Snimek ? beh.Reseni : beh.Prazdny).Prehraj(platno);
         p.restore();
     }
 
@@ -722,6 +761,7 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
     const Mira bunka(pisma.Bunka, zarizeni);
     const Mira tucne(pisma.Tucne, zarizeni);
     const TabulkaBehu& tabulka = beh.Tabulka;
+    const bool vyplnena = reseni || texty.Snimek;
     p.save();
     p.setPen(QPen(Qt::black, 0.8));
     // The heading, then the rows of steps RadekOd..RadekDo-1: row radek - 1 for each radek.
@@ -742,13 +782,13 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
                            r.Hlavicky[s].join(u'\n'));
             } else if (s == 0) {
                 p.setFont(pisma.Tucne);
-                const QString krok = reseni ? tucne
-                                                  .Radky(tabulka.GetBunka(radek - 1, s).Text,
-                                                         w - 2 * Vnitrek, RadkuTextu)
-                                                  .join(u'\n')
-                                            : QString::number(radek - 1) + u':';
+                const QString krok = vyplnena ? tucne
+                                                    .Radky(tabulka.GetBunka(radek - 1, s).Text,
+                                                           w - 2 * Vnitrek, RadkuTextu)
+                                                    .join(u'\n')
+                                              : QString::number(radek - 1) + u':';
                 p.drawText(vnitrek, Qt::AlignLeft | Qt::AlignVCenter, krok);
-            } else if (reseni) {
+            } else if (vyplnena) {
                 const BunkaTabulky obsah = tabulka.GetBunka(radek - 1, s);
                 if (const std::optional<TColor> pozadi = Vzhled(obsah.Stav).Pozadi) {
                     p.fillRect(pole, QtBarva(*pozadi));
@@ -768,6 +808,200 @@ void KresliStranku(QPainter& p, const List& list, const RozvrhListu::Stranka& st
     p.restore();
 }
 
+// A PDF of worksheet pages in memory, the pages of one worksheet after those of another, each on
+// its own side as its layout lies.
+class PdfListu {
+public:
+    // Where stejne, the same pages give the same bytes.
+    PdfListu(const QString& titulek, bool stejne) : Poradi(stejne), Zapis(&Pam), BezData(stejne) {
+        Zapis.setTitle(titulek);
+        Zapis.setCreator(QStringLiteral("Dijkstra"));
+        Zapis.setResolution(RozliseniPlochy); // the page in the surface's logical pixels
+    }
+
+    // The device the worksheets are measured on.
+    const QPaintDevice* Zarizeni() const { return &Zapis; }
+
+    // The pages of the worksheet's sheet, or of its key where reseni.
+    void Pridej(const List& list, bool reseni, const QFont& pismo) {
+        const RozvrhListu& r = list.Rozvrh;
+        // The layout's margins are drawn by the pages themselves.
+        const QPageLayout strana(QPageSize(QPageSize::A4),
+                                 r.NaSirku ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                 QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        for (std::size_t i = 0; i < r.Stranky.size(); ++i) {
+            Zapis.setPageLayout(strana); // for the page begun next
+            if (M) {
+                Zapis.newPage();
+            } else {
+                M.emplace(Zapis);
+            }
+            KresliStranku(**M, list, r.Stranky[i], i > 0, reseni, pismo);
+        }
+    }
+
+    // The document's bytes once its last page is drawn. Where the same pages are to give the same
+    // bytes, it names no creation date: blanks stand in its place, so that no offset moves.
+    // \pre a page was added
+    std::string Dokonci() {
+        M->Dokonci();
+        std::string bajty = Pam.Vezmi();
+        if (BezData) {
+            const std::string_view klic = "/CreationDate (";
+            const std::size_t od = bajty.find(klic);
+            const std::size_t po = od == std::string::npos ? od : bajty.find(')', od + klic.size());
+            if (po != std::string::npos) {
+                bajty.replace(od, po + 1 - od, po + 1 - od, ' ');
+            }
+        }
+        return bajty;
+    }
+
+private:
+    // While it lives, Qt's hashes made anew are seeded with zero, where asked: the writer embeds
+    // its fonts in the order of a hash, which a random seed would change from run to run.
+    class PevnePoradi {
+    public:
+        explicit PevnePoradi(bool pevne) : Pevne(pevne && QHashSeed::globalSeed() != 0) {
+            if (Pevne) {
+                QHashSeed::setDeterministicGlobalSeed();
+            }
+        }
+        ~PevnePoradi() {
+            if (Pevne) {
+                QHashSeed::resetRandomGlobalSeed();
+            }
+        }
+        PevnePoradi(const PevnePoradi&) = delete;
+        PevnePoradi& operator=(const PevnePoradi&) = delete;
+
+    private:
+        bool Pevne;
+    };
+
+    PevnePoradi Poradi; // first: the writer's hashes are made under it
+    Pamet Pam;
+    QPdfWriter Zapis;
+    std::optional<Malir> M; // from the first page on
+    bool BezData;
+};
+
+// ---- The class set
+
+// The mark of a variant's pages: its number of the count and the set's seed.
+QString ZnackaVarianty(const SadaListu& sada, const VariantaListu& v) {
+    return QStringLiteral("Varianta %1 / %2 · semínko %3")
+        .arg(v.Cislo)
+        .arg(sada.GetPopis().PocetVariant)
+        .arg(sada.GetPopis().Seminko);
+}
+
+QString SeznamKroku(const std::vector<std::int32_t>& kroky) {
+    QStringList cisla;
+    for (const std::int32_t k : kroky) {
+        cisla << QString::number(k);
+    }
+    return cisla.join(QStringLiteral(", "));
+}
+
+// What the key says of a variant beyond the worksheet's key: a tie the range of weights left,
+// and a variant that repeats an earlier one; a line each.
+QString PoznamkaKlice(const VariantaListu& v) {
+    QString poznamka;
+    if (!v.KrokySeShodou.empty()) {
+        poznamka +=
+            QStringLiteral("\nShoda v %1 %2: nejmenší vzdálenost mělo více vrcholů, tabulka "
+                           "ukazuje volbu fronty.")
+                .arg(v.KrokySeShodou.size() == 1 ? QStringLiteral("kroku")
+                                                 : QStringLiteral("krocích"),
+                     SeznamKroku(v.KrokySeShodou));
+    }
+    if (v.StejnaJako != 0) {
+        poznamka += QStringLiteral("\nStejná jako varianta %1: rozsah vah jinou nedovolil.")
+                        .arg(v.StejnaJako);
+    }
+    return poznamka;
+}
+
+// A vertex in an answer: its number and its name, cut to one line.
+QString VrcholOdpovedi(std::int32_t cislo, const std::string& nazev, const Mira& m) {
+    const QStringList radky = m.Radky(nazev, SirkaNazvu * 1.5, 1);
+    return radky.isEmpty() || radky.front().isEmpty()
+               ? QString::number(cislo)
+               : QStringLiteral("%1 (%2)").arg(cislo).arg(radky.front());
+}
+
+// The texts of a question's page: what is asked, with room for the answer on the sheet and the
+// answer on the key.
+TextyListu TextyOtazky(const OtazkaDalsihoKroku& o, const std::string& oddelovac, const Mira& m) {
+    TextyListu texty;
+    texty.Nadpis = QStringLiteral("Otázka: co bude dál?");
+    texty.NadpisReseni = QStringLiteral("Řešení otázky: co bude dál?");
+    texty.Snimek = true;
+    const QString otazka =
+        QStringLiteral("Tabulka ukazuje výpočet po kroku %1 a frontu po něm. Co udělá krok %2: "
+                       "který vrchol se stane finálním a s jakou vzdáleností, a kterým sousedům "
+                       "se změní vzdálenost / předchůdce a na jaké hodnoty?")
+            .arg(o.Krok)
+            .arg(o.Krok + 1);
+    const QString misto(24, u'_');
+    texty.Navod = otazka + QStringLiteral("\nFinálním se stane vrchol: ") + misto +
+                  QStringLiteral("\nZmění se: ") + misto + u'\n' + misto;
+    QStringList zmeny;
+    for (const ZmenaSouseda& z : o.Zmeny) {
+        zmeny << QStringLiteral("%1 z %2 na %3")
+                     .arg(VrcholOdpovedi(z.Vrchol, z.Nazev, m), Text(TextBunky(z.Pred, oddelovac)),
+                          Text(TextBunky(z.Po, oddelovac)));
+    }
+    texty.NavodReseni =
+        otazka +
+        QStringLiteral("\nFinálním se stane vrchol %1 se vzdáleností %2.")
+            .arg(VrcholOdpovedi(o.Konecny, o.Nazev, m), Text(CisloText(o.Vzdalenost, oddelovac))) +
+        QStringLiteral("\nZmění se: ") +
+        (zmeny.isEmpty() ? QStringLiteral("žádný soused.")
+                         : zmeny.join(QStringLiteral("; ")) + u'.');
+    return texty;
+}
+
+// A variant's worksheet and, where it has one, the page of its question.
+struct ListVarianty {
+    std::unique_ptr<List> Cely;
+    std::unique_ptr<List> Otazka;
+};
+
+std::vector<ListVarianty> ListyVariant(const SadaListu& sada, const std::string& oddelovac,
+                                       const QFont& pismo, const QPaintDevice* zarizeni) {
+    const Mira text(PismaListu(pismo).Text, zarizeni);
+    std::vector<ListVarianty> listy;
+    for (const VariantaListu& v : sada.GetVarianty()) {
+        ListVarianty list;
+        TextyListu texty;
+        texty.Znacka = ZnackaVarianty(sada, v);
+        texty.NavodReseni += PoznamkaKlice(v);
+        list.Cely = std::make_unique<List>(*v.Graf, v.Start, oddelovac, VychoziSloupce(), pismo,
+                                           zarizeni, texty);
+        if (v.Otazka) {
+            TextyListu otazka = TextyOtazky(*v.Otazka, oddelovac, text);
+            otazka.Znacka = texty.Znacka;
+            list.Otazka = std::make_unique<List>(*v.Graf, v.Start, oddelovac, VychoziSloupce(),
+                                                 pismo, zarizeni, otazka, v.Otazka->Krok);
+        }
+        listy.push_back(std::move(list));
+    }
+    return listy;
+}
+
+// Every variant's sheets, or keys where reseni, into the document.
+void PridejVarianty(PdfListu& pdf, const std::vector<ListVarianty>& listy, bool reseni,
+                    const QFont& pismo) {
+    for (const ListVarianty& list : listy) {
+        pdf.Pridej(*list.Cely, reseni, pismo);
+        if (list.Otazka) {
+            pdf.Pridej(*list.Otazka, reseni, pismo);
+        }
+    }
+}
+
 } // namespace
 
 RozvrhListu RozvrhPracovnihoListu(const THvezda& graf, std::int32_t start,
@@ -781,30 +1015,28 @@ RozvrhListu RozvrhPracovnihoListu(const THvezda& graf, std::int32_t start,
 
 std::string PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
                          const QFont& pismo, const SloupceTabulky& sloupce) {
-    Pamet pamet;
-    QPdfWriter zapis(&pamet);
-    zapis.setTitle(NadpisListu);
-    zapis.setCreator(QStringLiteral("Dijkstra"));
-    zapis.setResolution(RozliseniPlochy); // the page in the surface's logical pixels
-    const List list(graf, start, oddelovac, sloupce, pismo, &zapis);
-    const RozvrhListu& r = list.Rozvrh;
-    // The layout's margins are drawn by the pages themselves.
-    zapis.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                    r.NaSirku ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    Malir malir(zapis);
-    bool prvni = true;
-    for (const bool reseni : {false, true}) {
-        for (std::size_t i = 0; i < r.Stranky.size(); ++i) {
-            if (!prvni) {
-                zapis.newPage();
-            }
-            prvni = false;
-            KresliStranku(*malir, list, r.Stranky[i], i > 0, reseni, pismo);
-        }
+    PdfListu pdf(NadpisListu, false);
+    const List list(graf, start, oddelovac, sloupce, pismo, pdf.Zarizeni());
+    pdf.Pridej(list, false, pismo);
+    pdf.Pridej(list, true, pismo);
+    return pdf.Dokonci();
+}
+
+std::string ListySady(const SadaListu& sada, const std::string& oddelovac, const QFont& pismo,
+                      bool sKlici) {
+    PdfListu pdf(QStringLiteral("Sada pracovních listů: Dijkstrův algoritmus"), true);
+    const std::vector<ListVarianty> listy = ListyVariant(sada, oddelovac, pismo, pdf.Zarizeni());
+    PridejVarianty(pdf, listy, false, pismo);
+    if (sKlici) {
+        PridejVarianty(pdf, listy, true, pismo);
     }
-    malir.Dokonci();
-    return pamet.Vezmi();
+    return pdf.Dokonci();
+}
+
+std::string KliceSady(const SadaListu& sada, const std::string& oddelovac, const QFont& pismo) {
+    PdfListu pdf(QStringLiteral("Klíče k sadě pracovních listů: Dijkstrův algoritmus"), true);
+    PridejVarianty(pdf, ListyVariant(sada, oddelovac, pismo, pdf.Zarizeni()), true, pismo);
+    return pdf.Dokonci();
 }
 
 std::string SvgGrafu(const THvezda& graf, std::optional<std::int32_t> start,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/SadaListu.h"
 #include "graph/THvezda.h"
 #include "graph/TabulkaBehu.h"
 
@@ -41,6 +42,18 @@ std::string SvgGrafu(const THvezda& graf, std::optional<std::int32_t> start,
 // \pre graf has at most THvezda::KresliNejvyse vertices and a vertex numbered start.
 std::string PracovniList(const THvezda& graf, std::int32_t start, const std::string& oddelovac,
                          const QFont& pismo, const SloupceTabulky& sloupce = VychoziSloupce());
+
+// A class set's worksheets as a PDF, the variants in their order: each variant's sheet (its graph
+// with its weights, its start vertex and an empty table) and, where the set asks questions, the
+// page of its question (the table and the queue after a step, and what the next step does); where
+// sKlici, every variant's answer key after them. KliceSady is the keys alone. A key is the
+// worksheet's, with a line for a tie the range of weights left and for a variant that repeats
+// another; a question's key is its page with the answer. Every page is marked with its variant's
+// number and the set's seed, "Varianta 3 / 25 · semínko 418207". The documents name no creation
+// date: the same set gives the same bytes.
+std::string ListySady(const SadaListu& sada, const std::string& oddelovac, const QFont& pismo,
+                      bool sKlici);
+std::string KliceSady(const SadaListu& sada, const std::string& oddelovac, const QFont& pismo);
 
 // How the worksheet's pages are laid out, in millimetres from a page's top-left corner: the
 // students' sheet has these pages, and the answer key the same again.

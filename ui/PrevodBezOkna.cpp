@@ -36,7 +36,8 @@ std::string CestaSouboru(const QString& cesta) {
     return QFile::encodeName(cesta).toStdString();
 }
 
-// Why the graph file could not be read, in words.
+} // namespace
+
 QString ProcNelzeNacist(const ChybaSouboru& chyba) {
     switch (chyba.GetKod()) {
     case ENOENT:
@@ -53,8 +54,6 @@ QString ProcNelzeNacist(const ChybaSouboru& chyba) {
     }
 }
 
-// The input as a graph: imported by its name's format, or loaded as a graph file. The import's
-// notes go into poznamky.
 std::unique_ptr<THvezda> NactiVstup(const QString& cesta, Vystup& vystup, QStringList& poznamky) {
     const std::string soubor = CestaSouboru(cesta);
     if (FormatPodleNazvu(soubor)) {
@@ -68,6 +67,8 @@ std::unique_ptr<THvezda> NactiVstup(const QString& cesta, Vystup& vystup, QStrin
     graf->Nacti(soubor);
     return graf;
 }
+
+namespace {
 
 void OverKresbu(const THvezda& graf) {
     if (graf.GetPocetVrcholu() > THvezda::KresliNejvyse) {

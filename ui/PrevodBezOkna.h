@@ -3,7 +3,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+class ChybaSouboru;
+class THvezda;
+struct Vystup;
 
 // A graph converted on the command line, without a window:
 //
@@ -53,6 +58,13 @@ struct VysledekPrevodu {
 
     bool operator==(const VysledekPrevodu&) const = default;
 };
+
+// The input of a conversion (or of a class set, SadaBezOkna.h) as a graph that writes to vystup:
+// imported by its name's format (.dot, .gv, .graphml, .gml), or loaded as a graph file. The
+// import's notes go into poznamky. Throws ChybaSouboru (for the graph file) or ChybaVymeny.
+std::unique_ptr<THvezda> NactiVstup(const QString& cesta, Vystup& vystup, QStringList& poznamky);
+// Why the graph file could not be read, in words.
+QString ProcNelzeNacist(const ChybaSouboru& chyba);
 
 // Reads the input, makes the output's bytes and writes them through the safe writer. Needs a
 // QCoreApplication, and a QGuiApplication where KresliTexty.

@@ -30,7 +30,14 @@ void PrikazyPlochy::PridejOddelovac(std::function<bool()> nabizet) {
     Prikazy.push_back({Zasah::Druh::Nic, QString(), {}, nullptr, {}, std::move(nabizet)});
 }
 
+void PrikazyPlochy::PredNabidkou(std::function<void()> obnov) {
+    Obnovy.push_back(std::move(obnov));
+}
+
 std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) const {
+    for (const auto& obnov : Obnovy) {
+        obnov();
+    }
     auto nabidka = std::make_unique<QMenu>(&rodic);
     const Zasah zasah =
         Okno.UpravujeMys() ? NaMiste(*Okno.GetGraf(), misto.x(), misto.y()) : Zasah{};
@@ -46,17 +53,20 @@ std::unique_ptr<QMenu> PrikazyPlochy::Nabidka(QPoint misto, QWidget& rodic) cons
             }
         }
     }
-    if (!nabidka->isEmpty()) {
-        nabidka->addSeparator();
-    }
+    // A separator is added only once an entry follows it.
+    bool oddelit = true;
     for (const Prikaz& p : Prikazy) {
         if (p.Nad != Zasah::Druh::Nic || (p.Nabizet && !p.Nabizet())) {
             continue;
         }
         if (p.Akce == nullptr) {
-            nabidka->addSeparator();
+            oddelit = true;
             continue;
         }
+        if (oddelit && !nabidka->isEmpty()) {
+            nabidka->addSeparator();
+        }
+        oddelit = false;
         if (p.Lze) {
             p.Akce->setEnabled(p.Lze());
         }

@@ -30,8 +30,11 @@ public:
     // menu only while it gives true.
     void Pridej(QAction* akce, std::function<bool()> lze = {}, std::function<bool()> nabizet = {});
     // A separator among the entries for the whole graph, in the menu only while nabizet gives
-    // true.
-    void PridejOddelovac(std::function<bool()> nabizet);
+    // true (always where none is given), and only between entries: never first, last or twice.
+    void PridejOddelovac(std::function<bool()> nabizet = {});
+    // Runs obnov each time before a menu is built: a command brings the texts and entries of its
+    // actions up to date.
+    void PredNabidkou(std::function<void()> obnov);
 
     // The menu for a click at misto (surface coordinates), owned by the caller, a child of rodic,
     // whose entries run within rodic's life; empty when there is nothing to offer.
@@ -49,4 +52,5 @@ private:
 
     CilMysi& Okno;
     std::vector<Prikaz> Prikazy;
+    std::vector<std::function<void()>> Obnovy;
 };

@@ -6,24 +6,30 @@
 #include "graph/BezpecnyZapis.h"
 #include "graph/Cisla.h"
 #include "graph/Cp1250.h"
+#include "graph/Historie.h"
 #include "graph/Kresleni.h"
 #include "graph/Zasah.h"
 #include "ui/Aplikace.h"
 #include "ui/ExportyGrafu.h"
 #include "ui/MysPlochy.h"
+#include "ui/NedavneSoubory.h"
+#include "ui/ObnovaGrafu.h"
 #include "ui/Pismo.h"
 #include "ui/PrikazyPlochy.h"
 #include "ui/PrubehVypoctu.h"
 #include "ui/PusteniSouboru.h"
+#include "ui/SadaPracovnichListu.h"
 #include "ui/StylSkupiny.h"
 #include "ui/VymenaGrafu.h"
 #include "ui/Zaneprazdneni.h"
 #include "vymena/Import.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -54,6 +60,9 @@ constexpr const char* ChybaHrany = "V1 a V2 musí být celá čísla";
 constexpr const char* NazevNelzeUlozit =
     "Název vrcholu nelze uložit do souboru: smí obsahovat jen znaky středoevropské znakové sady "
     "(Windows-1250) a žádné zalomení řádku";
+
+// The format error of a weight typed for an edge that exists.
+constexpr const char* ChybaVahy = "Ohodnocení musí být reálné číslo";
 
 // A path as the file functions of the graph take it.
 std::string CestaSouboru(const QString& cesta) {
@@ -183,9 +192,13 @@ TDijkstra::TDijkstra(Dialogy& dialogy, QWidget* parent)
     Prubeh_ = std::make_unique<PrubehVypoctu>(hlavni);
     Exporty_ = std::make_unique<ExportyGrafu>(hlavni);
     Vymena_ = std::make_unique<VymenaGrafu>(hlavni);
+    Sada_ = std::make_unique<SadaPracovnichListu>(hlavni);
     Akce_Prubeh = Prubeh_->GetAkce();
     Akce_Obrazek = Exporty_->GetAkceObrazek();
     Akce_PracovniList = Exporty_->GetAkcePracovniList();
+    Akce_SadaListu = Sada_->GetAkce();
+    Nedavne_ = std::make_unique<NedavneSoubory>(hlavni, *this, Dialogy_);
+    NastavZpetZnovu();
     NastavNabidku();
     FormCreate();
 }
@@ -238,6 +251,7 @@ void TDijkstra::Chran(const std::function<void()>& prikaz) {
         Zobraz(ChybovaZprava(QString::fromUtf8(chyba.what())));
     }
     UkazPanely();
+    ObnovZpetZnovu();
 }
 
 // Only a step run keeps its queue beyond the command that made it. A whole run, a target search
@@ -265,6 +279,7 @@ void TDijkstra::UkazPanely() {
 void TDijkstra::FormCreate() {
     Memo1->Clear();
     Memo2->Clear();
+    Historie_.reset();
     Graf.reset();
     NastavFazi(FazeOkna::BezGrafu);
     UkazPanely();
@@ -278,6 +293,7 @@ void TDijkstra::PlochaMouseMove(int x, int y) {
 void TDijkstra::NastavFazi(FazeOkna faze) {
     Faze_ = faze;
     NastavTlacitka();
+    ObnovZpetZnovu();
 }
 
 void TDijkstra::NastavTlacitka() {
@@ -344,6 +360,7 @@ std::optional<std::int32_t> TDijkstra::CtiVrchol(const QLineEdit* edit,
 void TDijkstra::OtazkaUlozeni() {
     if (Graf && !Cesta_.isEmpty() && Zobraz(Otazka(QStringLiteral("Chcete uložit změny?")))) {
         Graf->Uloz(CestaSouboru(Cesta_));
+        Ulozeno();
     }
 }
 
@@ -370,42 +387,42 @@ std::optional<std::pair<std::int32_t, std::int32_t>> TDijkstra::CtiUpravovanouHr
 
 void TDijkstra::Btn_ZVClick() {
     if (const auto n = CtiUpravovanyVrchol()) {
-        Graf->ZneplatniVrchol(*n);
+        PoUprave(Historie_->ZneplatniVrchol(*n));
     }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_AVClick() {
     if (const auto n = CtiUpravovanyVrchol()) {
-        Graf->AktivujVrchol(*n);
+        PoUprave(Historie_->AktivujVrchol(*n));
     }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_OVClick() {
     if (const auto n = CtiUpravovanyVrchol()) {
-        Graf->OdeberVrchol(*n);
+        PoUprave(Historie_->OdeberVrchol(*n));
     }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_ZHClick() {
     if (const auto h = CtiUpravovanouHranu()) {
-        Graf->ZneplatniHranu(h->first, h->second);
+        PoUprave(Historie_->ZneplatniHranu(h->first, h->second));
     }
     PrekresliGraf();
 }
 
 void TDijkstra::Button2Click() {
     if (const auto h = CtiUpravovanouHranu()) {
-        Graf->AktivujHranu(h->first, h->second);
+        PoUprave(Historie_->AktivujHranu(h->first, h->second));
     }
     PrekresliGraf();
 }
 
 void TDijkstra::Btn_OHClick() {
     if (const auto h = CtiUpravovanouHranu()) {
-        Graf->OdeberSpoj(h->first, h->second);
+        PoUprave(Historie_->OdeberHranu(h->first, h->second));
     }
     PrekresliGraf();
 }
@@ -431,13 +448,13 @@ void TDijkstra::VytvorVrchol(const std::optional<TextyDialogu>& texty) {
         Zobraz(ChybaFormatu(QString::fromUtf8(NazevNelzeUlozit)));
         return;
     }
-    Graf->PridejVrchol(std::make_unique<Vrcholy>(*x, *y, std::move(nazev)));
+    PoUprave(Historie_->VytvorVrchol(std::make_unique<Vrcholy>(*x, *y, std::move(nazev))));
     PrekresliGraf();
 }
 
 // All three inputs are read before either end is looked up; a format error makes no edge and
 // redraws nothing. The second end's number goes first to Spoj, then the first's, then the halves
-// in the order they were made.
+// in the order they were made (HistorieUprav::VytvorHranu).
 void TDijkstra::Btn_VHClick() {
     UkazPanely();
     VytvorHranu(Dialogy_.NovaHrana());
@@ -458,9 +475,7 @@ void TDijkstra::VytvorHranu(const std::optional<TextyDialogu>& texty) {
     }
     OverVrchol(*v1, texty->Prvni);
     OverVrchol(*v2, texty->Druhy);
-    auto prvni = std::make_unique<Hrany>(*ohodnoceni);
-    auto druha = std::make_unique<Hrany>(*ohodnoceni);
-    Graf->Spoj(*v2, *v1, std::move(prvni), std::move(druha));
+    PoUprave(Historie_->VytvorHranu(*v2, *v1, *ohodnoceni));
     PrekresliGraf();
 }
 
@@ -550,9 +565,19 @@ void TDijkstra::Btn_NCKClick() {
 
 void TDijkstra::NovyGraf() {
     ZahodBeh();
+    Historie_.reset();
     Graf.reset(); // the old graph goes before the new one is made
-    Graf = std::make_unique<THvezda>(Vystup_);
+    NastavGraf(std::make_unique<THvezda>(Vystup_));
+}
+
+void TDijkstra::NastavGraf(std::unique_ptr<THvezda> graf) {
+    ZahodBeh();
+    Presun_.reset();
+    Historie_.reset();
+    Graf = std::move(graf);
     Prubeh_->Sleduj(*Graf);
+    Historie_ = std::make_unique<HistorieUprav>(*Graf);
+    Ulozeno();
 }
 
 void TDijkstra::Btn_novyClick() {
@@ -574,33 +599,43 @@ void TDijkstra::Btn_nactiClick() {
 }
 
 void TDijkstra::NactiSoubor(const QString& cesta) {
-    try {
-        NovyGraf();
-        const Zaneprazdneni prace;
-        Graf->Nacti(CestaSouboru(cesta));
-    } catch (const ChybaSouboru&) {
-        NacteniSelhalo();
-        Zobraz(ChybaNacitani());
+    if (!NactiGraf(cesta, cesta)) {
         // A save killed while it wrote the file in place left the text before beside it.
         if (const auto zaloha = NalezenaZaloha(CestaSouboru(cesta))) {
             Zobraz(Oznameni(QStringLiteral("Záloha předchozího obsahu: ") +
                             QFile::decodeName(QByteArray::fromStdString(*zaloha))));
         }
         return;
+    }
+    Nedavne_->Pridej(cesta);
+}
+
+bool TDijkstra::NactiGraf(const QString& soubor, const QString& cesta) {
+    try {
+        NovyGraf();
+        const Zaneprazdneni prace;
+        Graf->Nacti(CestaSouboru(soubor));
+    } catch (const ChybaSouboru&) {
+        NacteniSelhalo();
+        Zobraz(ChybaNacitani());
+        return false;
     } catch (...) {
         // Any other failure, such as memory running out, leaves no half-read graph that a later
         // save could write over the file shown before; the guard then reports it.
         NacteniSelhalo();
         throw;
     }
+    Historie_->Vymaz(); // the history starts from the graph as loaded
     NastavUmisteni(cesta);
     PrekresliGraf();
     NastavFazi(FazeOkna::Upravy);
+    return true;
 }
 
 // The state a failed load leaves: no graph and no path, the buttons of no graph, the surface
 // cleared, Memo1 empty.
 void TDijkstra::NacteniSelhalo() {
+    Historie_.reset();
     Graf.reset();
     NastavUmisteni(QString());
     NastavFazi(FazeOkna::BezGrafu);
@@ -610,9 +645,7 @@ void TDijkstra::NacteniSelhalo() {
 
 void TDijkstra::OtevriObsah(const ObsahGrafu& obsah) {
     std::unique_ptr<THvezda> novy = ::NovyGraf(obsah, Vystup_); // made before the old one goes
-    ZahodBeh();
-    Graf = std::move(novy);
-    Prubeh_->Sleduj(*Graf);
+    NastavGraf(std::move(novy));
     PrekresliGraf();
     NastavUmisteni(QString());
     NastavFazi(FazeOkna::Upravy);
@@ -625,13 +658,16 @@ void TDijkstra::Btn_ulozClick() {
         return;
     }
     Graf->Uloz(CestaSouboru(*cesta));
+    Ulozeno();
     NastavUmisteni(*cesta);
     NastavTlacitka();
+    Nedavne_->Pridej(*cesta);
 }
 
 void TDijkstra::Btn_konecSUClick() {
     if (Zobraz(Otazka(QStringLiteral("Opravdu chcete uložit změny?")))) {
         Graf->Uloz(CestaSouboru(Cesta_));
+        Ulozeno();
     }
     ZrusGraf();
     close();
@@ -643,7 +679,10 @@ void TDijkstra::Btn_konecBUClick() {
 }
 
 void TDijkstra::ZrusGraf() {
+    Presun_.reset();
+    Historie_.reset();
     Graf.reset();
+    Ulozeno();                  // nothing is left unsaved: the program ends as asked
     Faze_ = FazeOkna::BezGrafu; // the window closes: its buttons stay as they are
 }
 
@@ -703,8 +742,21 @@ bool TDijkstra::UpravujeMys() const {
     return Graf && !Graf->GetFronta() && Graf->GetPocetVrcholu() <= THvezda::KresliNejvyse;
 }
 
+// A vertex lies over the weights, a weight over the lines.
 void TDijkstra::PlochaDvojklik(int x, int y) {
-    if (!UpravujeMys() || NaMiste(*Graf, x, y).Co != Zasah::Druh::Nic) {
+    if (!UpravujeMys()) {
+        return;
+    }
+    const Zasah zasah = NaMiste(*Graf, x, y);
+    if (zasah.Co == Zasah::Druh::Vrchol) {
+        Chran([this, zasah] { PrejmenujClick(zasah.A); });
+        return;
+    }
+    if (const Zasah vaha = NaVaze(*Graf, x, y); vaha.Co == Zasah::Druh::Hrana) {
+        Chran([this, vaha] { ZmenVahuClick(vaha.A, vaha.B); });
+        return;
+    }
+    if (zasah.Co != Zasah::Druh::Nic) {
         return;
     }
     Chran([this, x, y] {
@@ -723,7 +775,8 @@ void TDijkstra::PlochaSpoj(std::int32_t v1, std::int32_t v2) {
     });
 }
 
-// The centre stays on the surface, where the mouse can take it again.
+// The centre stays on the surface, where the mouse can take it again. The vertex follows the
+// pointer at once; the history hears of the move when the drag is over.
 void TDijkstra::PlochaPresun(std::int32_t cislo, int x, int y) {
     Vrcholy* vrchol = UpravujeMys() ? Graf->NajdiVrchol(cislo) : nullptr;
     if (vrchol == nullptr) {
@@ -737,18 +790,45 @@ void TDijkstra::PlochaPresun(std::int32_t cislo, int x, int y) {
     if (x == staryX && y == staryY) {
         return;
     }
+    if (!Presun_ || Presun_->Cislo != cislo) {
+        DokonciPresun();
+        Presun_ = Presun{cislo, staryX, staryY};
+    }
     Chran([this, vrchol, x, y] {
         vrchol->SetSouradnice(x, y);
         PrekresliGraf();
     });
 }
 
-void TDijkstra::PresunVrcholy(const std::vector<std::pair<std::int32_t, Souradnice>>& polohy) {
-    for (const auto& [cislo, misto] : polohy) {
-        if (Vrcholy* vrchol = Graf->NajdiVrchol(cislo)) {
-            vrchol->SetSouradnice(misto.X, misto.Y);
-        }
+void TDijkstra::PlochaPresunuto() {
+    Chran([this] { DokonciPresun(); });
+}
+
+// A drag back to where it began records nothing.
+void TDijkstra::DokonciPresun() {
+    if (!Presun_) {
+        return;
     }
+    const Presun presun = *Presun_;
+    Presun_.reset();
+    const Vrcholy* vrchol = Graf ? Graf->NajdiVrchol(presun.Cislo) : nullptr;
+    if (vrchol == nullptr) {
+        return;
+    }
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    vrchol->GetSouradnice(x, y);
+    PoUprave(Historie_->PresunVrchol(presun.Cislo, presun.OdX, presun.OdY, x, y));
+}
+
+// A layout is one step of the history.
+void TDijkstra::PresunVrcholy(const std::vector<std::pair<std::int32_t, Souradnice>>& polohy) {
+    DokonciPresun();
+    std::vector<HistorieUprav::Poloha> rozmisteni;
+    for (const auto& [cislo, misto] : polohy) {
+        rozmisteni.push_back({cislo, misto.X, misto.Y});
+    }
+    PoUprave(Historie_->RozmistiVrcholy(rozmisteni));
     PrekresliGraf();
 }
 
@@ -802,16 +882,33 @@ void TDijkstra::NastavNabidku() {
             }
         });
     }
+    Nabidka_->Pridej(Zasah::Druh::Vrchol, QStringLiteral("Přejmenovat…"),
+                     [this](const Zasah& z) { Chran([this, z] { PrejmenujClick(z.A); }); });
+    Nabidka_->Pridej(Zasah::Druh::Hrana, QStringLiteral("Změnit váhu…"),
+                     [this](const Zasah& z) { Chran([this, z] { ZmenVahuClick(z.A, z.B); }); });
+    const auto sGrafem = [this] { return Graf != nullptr; };
+    Nabidka_->Pridej(Akce_Zpet, {}, sGrafem);
+    Nabidka_->Pridej(Akce_Znovu, {}, sGrafem);
+    Nabidka_->PridejOddelovac();
     Nabidka_->Pridej(Akce_Prubeh);
     Nabidka_->Pridej(Akce_Obrazek, [this] { return Exporty_->LzeObrazek(); });
     Nabidka_->Pridej(Akce_PracovniList, [this] { return Exporty_->LzePracovniList(); });
     const auto grafExistuje = [this] { return Graf != nullptr; };
+    Nabidka_->Pridej(
+        Akce_SadaListu, [this] { return Sada_->Lze(); }, grafExistuje);
     Nabidka_->PridejOddelovac(grafExistuje);
     Nabidka_->Pridej(Vymena_->GetAkceImport(), {}, grafExistuje);
     Nabidka_->Pridej(
         Vymena_->GetAkceExport(), [this] { return Vymena_->LzeExport(); }, grafExistuje);
     Nabidka_->Pridej(
         Vymena_->GetAkceRozmisteni(), [this] { return Vymena_->LzeRozmisteni(); }, grafExistuje);
+    Nabidka_->PridejOddelovac();
+    Nabidka_->Pridej(Nedavne_->GetNabidka()->menuAction(), {},
+                     [this] { return !Nedavne_->Seznam().isEmpty(); });
+    Nabidka_->PredNabidkou([this] {
+        ObnovZpetZnovu();
+        Nedavne_->Obnov();
+    });
 }
 
 std::unique_ptr<QMenu> TDijkstra::NabidkaPlochy(QPoint misto) {
@@ -863,4 +960,192 @@ std::optional<QString> TDijkstra::UlozExport(DruhExportu druh) {
 std::optional<QString> TDijkstra::VyberImport() {
     UkazPanely();
     return Dialogy_.OtevriImport();
+}
+
+std::optional<VolbySady> TDijkstra::ZvolSadu(const VolbySady& vychozi) {
+    UkazPanely();
+    return Dialogy_.SadaPracovnichListu(vychozi);
+}
+
+// ---- Editing like an editor
+
+void TDijkstra::NastavZpetZnovu() {
+    Akce_Zpet = new QAction(QStringLiteral("Zpět"), this);
+    Akce_Zpet->setObjectName(QStringLiteral("Akce_Zpet"));
+    Akce_Zpet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Akce_Znovu = new QAction(QStringLiteral("Znovu"), this);
+    Akce_Znovu->setObjectName(QStringLiteral("Akce_Znovu"));
+    Akce_Znovu->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* akce : {Akce_Zpet, Akce_Znovu}) {
+        addAction(akce); // the shortcuts work without the menu
+    }
+    connect(Akce_Zpet, &QAction::triggered, this, [this] { Chran(&TDijkstra::ZpetClick); });
+    connect(Akce_Znovu, &QAction::triggered, this, [this] { Chran(&TDijkstra::ZnovuClick); });
+    for (QLineEdit* pole : {Edit_V1, Edit_V2, Edit_V, Edit_start, Edit_v_Koncovy}) {
+        pole->installEventFilter(this);
+    }
+}
+
+void TDijkstra::ObnovZpetZnovu() {
+    const bool upravy = Faze_ == FazeOkna::Upravy && Historie_ != nullptr;
+    const bool zpet = upravy && Historie_->LzeZpet();
+    const bool znovu = upravy && Historie_->LzeZnovu();
+    Akce_Zpet->setEnabled(zpet);
+    Akce_Zpet->setText(zpet ? QStringLiteral("Zpět: ") +
+                                  QString::fromStdString(Historie_->PopisZpet())
+                            : QStringLiteral("Zpět"));
+    Akce_Znovu->setEnabled(znovu);
+    Akce_Znovu->setText(znovu ? QStringLiteral("Znovu: ") +
+                                    QString::fromStdString(Historie_->PopisZnovu())
+                              : QStringLiteral("Znovu"));
+}
+
+// A ShortcutOverride that no one accepts goes on to the window's shortcuts.
+bool TDijkstra::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (udalost->type() == QEvent::ShortcutOverride) {
+        const auto* pole = qobject_cast<QLineEdit*>(objekt);
+        const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+        if (pole != nullptr &&
+            ((klavesa->matches(QKeySequence::Undo) && !pole->isUndoAvailable()) ||
+             ((klavesa->matches(QKeySequence::Redo) ||
+               klavesa->keyCombination() == (Qt::CTRL | Qt::Key_Y)) &&
+              !pole->isRedoAvailable()))) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
+// Outside the editing phase nothing is taken back: the run stays as it is.
+void TDijkstra::ZpetClick() {
+    if (Faze_ != FazeOkna::Upravy) {
+        return;
+    }
+    DokonciPresun();
+    PoUprave(Historie_->Zpet());
+    PrekresliGraf();
+}
+
+void TDijkstra::ZnovuClick() {
+    if (Faze_ != FazeOkna::Upravy) {
+        return;
+    }
+    DokonciPresun();
+    PoUprave(Historie_->Znovu());
+    PrekresliGraf();
+}
+
+// A name the graph file cannot hold is refused as the vertex dialog refuses it, and nothing is
+// redrawn; a cancelled dialog does nothing.
+void TDijkstra::PrejmenujClick(std::int32_t n) {
+    if (Faze_ != FazeOkna::Upravy) {
+        return;
+    }
+    OverVrchol(n, QString::number(n));
+    UkazPanely();
+    const std::optional<QString> nazev =
+        Dialogy_.NovyNazev(n, QString::fromStdString(Graf->NajdiVrchol(n)->GetNazev()));
+    if (!nazev) {
+        return;
+    }
+    const std::string text = nazev->toStdString();
+    if (!NazevLzeUlozit(text)) {
+        Zobraz(ChybaFormatu(QString::fromUtf8(NazevNelzeUlozit)));
+        return;
+    }
+    PoUprave(Historie_->PrejmenujVrchol(n, text));
+    PrekresliGraf();
+}
+
+// The weight offered is the number text the surface shows; confirmed unchanged, it changes
+// nothing, even where the text rounds the weight. A weight that is not a real number is refused
+// with a format error, and nothing is redrawn.
+void TDijkstra::ZmenVahuClick(std::int32_t a, std::int32_t b) {
+    if (Faze_ != FazeOkna::Upravy) {
+        return;
+    }
+    OverVrchol(a, QString::number(a));
+    OverVrchol(b, QString::number(b));
+    Vrcholy* va = Graf->NajdiVrchol(a);
+    const Hrany* hrana = PrvniHranaK(va->PrvniHrana(), Graf->NajdiVrchol(b));
+    if (hrana == nullptr) {
+        throw std::runtime_error("Hrana " + std::to_string(a) + "\u2013" + std::to_string(b) +
+                                 " neexistuje");
+    }
+    const QString vaha =
+        QString::fromStdString(CisloText(hrana->GetOhodnoceni(), Vystup_.Oddelovac));
+    UkazPanely();
+    const std::optional<QString> text = Dialogy_.NovaVaha(a, b, vaha);
+    if (!text || *text == vaha) {
+        return;
+    }
+    const std::optional<double> nova = CtiRealneCislo(text->toStdString(), Vystup_.Oddelovac);
+    if (!nova) {
+        Zobraz(ChybaFormatu(QString::fromUtf8(ChybaVahy)));
+        return;
+    }
+    PoUprave(Historie_->ZmenVahu(a, b, *nova));
+    PrekresliGraf();
+}
+
+void TDijkstra::PoUprave(bool zmeneno) {
+    if (!zmeneno) {
+        return;
+    }
+    Neulozeno_ = true;
+    if (Obnova_ != nullptr) {
+        Obnova_->Zmena();
+    }
+}
+
+void TDijkstra::Ulozeno() {
+    Neulozeno_ = false;
+    if (Obnova_ != nullptr) {
+        Obnova_->Zahod();
+    }
+}
+
+void TDijkstra::PamatujSoubory(QSettings* nastaveni) {
+    Nedavne_->Pamatuj(nastaveni);
+}
+
+void TDijkstra::ChranPredPadem(const QString& slozka) {
+    delete Obnova_;
+    HlavniOkno& hlavni = *this;
+    Obnova_ = new ObnovaGrafu(hlavni, slozka, this);
+    if (Neulozeno_) {
+        Obnova_->Zmena();
+    }
+}
+
+void TDijkstra::PoSpusteni(const std::optional<QString>& soubor) {
+    if (soubor) {
+        Otevri(*soubor);
+    }
+    NabidniObnovu();
+}
+
+bool TDijkstra::NabidniObnovu() {
+    bool obnoveno = false;
+    if (Obnova_ == nullptr) {
+        return obnoveno;
+    }
+    Chran([this, &obnoveno] {
+        for (const ObnovaGrafu::Opustena& kopie : Obnova_->Opustene()) {
+            if (!Zobraz(ObnovaGrafu::Otazka(kopie))) {
+                ObnovaGrafu::Odstran(kopie);
+                continue;
+            }
+            OtazkaUlozeni();
+            if (NactiGraf(kopie.Soubor, kopie.Cesta)) {
+                PoUprave(true);
+                Obnova_->ZapisHned(); // this program's copy is there before the one restored goes
+                obnoveno = true;
+            }
+            ObnovaGrafu::Odstran(kopie);
+            break;
+        }
+    });
+    return obnoveno;
 }

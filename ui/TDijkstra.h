@@ -19,6 +19,9 @@
 #include <vector>
 
 class ExportyGrafu;
+class HistorieUprav;
+class NedavneSoubory;
+class ObnovaGrafu;
 class OknoPrubehu;
 class PrikazyPlochy;
 class PrubehVypoctu;
@@ -29,6 +32,8 @@ class QLineEdit;
 class QMenu;
 class QPoint;
 class QPushButton;
+class QSettings;
+class SadaPracovnichListu;
 class VymenaGrafu;
 class ZaznamBehu;
 
@@ -39,10 +44,13 @@ class ZaznamBehu;
 // are reached through Dialogy.
 //
 // Beyond the buttons, classes of their own carry the window's other jobs and reach it through small
-// interfaces: the step table (PrubehVypoctu), the exports of the graph (ExportyGrafu) and the
-// exchange with other tools (VymenaGrafu) through HlavniOkno, the mouse on the surface
-// (MysPlochy) and its context menu (PrikazyPlochy) through CilMysi, dropped files
-// (PusteniSouboru) through OtevreniSouboru.
+// interfaces: the step table (PrubehVypoctu), the exports of the graph (ExportyGrafu), the
+// exchange with other tools (VymenaGrafu), the recent files (NedavneSoubory) and the recovery copy
+// (ObnovaGrafu) through HlavniOkno, the mouse on the surface (MysPlochy) and its context menu
+// (PrikazyPlochy) through CilMysi, dropped files (PusteniSouboru) through OtevreniSouboru.
+//
+// Every edit of the graph goes through its history (HistorieUprav), which the window keeps beside
+// it, a new one for every new graph; an edit that changed the graph leaves it unsaved.
 class TDijkstra : public QWidget, public CilMysi, public OtevreniSouboru, private HlavniOkno {
     Q_OBJECT
 public:
@@ -145,9 +153,13 @@ public slots:
     // mouse does not edit, and runs under the guard: a double click on an empty place at (x, y)
     // opens the vertex dialog with x and y filled in, a drag from vertex v1 to vertex v2 the edge
     // dialog with both numbers, and a drag with Ctrl held puts vertex cislo's centre at (x, y).
+    // A double click on a vertex renames it, on an edge's weight reweighs it. A vertex moved by
+    // the mouse is one step of the history from where it was before the drag, recorded once the
+    // drag ends (PlochaPresunuto) or another command comes first.
     void PlochaDvojklik(int x, int y) override;
     void PlochaSpoj(std::int32_t v1, std::int32_t v2) override;
     void PlochaPresun(std::int32_t cislo, int x, int y) override;
+    void PlochaPresunuto() override;
 
     // ---- The commands beyond the buttons, carried by the classes of the step table
     // (PrubehVypoctu) and of the exports (ExportyGrafu)
@@ -156,10 +168,51 @@ public:
     const ZaznamBehu& GetZaznam() const override;
     OknoPrubehu* GetPrubeh() const;
     // The commands of the surface's context menu for the whole graph: "Průběh výpočtu…" (also
-    // F9), "Uložit obrázek…", "Pracovní list (PDF)…".
+    // F9), "Uložit obrázek…", "Pracovní list (PDF)…", "Sada pracovních listů…".
     QAction* Akce_Prubeh = nullptr;
     QAction* Akce_Obrazek = nullptr;
     QAction* Akce_PracovniList = nullptr;
+    QAction* Akce_SadaListu = nullptr;
+
+    // ---- Editing like an editor: the steps taken back and done again, rename and reweigh, the
+    // recent files, the recovery copy
+public:
+    // The history of the graph's edits; nullptr without a graph.
+    HistorieUprav* GetHistorie() const { return Historie_.get(); }
+    // Whether the graph has changed since it was made, loaded, restored or saved: any edit that
+    // changed it, a step taken back or done again included.
+    bool GetNeulozeno() const { return Neulozeno_; }
+    // "Zpět: …" (Ctrl+Z) and "Znovu: …" (Ctrl+Shift+Z, Ctrl+Y), named after the step they take
+    // back or do again; enabled while the graph is edited and there is such a step.
+    QAction* Akce_Zpet = nullptr;
+    QAction* Akce_Znovu = nullptr;
+
+    // The recent files kept in nastaveni from now on (nullptr: none), which must outlive the
+    // window. Until then the list is empty.
+    void PamatujSoubory(QSettings* nastaveni);
+    const NedavneSoubory& GetNedavne() const { return *Nedavne_; }
+    // Recovery copies kept in slozka from now on; until then none are.
+    void ChranPredPadem(const QString& slozka);
+    ObnovaGrafu* GetObnova() const { return Obnova_; }
+    // At start, under the guard: the copies that programs no longer running left in the folder,
+    // offered one after another until one is restored; one declined is removed. A copy restored
+    // is the graph as it was, unsaved, with the path of the file it belonged to. True when one
+    // was restored.
+    bool NabidniObnovu();
+    // Once the window is up at start: the file named on the command line, if any, opens as
+    // "Načti" would open it, then the copies left are offered (NabidniObnovu), so that a graph
+    // restored is not replaced by the file, which for a graph without a file nothing would ask
+    // about.
+    void PoSpusteni(const std::optional<QString>& soubor);
+
+public slots:
+    void ZpetClick();
+    void ZnovuClick();
+    // "Přejmenovat…" of vertex n: its name through the rename dialog, with the vertex dialog's
+    // rule for names. "Změnit váhu…" of the newest edge between a and b: its weight through the
+    // reweigh dialog, read as the edge dialog reads it.
+    void PrejmenujClick(std::int32_t n);
+    void ZmenVahuClick(std::int32_t a, std::int32_t b);
 
 public slots:
     void PrubehVypoctuClick();
@@ -174,7 +227,9 @@ private:
     QtPlocha& GetPlocha() const override { return *Plocha; }
     const std::string& GetOddelovac() const override { return Vystup_.Oddelovac; }
     FazeOkna GetFaze() const override { return Faze_; }
+    const QString& GetCesta() const override { return Cesta_; }
     std::optional<QString> UlozExport(DruhExportu druh) override;
+    std::optional<VolbySady> ZvolSadu(const VolbySady& vychozi) override;
     std::optional<std::int32_t> CtiStart() override;
     void Krokuj(std::int32_t start) override;
     void DalsiKrok() override { Btn_D_DalsiClick(); }
@@ -210,10 +265,17 @@ private:
     void NakresliGraf();  // the plain redraw alone
     void OtazkaUlozeni() override;
     void ZahodBeh();
-    // Discards the run and the graph and makes an empty graph.
+    // Discards the run and the graph and makes an empty graph, with a new history and nothing
+    // unsaved.
     void NovyGraf();
+    // The one way a graph becomes the window's: made on Vystup_, it replaces the graph (the run
+    // discarded) with a new history and nothing unsaved. For a graph made elsewhere (an import).
+    void NastavGraf(std::unique_ptr<THvezda> graf);
     // "Načti" once it has its path: the load, and the states of a loaded graph or a failed load.
     void NactiSoubor(const QString& cesta);
+    // The graph of the file soubor loaded as a new graph whose file is cesta, with its states;
+    // after a failure the state of a failed load and its box, and false.
+    bool NactiGraf(const QString& soubor, const QString& cesta);
     void NacteniSelhalo();
     // The whole number typed into an edit box; nothing for a format error.
     static std::optional<std::int32_t> CtiCislo(const QString& text);
@@ -240,6 +302,21 @@ private:
     // No graph any more: destroyed by an exit command.
     void ZrusGraf();
 
+    // After an edit through the history: when it changed the graph, the graph is unsaved and its
+    // recovery copy follows.
+    void PoUprave(bool zmeneno);
+    // The graph as its file holds it: made, loaded or saved.
+    void Ulozeno();
+    // The vertex the mouse is moving, as one step from where the drag took it.
+    void DokonciPresun();
+    // "Zpět" and "Znovu" made, with their shortcuts; their texts and states as the history and
+    // the phase stand.
+    void NastavZpetZnovu();
+    void ObnovZpetZnovu();
+    // Ctrl+Z and Ctrl+Shift+Z in an edit box take back and do again its own typing while it has
+    // some, and the graph's edits otherwise.
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
     // Shows a box once the panes are up to date, so that it never stands over a stale pane.
     bool Zobraz(const Zprava& zprava) override;
     // Brings the two panes' views up to what the graph wrote into them.
@@ -253,6 +330,18 @@ private:
     std::unique_ptr<PrubehVypoctu> Prubeh_;
     std::unique_ptr<ExportyGrafu> Exporty_;
     std::unique_ptr<VymenaGrafu> Vymena_;
+    std::unique_ptr<SadaPracovnichListu> Sada_;
     std::unique_ptr<PrikazyPlochy> Nabidka_;
+    std::unique_ptr<NedavneSoubory> Nedavne_;
+    ObnovaGrafu* Obnova_ = nullptr; // a child of the window, once asked for
     std::unique_ptr<THvezda> Graf;
+    std::unique_ptr<HistorieUprav> Historie_; // of Graf, made with it
+    bool Neulozeno_ = false;
+    // The vertex the mouse is moving and where it was before the drag.
+    struct Presun {
+        std::int32_t Cislo;
+        std::int32_t OdX;
+        std::int32_t OdY;
+    };
+    std::optional<Presun> Presun_;
 };

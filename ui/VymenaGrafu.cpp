@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QKeySequence>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,6 +29,11 @@ VymenaGrafu::VymenaGrafu(HlavniOkno& okno)
     AkceImport->setObjectName(QStringLiteral("Akce_Import"));
     AkceExport->setObjectName(QStringLiteral("Akce_Export"));
     AkceRozmisteni->setObjectName(QStringLiteral("Akce_Rozmisteni"));
+    // The menu offers the import only beside a graph; Ctrl+I reaches it before there is one, and
+    // from the table window too.
+    AkceImport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    AkceImport->setShortcutContext(Qt::ApplicationShortcut);
+    okno.Okno().addAction(AkceImport);
     for (const auto& [a, prikaz] : akce) {
         QObject::connect(a, &QAction::triggered, &okno.Okno(),
                          [this, prikaz] { Hlavni.Chran([this, prikaz] { (this->*prikaz)(); }); });

@@ -6,9 +6,10 @@ class QString;
 
 // The main window's exchange of graphs with other tools (vymena/), three commands of the surface's
 // context menu that run under the main window's guard:
-// - "Importovat…": a DOT, GraphML or GML file as a new graph without a file path, after the save
-//   question, as "Nový" followed by the edits that build it; the import's notes in one notice. A
-//   file that cannot be imported gives one box with the line or the element and changes nothing.
+// - "Importovat…" (also Ctrl+I, anywhere in the program, with or without a graph): a DOT, GraphML
+//   or GML file as a new graph without a file path, after the save question, as "Nový" followed
+//   by the edits that build it; the import's notes in one notice. A file that cannot be imported
+//   gives one box with the line or the element and changes nothing.
 // - "Exportovat…": the graph as DOT or GraphML, what the surface shows as a TikZ picture, the
 //   latest run's step table as a LaTeX tabular; the suffix of the chosen file names the format.
 // - "Rozmístit graf": new coordinates for the vertices from Graphviz's neato; nothing else of the

@@ -78,11 +78,16 @@ std::optional<Zprava> Zapis(const QString& cesta, const FormatExportu& format,
 } // namespace
 
 void Exportuj(HlavniOkno& okno, DruhExportu druh, const ZdrojExportu& zdroj) {
-    const std::optional<QString> cesta = okno.UlozExport(druh);
-    if (!cesta) {
-        return;
+    if (const std::optional<QString> cesta = okno.UlozExport(druh)) {
+        ZapisExport(okno, *cesta, druh, zdroj);
     }
-    if (const std::optional<Zprava> zprava = Zapis(*cesta, FormatSouboru(druh, *cesta), zdroj)) {
+}
+
+bool ZapisExport(HlavniOkno& okno, const QString& cesta, DruhExportu druh,
+                 const ZdrojExportu& zdroj) {
+    const std::optional<Zprava> zprava = Zapis(cesta, FormatSouboru(druh, cesta), zdroj);
+    if (zprava) {
         okno.Zobraz(*zprava);
     }
+    return !zprava;
 }

@@ -15,6 +15,10 @@ class HlavniOkno;
 // (NelzeExportovat) writes nothing and says why in a notice. Nothing happens when the dialog is
 // cancelled.
 void Exportuj(HlavniOkno& okno, DruhExportu druh, const ZdrojExportu& zdroj);
+// The same once the path is chosen, for a command that asks for several paths before it writes:
+// true when the file was written, false after the box.
+bool ZapisExport(HlavniOkno& okno, const QString& cesta, DruhExportu druh,
+                 const ZdrojExportu& zdroj);
 
 // Writes bajty into the file at cesta through the safe writer, which leaves any earlier file
 // when it fails: why it failed, in words ("složka neexistuje", "disk je plný", ...), or nothing.

@@ -7,6 +7,8 @@
 #include "ui/TDijkstra.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 #include <optional>
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
     OdpovezBezOkna(argc, argv); // --help, --version and a wrong command line end here
     if (const std::optional<int> kod = PrevedBezOkna(argc, argv)) {
         return *kod; // --export converts a file and ends here, without a window
+    }
+    if (const std::optional<int> kod = SadaBezOkna(argc, argv)) {
+        return *kod; // --pracovni-listy makes a class set and ends here, without a window
     }
 
     QApplication aplikace(argc, argv);
@@ -32,16 +37,21 @@ int main(int argc, char** argv) {
     }
 
     QtDialogy dialogy;
+    // The files opened and saved lately, in the user's settings (~/.config/Dijkstra.conf).
+    QSettings nastaveni(QSettings::UserScope, QStringLiteral("Dijkstra"));
     // The main window first (its creation runs FormCreate), then the two dialogs, hidden.
     TDijkstra Dijkstra(dialogy);
     TNova_Hrana Nova_Hrana(&Dijkstra);
     TNovy_vrchol Novy_vrchol(&Dijkstra);
     dialogy.Pripoj(&Dijkstra, &Nova_Hrana, &Novy_vrchol);
+    Dijkstra.PamatujSoubory(&nastaveni);
+    // The recovery copies in the user's state folder (~/.local/share/Dijkstra/obnova).
+    Dijkstra.ChranPredPadem(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                            QStringLiteral("/obnova"));
     Dijkstra.show();
-    // A file named on the command line opens once the window is up, as "Načti" would open it.
-    if (volby.Soubor) {
-        QTimer::singleShot(0, &Dijkstra,
-                           [&Dijkstra, soubor = *volby.Soubor] { Dijkstra.Otevri(soubor); });
-    }
+    // Once the window is up: a file named on the command line, then a graph a killed program left
+    // unsaved.
+    QTimer::singleShot(0, &Dijkstra,
+                       [&Dijkstra, soubor = volby.Soubor] { Dijkstra.PoSpusteni(soubor); });
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "graph/Soubor.h"
 #include "graph/THvezda.h"
 #include "support/Invarianty.h"
+#include "support/StavGrafu.h"
 #include "support/StavbaGrafu.h"
 #include "support/ZaznamPlatna.h"
 
@@ -24,38 +25,8 @@
 
 namespace {
 
-// Everything a step must restore. The file text, and beside it what the file does not hold or
-// renumbers: each vertex under its own number with its flag, and its list in order, each half
-// with its target's number, its flag and its weight to the bit.
-struct Stav {
-    std::int32_t citac = 0;
-    std::string soubor;
-    std::string seznamy;
-
-    bool operator==(const Stav&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Stav& s) {
-    return out << "Citac " << s.citac << "\n" << s.soubor << s.seznamy;
-}
-
-Stav StavGrafu(const THvezda& graf) {
-    std::ostringstream seznamy;
-    seznamy << std::hexfloat;
-    graf.ProKazdyVrchol([&seznamy](const Vrcholy& v) {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-        v.GetSouradnice(x, y);
-        seznamy << v.GetCislo() << (v.GetAktivni() ? '+' : '-') << " (" << x << ", " << y << ") ["
-                << v.GetNazev() << "]:";
-        for (const Hrany* h = v.PrvniHrana(); h != nullptr; h = h->GetDalsiHrana()) {
-            seznamy << ' ' << h->GetCilVrchol()->GetCislo() << (h->GetAktivni() ? '+' : '-')
-                    << h->GetOhodnoceni();
-        }
-        seznamy << '\n';
-    });
-    return {graf.GetCitac(), TextGrafu(graf), seznamy.str()};
-}
+// Everything a step must restore (support/StavGrafu.h).
+using Stav = StavHvezdy;
 
 // The graph's own invariants: the tree, the pairing of halves, the index by number.
 void Zkontroluj(const THvezda& graf) {
@@ -451,6 +422,11 @@ INSTANTIATE_TEST_SUITE_P(
         PripadPopisu{"PrejmenujVrchol",
                      [](HistorieUprav& h) { return h.PrejmenujVrchol(3, "Brno"); },
                      "Přejmenuj vrchol 3"},
+        PripadPopisu{"RozmistiVrcholy",
+                     [](HistorieUprav& h) {
+                         return h.RozmistiVrcholy({{4, 1, 2}, {5, 3, 4}});
+                     },
+                     "Rozmísti vrcholy"},
         PripadPopisu{"ZmenVahu", [](HistorieUprav& h) { return h.ZmenVahu(8, 3, 7.5); },
                      "Změň váhu hrany 3\u20138"}),
     [](const testing::TestParamInfo<PripadPopisu>& info) { return std::string(info.param.nazev); });
@@ -469,6 +445,27 @@ TEST_F(Historie, AMoveIsOneStepFromWhereItBegan) {
     EXPECT_EQ(std::pair(x, y), std::pair(30, 30));
     EXPECT_FALSE(historie.LzeZpet());
     EXPECT_FALSE(historie.PresunVrchol(0, 30, 30, 30, 30)) << "a drag back to its start";
+}
+
+// A layout is one step for all its vertices: taken back, each is where it was, also one it moved
+// twice; a vertex not there or already in its place is passed over.
+TEST_F(Historie, ALayoutIsOneStepForAllItsVertices) {
+    PostavGraf(graf, 3, {{0, 1, 2.0}});
+    graf.NajdiVrchol(2)->SetSouradnice(5, 6);
+    const Stav pred = StavGrafu(graf);
+    EXPECT_FALSE(historie.RozmistiVrcholy({{2, 5, 6}, {9, 1, 1}}));
+    ASSERT_TRUE(
+        historie.RozmistiVrcholy({{0, 10, 20}, {9, 1, 1}, {1, 30, 40}, {0, 50, 60}, {2, 5, 6}}));
+    const Stav po = StavGrafu(graf);
+    ASSERT_TRUE(historie.Zpet());
+    EXPECT_EQ(StavGrafu(graf), pred);
+    EXPECT_FALSE(historie.LzeZpet());
+    ASSERT_TRUE(historie.Znovu());
+    EXPECT_EQ(StavGrafu(graf), po);
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    graf.NajdiVrchol(0)->GetSouradnice(x, y);
+    EXPECT_EQ(std::pair(x, y), std::pair(50, 60));
 }
 
 // At most a thousand steps are kept, the oldest dropped first.

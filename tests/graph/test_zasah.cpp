@@ -147,3 +147,60 @@ TEST(NaMiste, FindsNothingInAGraphTooLargeToDraw) {
 }
 
 } // namespace
+
+namespace {
+
+// Weights as the recording canvas measures them, 6 pixels a character and 13 high:
+//   0 (100, 100) - 1 (300, 100) of weight 25, written on the box (190, 93) .. (201, 105);
+//   2 (150, 400) - 3 (250, 400) of weight 1 and 4 (200, 350) - 5 (200, 450) of weight 7, both
+//   written from (190, 393), the later drawn (4-5) over the other; 6 (450, 450) with a self-loop.
+void PostavVahy(THvezda& graf) {
+    for (const auto& [x, y] : {std::pair{100, 100},
+                               {300, 100},
+                               {150, 400},
+                               {250, 400},
+                               {200, 350},
+                               {200, 450},
+                               {450, 450}}) {
+        Pridej(graf, x, y);
+    }
+    PridejHranu(graf, 0, 1, 25);
+    PridejHranu(graf, 2, 3, 1);
+    PridejHranu(graf, 4, 5, 7);
+    PridejHranu(graf, 6, 6, 3);
+}
+
+class NaVazeTest : public ::testing::TestWithParam<Bod> {};
+
+TEST_P(NaVazeTest, FindsTheEdgeWhoseWeightIsWrittenThere) {
+    const Bod& b = GetParam();
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    PostavVahy(graf);
+    EXPECT_EQ(NaVaze(graf, b.x, b.y), b.zasah);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Body, NaVazeTest,
+    ::testing::Values(Bod{"top left of the box", 190, 93, H(0, 1)},
+                      Bod{"bottom right of the box", 201, 105, H(0, 1)},
+                      Bod{"left of the box", 189, 100, Nic}, Bod{"right of the box", 202, 100, Nic},
+                      Bod{"above the box", 195, 92, Nic}, Bod{"below the box", 195, 106, Nic},
+                      Bod{"the line beside its weight", 250, 100, Nic},
+                      Bod{"two weights on one place", 191, 394, H(4, 5)},
+                      Bod{"beside a self-loop's vertex", 440, 445, Nic},
+                      Bod{"off the surface", -5, 95, Nic}),
+    [](const ::testing::TestParamInfo<Bod>& info) { return NazevPripadu(info.param.co); });
+
+TEST(NaVaze, FindsNothingInAGraphTooLargeToDraw) {
+    ZaznamOkna okno;
+    THvezda graf(okno.vystup);
+    Pridej(graf, 100, 100);
+    Pridej(graf, 300, 100);
+    PridejHranu(graf, 0, 1, 2);
+    EXPECT_EQ(NaVaze(graf, 192, 95), H(0, 1));
+    PridejVrcholy(graf, THvezda::KresliNejvyse - 1);
+    EXPECT_EQ(NaVaze(graf, 192, 95), Nic);
+}
+
+} // namespace

@@ -19,19 +19,10 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
+from vlastni_x import fail, skip, start_xvfb
+
 PANE = "Množina finálně ohodnocených vrcholů"
 TIMEOUT = 30  # seconds for each wait
-
-
-def skip(message):
-    print("SKIPPED: " + message)
-    sys.exit(SKIP)
-
-
-def fail(message):
-    print("FAILED: " + message)
-    sys.exit(1)
 
 
 def wait_for(what, check):
@@ -44,21 +35,6 @@ def wait_for(what, check):
         if time.monotonic() > deadline:
             fail("timed out waiting for " + what)
         time.sleep(0.2)
-
-
-def start_xvfb():
-    """An X server on a display number it picks itself, so that parallel runs never clash."""
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as pipe:
-        display = pipe.readline().strip()
-    if not display:
-        xvfb.kill()
-        fail("Xvfb did not start")
-    return xvfb, ":" + display
 
 
 def find(node, predicate, depth=0):

@@ -296,6 +296,31 @@ INSTANTIATE_TEST_SUITE_P(
         return NazevPripadu(info.param.popis);
     });
 
+// Ctrl+I imports before there is a graph, when the menu does not offer it, and from the table
+// window as from the main window.
+TEST_F(Vymena, CtrlIImportsWithoutAGraphAndFromTheTableWindow) {
+    const QString gml = Zapis("dva.gml", "graph [ node [ id 0 label \"A\" ] node [ id 1 label "
+                                         "\"B\" ] edge [ source 0 target 1 weight 4 ] ]");
+    const QString dot = Zapis("tri.dot", "graph { a -- b [weight=2]; b -- c [weight=1]; }");
+    ASSERT_FALSE(Nabizi(Import));
+    okno.PrubehVypoctuClick();
+    OknoPrubehu* prubeh = okno.GetPrubeh();
+    for (QWidget* kde : {static_cast<QWidget*>(&okno), static_cast<QWidget*>(prubeh)}) {
+        const bool hlavni = kde == &okno;
+        SCOPED_TRACE(hlavni ? "main window" : "table window");
+        kde->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([kde] { return QApplication::activeWindow() == kde; }));
+        dialogy.CestyImportu.push_back(hlavni ? gml : dot);
+        QTest::keyClick(hlavni ? static_cast<QWidget*>(okno.Edit_start) : kde, Qt::Key_I,
+                        Qt::ControlModifier);
+        EXPECT_EQ(dialogy.Importy, hlavni ? 1 : 2);
+        EXPECT_EQ(Radky(okno.Memo1).mid(0, hlavni ? 2 : 3),
+                  hlavni ? QStringList({"0 : A", "1 : B"})
+                         : QStringList({"0 : a", "1 : b", "2 : c"}));
+        EXPECT_TRUE(okno.lb_umisteni->text().isEmpty());
+    }
+}
+
 TEST_F(Vymena, CancelledImportChangesNothingButTheSaveQuestionHasSaved) {
     const QString graf = Zapis("tri.txt", TriVrcholy);
     Nacti(graf);
