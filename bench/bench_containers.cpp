@@ -248,11 +248,8 @@ void Porovnani_AVL_Najdi(benchmark::State& state) {
 // As the graph's tree searches when its index does not hold (THvezda::NajdiVeStromu): the
 // vertex numbers compared directly, without a virtual call per level.
 void Porovnani_AVL_NajdiCislem(benchmark::State& state) {
-    PorovnejHledani(state, [](const AVL& strom, std::int32_t klic) {
-        return strom.NajdiPodle([klic](const Prvek& uzel) {
-            return static_cast<const Vrcholy&>(uzel).PorovnejCislo(klic);
-        });
-    });
+    PorovnejHledani(state,
+                    [](const AVL& strom, std::int32_t klic) { return NajdiCislo(strom, klic); });
 }
 
 void Porovnani_AVL_Odeber(benchmark::State& state) {

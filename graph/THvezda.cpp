@@ -8,9 +8,7 @@
 THvezda::~THvezda() = default;
 
 Vrcholy* THvezda::NajdiVeStromu(std::int32_t cislo) const {
-    return static_cast<Vrcholy*>(GetStrom().NajdiPodle([cislo](const Prvek& uzel) {
-        return static_cast<const Vrcholy&>(uzel).PorovnejCislo(cislo);
-    }));
+    return NajdiCislo(GetStrom(), cislo);
 }
 
 // Numbers spread far apart, by the star's own insertion of a large number or by the counter moved

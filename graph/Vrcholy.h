@@ -98,3 +98,15 @@ private:
     std::int32_t Y;
     std::string Nazev;
 };
+
+// The vertex numbered cislo in a tree of vertices, or nullptr: the tree's search with the numbers
+// compared directly, the side chosen by a select rather than a branch (for a random number it is
+// a coin toss; through AVL::NajdiPodle's three-way answer the compiler branches, and a million
+// searches in random order take half as long again).
+inline Vrcholy* NajdiCislo(const AVL& strom, std::int32_t cislo) {
+    auto* uzel = static_cast<Vrcholy*>(strom.GetKoren());
+    while (uzel != nullptr && uzel->GetCislo() != cislo) {
+        uzel = static_cast<Vrcholy*>(cislo < uzel->GetCislo() ? uzel->GetLevy() : uzel->GetPravy());
+    }
+    return uzel;
+}
