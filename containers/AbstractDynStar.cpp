@@ -33,85 +33,84 @@ std::vector<Vrchol*> PoradiNiceni(const BinStrom& strom) {
     return poradi;
 }
 
-// Walks ahead of the destruction through the tables of the vertices still to come, a few tables
-// at a time and one half of each in turn, fetching each next half: a large star's halves lie where
-// its edges were made, so the destruction would otherwise wait for memory at nearly every half.
-// It only reads links, and only in tables whose vertex is not destroyed yet.
-class CteniPredem {
-public:
-    explicit CteniPredem(const std::vector<Vrchol*>& poradi) : Poradi(poradi) {}
-
-    // Before the vertex at index i goes: no walk stays in its table, and none enters a table
-    // before it.
-    void PredNicenim(std::size_t i) {
-        for (std::size_t k = 0; k < Rozpracovanych;) {
-            if (Tabulky[k].Vrchol <= i) {
-                Tabulky[k] = Tabulky[--Rozpracovanych];
-            } else {
-                ++k;
-            }
-        }
-        Dalsi = std::max(Dalsi, i + 1);
-    }
-
-    void Krok() {
-        while (Rozpracovanych < Naraz && Dalsi < Poradi.size()) {
-            const PrvekLS* hlava =
-                static_cast<const PrvotniPrvek*>(Poradi[Dalsi])->GetSeznam()->GetPrvni();
-            if (hlava != nullptr) {
-                Predpriprav(hlava);
-                Tabulky[Rozpracovanych++] = {hlava, Dalsi};
-            }
-            ++Dalsi;
-        }
-        if (Rozpracovanych == 0) {
-            return;
-        }
-        if (Kolo >= Rozpracovanych) {
-            Kolo = 0;
-        }
-        Rozpracovana& t = Tabulky[Kolo];
-        if (const PrvekLS* dalsi = t.Prvek->GetDalsi()) {
-            Predpriprav(dalsi);
-            t.Prvek = dalsi;
-            ++Kolo;
-        } else {
-            t = Tabulky[--Rozpracovanych];
-        }
-    }
-
-private:
-    static constexpr std::size_t Naraz = 16;
-    struct Rozpracovana {
-        const PrvekLS* Prvek;
-        std::size_t Vrchol; // its index in Poradi
+// Every half of the vertices' tables, table after table in the order of poradi and each table
+// head first, read sixteen tables at a time, one half of each in turn, each next half fetched
+// while the others are read: a large star's halves lie where its edges were made, so a walk of
+// one table after another would wait for memory at nearly every half.
+std::vector<PrvekLS*> PolovinyVPoradi(const std::vector<Vrchol*>& poradi) {
+    const auto tabulka = [&poradi](std::size_t i) {
+        return static_cast<PrvotniPrvek*>(poradi[i])->GetSeznam();
     };
-    const std::vector<Vrchol*>& Poradi;
-    Rozpracovana Tabulky[Naraz] = {};
-    std::size_t Rozpracovanych = 0;
-    std::size_t Dalsi = 0; // the next vertex whose table a walk enters
-    std::size_t Kolo = 0;
-};
+    std::size_t celkem = 0;
+    for (std::size_t i = 0; i < poradi.size(); ++i) {
+        celkem += static_cast<std::size_t>(std::max(tabulka(i)->GetPocet(), 0));
+    }
+    std::vector<PrvekLS*> poloviny(celkem);
+    constexpr std::size_t Naraz = 16;
+    struct Cteni {
+        PrvekLS* Prvek;
+        std::size_t Kam; // where its half goes in poloviny
+        std::size_t Konec;
+    };
+    Cteni cteni[Naraz];
+    std::size_t rozpracovanych = 0;
+    std::size_t dalsi = 0;
+    std::size_t zacatek = 0;
+    for (;;) {
+        while (rozpracovanych < Naraz && dalsi < poradi.size()) {
+            const TabLS* t = tabulka(dalsi++);
+            const auto pocet = static_cast<std::size_t>(std::max(t->GetPocet(), 0));
+            if (t->GetPrvni() != nullptr && pocet > 0) {
+                Predpriprav(t->GetPrvni());
+                cteni[rozpracovanych++] = {t->GetPrvni(), zacatek, zacatek + pocet};
+            }
+            zacatek += pocet;
+        }
+        if (rozpracovanych == 0) {
+            return poloviny;
+        }
+        for (std::size_t k = 0; k < rozpracovanych;) {
+            Cteni& c = cteni[k];
+            poloviny[c.Kam++] = c.Prvek;
+            c.Prvek = c.Prvek->GetDalsi();
+            if (c.Prvek != nullptr && c.Kam < c.Konec) {
+                Predpriprav(c.Prvek);
+                ++k;
+            } else {
+                c = cteni[--rozpracovanych];
+            }
+        }
+    }
+}
 
 } // namespace
 
-// The tree's own destruction, in its order, with the halves read ahead; when there is no memory
-// for the order, the tree destroys them itself, without the reading ahead.
+// The tree's own destruction, in its order, with every half's place known beforehand, so that
+// each is fetched ahead of its turn; when there is no memory for the two lists, the tree
+// destroys them itself.
 Hvezda::~Hvezda() {
     std::vector<Vrchol*> poradi;
+    std::vector<PrvekLS*> poloviny;
     try {
         poradi = PoradiNiceni(Strom);
+        poloviny = PolovinyVPoradi(poradi);
     } catch (const std::bad_alloc&) {
         return;
     }
-    CteniPredem predem(poradi);
-    for (std::size_t i = 0; i < poradi.size(); ++i) {
-        predem.PredNicenim(i);
-        const std::int32_t polovin = static_cast<PrvotniPrvek*>(poradi[i])->GetSeznam()->GetPocet();
-        for (std::int32_t k = 0; k <= polovin; ++k) {
-            predem.Krok();
+    constexpr std::size_t Predem = 32;
+    for (std::size_t k = 0; k < std::min(Predem, poloviny.size()); ++k) {
+        Predpriprav(poloviny[k]);
+    }
+    std::size_t dalsi = 0; // the next half the tables destroy
+    for (Vrchol* v : poradi) {
+        const std::size_t polovin = static_cast<std::size_t>(
+            std::max(static_cast<PrvotniPrvek*>(v)->GetSeznam()->GetPocet(), 0));
+        for (std::size_t k = dalsi + Predem;
+             k < std::min(dalsi + polovin + Predem, poloviny.size()); ++k) {
+            Predpriprav(poloviny[k]);
         }
-        delete poradi[i];
+        dalsi += polovin;
+        delete v;
     }
     Strom.SetKoren(nullptr);
     Strom.SetPocet(0);
