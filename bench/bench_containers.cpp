@@ -12,6 +12,7 @@
 // On a busy machine the least of several repetitions says most:
 // --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true.
 
+#include "bench/Porovnani.h"
 #include "containers/AbstractAVL.h"
 #include "containers/PrioritniFronta.h"
 #include "graph/BezOkna.h"
@@ -189,6 +190,88 @@ void Set_Odeber(benchmark::State& state, Poradi poradi) {
         }
     }
     state.SetItemsProcessed(state.iterations() * Pocet);
+}
+
+// The graph's vertices in the tree beside std::set, in random order, timed in turns
+// (bench/Porovnani.h): inserting, finding, removing. Run with both on the same pages
+// (GLIBC_TUNABLES=glibc.malloc.hugetlb=1, or a build with DIJKSTRA_BEZ_VELKYCH_STRANEK).
+void Porovnani_AVL_Vloz(benchmark::State& state) {
+    const Klice& klice = KliceV(Poradi::Nahodne);
+    porovnani::Porovnej(
+        state, 8,
+        [&] {
+            std::unique_ptr<AVL> strom;
+            const double s = porovnani::Cas([&] { strom = PostavAVL(klice.vkladani, NovyVrchol); });
+            strom.reset();
+            return s;
+        },
+        [&] {
+            std::unique_ptr<std::set<std::int32_t>> mnozina;
+            const double s = porovnani::Cas([&] {
+                mnozina = std::make_unique<std::set<std::int32_t>>(PostavSet(klice.vkladani));
+            });
+            mnozina.reset();
+            return s;
+        });
+}
+
+// Finding every key in random order, ours by najdi(strom, klic).
+template <class Najdi>
+void PorovnejHledani(benchmark::State& state, Najdi najdi) {
+    const Klice& klice = KliceV(Poradi::Nahodne);
+    const std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani, NovyVrchol);
+    const std::set<std::int32_t> mnozina = PostavSet(klice.vkladani);
+    porovnani::Porovnej(
+        state, 8,
+        [&] {
+            return porovnani::Cas([&] {
+                for (const std::int32_t& klic : klice.pouziti) {
+                    benchmark::DoNotOptimize(najdi(*strom, klic));
+                }
+            });
+        },
+        [&] {
+            return porovnani::Cas([&] {
+                for (std::int32_t klic : klice.pouziti) {
+                    benchmark::DoNotOptimize(mnozina.find(klic));
+                }
+            });
+        });
+}
+
+// Through the generic key path, every level asking the node's Porovnej.
+void Porovnani_AVL_Najdi(benchmark::State& state) {
+    PorovnejHledani(state,
+                    [](const AVL& strom, const std::int32_t& klic) { return strom.Najdi(&klic); });
+}
+
+// As the graph's tree searches when its index does not hold (THvezda::NajdiVeStromu): the
+// vertex numbers compared directly, without a virtual call per level.
+void Porovnani_AVL_NajdiCislem(benchmark::State& state) {
+    PorovnejHledani(state,
+                    [](const AVL& strom, std::int32_t klic) { return NajdiCislo(strom, klic); });
+}
+
+void Porovnani_AVL_Odeber(benchmark::State& state) {
+    const Klice& klice = KliceV(Poradi::Nahodne);
+    porovnani::Porovnej(
+        state, 8,
+        [&] {
+            std::unique_ptr<AVL> strom = PostavAVL(klice.vkladani, NovyVrchol);
+            return porovnani::Cas([&] {
+                for (const std::int32_t& klic : klice.pouziti) {
+                    benchmark::DoNotOptimize(strom->Odeber(&klic));
+                }
+            });
+        },
+        [&] {
+            std::set<std::int32_t> mnozina = PostavSet(klice.vkladani);
+            return porovnani::Cas([&] {
+                for (std::int32_t klic : klice.pouziti) {
+                    benchmark::DoNotOptimize(mnozina.erase(klic));
+                }
+            });
+        });
 }
 
 // ---- The queue ----
@@ -371,6 +454,10 @@ BENCHMARK_CAPTURE(AVL_Odeber, vrcholy_vzestupne, NovyVrchol, Poradi::Vzestupne)-
 BENCHMARK_CAPTURE(Set_Odeber, vzestupne, Poradi::Vzestupne)->Apply(Nastav);
 BENCHMARK_CAPTURE(AVL_Odeber, vrcholy_nahodne, NovyVrchol, Poradi::Nahodne)->Apply(Nastav);
 BENCHMARK_CAPTURE(Set_Odeber, nahodne, Poradi::Nahodne)->Apply(Nastav);
+BENCHMARK(Porovnani_AVL_Vloz)->Apply(porovnani::Nastav);
+BENCHMARK(Porovnani_AVL_Najdi)->Apply(porovnani::Nastav);
+BENCHMARK(Porovnani_AVL_NajdiCislem)->Apply(porovnani::Nastav);
+BENCHMARK(Porovnani_AVL_Odeber)->Apply(porovnani::Nastav);
 BENCHMARK(FrontaVrcholu)->Apply(Nastav);
 BENCHMARK(FrontaVrcholu_PresHaldu)->Apply(Nastav);
 BENCHMARK(PriorityQueue_Dvojice)->Apply(Nastav);

@@ -1,167 +1,31 @@
 // A whole run of the engine on connected random graphs (10,000 and 200,000 vertices, three edges
 // a vertex) beside the Boost Graph Library's dijkstra_shortest_paths on the same graph, each
-// followed by the same report, and the building of each graph, ours through the star's keyed
-// Spoj. Above the drawing limit the engine draws nothing, so a run is the queue, the edge walks
-// and the report lines.
+// followed by the same report written the same way (bench/NahodnyGraf.h), and the building of
+// each graph, ours through the star's keyed Spoj. Above the drawing limit the engine draws
+// nothing, so a run is the queue, the edge walks and the report lines.
+//
+// Porovnani_CelyBeh times the two runs in turns in one process (bench/Porovnani.h) after checking
+// that both write the same report: for every vertex the same three lines, each side in the order
+// of non-decreasing distances. Run it with both sides on the same pages:
+// GLIBC_TUNABLES=glibc.malloc.hugetlb=1, or a build with DIJKSTRA_BEZ_VELKYCH_STRANEK.
 
-#include "graph/BezOkna.h"
-#include "graph/Cisla.h"
-#include "graph/Radky.h"
-#include "graph/THvezda.h"
+#include "bench/NahodnyGraf.h"
+#include "bench/Porovnani.h"
 #include "graph/ZaznamBehu.h"
 
 #include <benchmark/benchmark.h>
-#include <boost/graph/adjacency_list.hpp>
-#include <boost/graph/dijkstra_shortest_paths.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <iterator>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Each benchmark runs on a graph of state.range(0) vertices and three times as many edges.
-constexpr std::int32_t HranNaVrchol = 3;
-
-struct Hrana {
-    std::int32_t a;
-    std::int32_t b;
-    double ohodnoceni;
-};
-
-// A random spanning tree (every vertex joined to an earlier one) plus random edges; weights are
-// multiples of 1/1024 from 1 to 100, so both sides form the same sums exactly.
-std::vector<Hrana> VytvorHrany(std::int32_t vrcholu) {
-    const std::int32_t hran = HranNaVrchol * vrcholu;
-    std::mt19937 nahoda(20240601);
-    std::uniform_int_distribution<std::int32_t> vaha(1024, 100 * 1024);
-    auto pred = [&nahoda](std::int32_t n) {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
-    };
-    std::vector<Hrana> vysledek;
-    vysledek.reserve(static_cast<std::size_t>(hran));
-    for (std::int32_t i = 1; i < vrcholu; ++i) {
-        vysledek.push_back({i, pred(i), vaha(nahoda) / 1024.0});
-    }
-    while (static_cast<std::int32_t>(vysledek.size()) < hran) {
-        vysledek.push_back({pred(vrcholu), pred(vrcholu), vaha(nahoda) / 1024.0});
-    }
-    return vysledek;
-}
-
-// The edges of a graph of each size, made once.
-const std::vector<Hrana>& NahodneHrany(std::int32_t vrcholu) {
-    static std::map<std::int32_t, std::vector<Hrana>> hrany;
-    auto [misto, nove] = hrany.try_emplace(vrcholu);
-    if (nove) {
-        misto->second = VytvorHrany(vrcholu);
-    }
-    return misto->second;
-}
-
-std::string Nazev(std::int32_t cislo) {
-    return "Vrchol " + std::to_string(cislo);
-}
-
-// A pane that only counts what it is given.
-class PocitadloPanelu : public TMemo {
-public:
-    void Clear() override {}
-    void Add(const std::string& line) override { Bajtu += line.size(); }
-    std::size_t Bajtu = 0;
-};
-
-struct Okno {
-    BezOkna Plocha;
-    PocitadloPanelu Memo1;
-    PocitadloPanelu Memo2;
-    Vystup vystup{Plocha, Memo1, Memo2};
-};
-
-std::unique_ptr<THvezda> PostavGraf(Vystup& vystup, std::int32_t vrcholu) {
-    auto graf = std::make_unique<THvezda>(vystup);
-    for (std::int32_t i = 0; i < vrcholu; ++i) {
-        graf->PridejVrchol(std::make_unique<Vrcholy>(i % 500, i / 500, Nazev(i)));
-    }
-    // Through the star's keyed Spoj, the address of each end's number as its key.
-    for (const Hrana& h : NahodneHrany(vrcholu)) {
-        graf->Spoj(&h.a, &h.b, std::make_unique<Hrany>(h.ohodnoceni),
-                   std::make_unique<Hrany>(h.ohodnoceni));
-    }
-    return graf;
-}
-
-using BoostGraf = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS,
-                                        boost::property<boost::vertex_name_t, std::string>,
-                                        boost::property<boost::edge_weight_t, double>>;
-using BoostVrchol = boost::graph_traits<BoostGraf>::vertex_descriptor;
-
-std::unique_ptr<BoostGraf> PostavBoost(std::int32_t vrcholu) {
-    auto graf = std::make_unique<BoostGraf>(static_cast<std::size_t>(vrcholu));
-    for (std::int32_t i = 0; i < vrcholu; ++i) {
-        boost::put(boost::vertex_name, *graf, static_cast<BoostVrchol>(i), Nazev(i));
-    }
-    for (const Hrana& h : NahodneHrany(vrcholu)) {
-        boost::add_edge(static_cast<BoostVrchol>(h.a), static_cast<BoostVrchol>(h.b), h.ohodnoceni,
-                        *graf);
-    }
-    return graf;
-}
-
-// Records the vertices in the order Dijkstra makes them final.
-class Poradi : public boost::default_dijkstra_visitor {
-public:
-    explicit Poradi(std::vector<BoostVrchol>& poradi) : Poradi_(&poradi) {}
-    void finish_vertex(BoostVrchol v, const BoostGraf&) { Poradi_->push_back(v); }
-
-private:
-    std::vector<BoostVrchol>* Poradi_;
-};
-
-// The Boost run and the same four report lines per final vertex as the engine writes.
-void BoostBeh(const BoostGraf& graf, TMemo& memo, const std::string& oddelovac) {
-    const std::size_t n = boost::num_vertices(graf);
-    std::vector<BoostVrchol> predchudce(n);
-    std::vector<double> vzdalenost(n);
-    std::vector<BoostVrchol> poradi;
-    poradi.reserve(n);
-    boost::dijkstra_shortest_paths(graf, BoostVrchol{0},
-                                   boost::predecessor_map(predchudce.data())
-                                       .distance_map(vzdalenost.data())
-                                       .visitor(Poradi(poradi)));
-    const auto nazvy = boost::get(boost::vertex_name, graf);
-    std::vector<BoostVrchol> cesta;
-    for (const BoostVrchol v : poradi) {
-        std::string radek = std::to_string(v);
-        radek += ": ";
-        radek += nazvy[v];
-        memo.Add(radek);
-        std::string delka = "Délka nejkratší cesty: ";
-        delka += CisloText(vzdalenost[v], oddelovac);
-        memo.Add(delka);
-        cesta.clear();
-        for (BoostVrchol u = v;; u = predchudce[u]) {
-            cesta.push_back(u);
-            if (predchudce[u] == u) {
-                break;
-            }
-        }
-        std::string text;
-        for (auto u = cesta.rbegin(); u != cesta.rend(); ++u) {
-            if (!text.empty()) {
-                text += '-';
-            }
-            text += std::to_string(*u);
-        }
-        memo.Add(text);
-        memo.Add(CaraPanelu);
-    }
-}
+using namespace nahodny_graf;
 
 void StavbaGrafu(benchmark::State& state) {
     const auto vrcholu = static_cast<std::int32_t>(state.range(0));
@@ -223,6 +87,97 @@ void DijkstraBoost(benchmark::State& state) {
     state.counters["bajtu"] = static_cast<double>(memo.Bajtu);
 }
 
+void DijkstraBoostBezZpravy(benchmark::State& state) {
+    const auto graf = PostavBoost(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) {
+        BoostBehBezZpravy(*graf);
+    }
+}
+
+// The report's entries by vertex number (the number before ": " on an entry's first line), and
+// the numbers in the order of the entries. Throws when the lines are not entries of four.
+struct Zaznamy {
+    std::map<std::int64_t, std::array<std::string, 3>> PodleCisla;
+    std::vector<std::int64_t> Poradi;
+};
+
+Zaznamy PodleVrcholu(const std::vector<std::string>& radky) {
+    if (radky.size() % 4 != 0) {
+        throw std::runtime_error("the report is not made of four-line entries");
+    }
+    Zaznamy z;
+    for (std::size_t i = 0; i < radky.size(); i += 4) {
+        const std::int64_t cislo = std::stoll(radky[i].substr(0, radky[i].find(':')));
+        z.PodleCisla[cislo] = {radky[i], radky[i + 1], radky[i + 2]};
+        z.Poradi.push_back(cislo);
+    }
+    return z;
+}
+
+// Whether each side's entries come in non-decreasing distance, by its own distances.
+template <class Vzdalenost>
+bool Vzestupne(const std::vector<std::int64_t>& poradi, Vzdalenost vzdalenost) {
+    for (std::size_t i = 1; i < poradi.size(); ++i) {
+        if (vzdalenost(poradi[i]) < vzdalenost(poradi[i - 1])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Both runs once into panes that keep their lines: the same entry for every vertex, each side's
+// entries in the order of its distances, so the orders differ at most among equal distances.
+bool StejnaZprava(THvezda& graf, ZaznamRadku& memo1, const BoostGraf& boost) {
+    graf.DijkstraCely(0);
+    const Zaznamy nase = PodleVrcholu(memo1.Radky);
+    ZaznamRadku cizi;
+    const std::size_t n = boost::num_vertices(boost);
+    std::vector<BoostVrchol> predchudci(n);
+    std::vector<double> vzdalenosti(n);
+    Zprava::Stav stav;
+    stav.Memo = &cizi;
+    stav.Predchudci = &predchudci;
+    stav.Vzdalenosti = &vzdalenosti;
+    stav.Cesty.assign(n, {});
+    boost::dijkstra_shortest_paths(boost, BoostVrchol{0},
+                                   boost::predecessor_map(predchudci.data())
+                                       .distance_map(vzdalenosti.data())
+                                       .visitor(Zprava(stav)));
+    const Zaznamy jejich = PodleVrcholu(cizi.Radky);
+    return nase.PodleCisla == jejich.PodleCisla &&
+           Vzestupne(nase.Poradi,
+                     [&graf](std::int64_t c) {
+                         return graf.NajdiVrchol(static_cast<std::int32_t>(c))->GetOhodnoceni();
+                     }) &&
+           Vzestupne(jejich.Poradi, [&vzdalenosti](std::int64_t c) {
+               return vzdalenosti[static_cast<std::size_t>(c)];
+           });
+}
+
+// The whole run with its report, ours beside Boost's, in turns.
+void Porovnani_CelyBeh(benchmark::State& state) {
+    const auto vrcholu = static_cast<std::int32_t>(state.range(0));
+    BezOkna plocha;
+    ZaznamRadku zaznam;
+    PocitadloPanelu memo2;
+    Vystup kontrola{plocha, zaznam, memo2};
+    {
+        const auto graf = PostavGraf(kontrola, vrcholu);
+        const auto boost = PostavBoost(vrcholu);
+        if (!StejnaZprava(*graf, zaznam, *boost)) {
+            state.SkipWithError("the two reports differ");
+            return;
+        }
+    }
+    Okno okno;
+    const auto graf = PostavGraf(okno.vystup, vrcholu);
+    const auto boost = PostavBoost(vrcholu);
+    PocitadloPanelu memo;
+    porovnani::Porovnej(
+        state, 16, [&] { return porovnani::Cas([&] { graf->DijkstraCely(0); }); },
+        [&] { return porovnani::Cas([&] { BoostBeh(*boost, memo, "."); }); });
+}
+
 // On a busy machine the least of several repetitions says most about the code:
 // --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true.
 double Nejmene(const std::vector<double>& casy) {
@@ -238,6 +193,8 @@ BENCHMARK(StavbaBoost)->Apply(Velikosti);
 BENCHMARK(DijkstraCely)->Apply(Velikosti);
 BENCHMARK(DijkstraCelySeZaznamem)->Apply(Velikosti);
 BENCHMARK(DijkstraBoost)->Apply(Velikosti);
+BENCHMARK(DijkstraBoostBezZpravy)->Apply(Velikosti);
+BENCHMARK(Porovnani_CelyBeh)->Arg(10'000)->Arg(200'000)->Apply(porovnani::Nastav);
 
 } // namespace
 

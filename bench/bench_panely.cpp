@@ -4,11 +4,14 @@
 // the panes handed to them alone, which is the panes' share of the click; and the time and peak
 // memory of a whole run on a chain of 30,000 vertices, whose reports grow with the square of its
 // length. One more pair shows what bringing a pane's view up to date after every line would cost.
+// Last, a file of a million vertices and three million edges opened in the window, and the whole
+// run on it from the click to both panes painted.
 //
 // Runs on the offscreen platform. The chain's peak memory is the process's, so run it alone:
 // --benchmark_filter=RetezCely.
 #include "graph/BezOkna.h"
 #include "graph/THvezda.h"
+#include "graph/ZaznamBehu.h"
 #include "support/ZaznamPanelu.h"
 #include "ui/Dialogy.h"
 #include "ui/TDijkstra.h"
@@ -18,9 +21,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <stdlib.h>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -248,7 +254,124 @@ void RetezCely(benchmark::State& state) {
     state.counters["zprav"] = o.dialogy.Zprav;
 }
 
+double SpickaMB();
+
+// A file of a million vertices and three million random edges (weights 1 to 100), as a user
+// opens it: written once into a temporary folder, which goes at the end.
+class VelkySoubor {
+public:
+    static constexpr std::int32_t Vrcholu = 1'000'000;
+
+    VelkySoubor() {
+        std::string vzor = (std::filesystem::temp_directory_path() / "bench-panely-XXXXXX");
+        if (mkdtemp(vzor.data()) == nullptr) {
+            throw std::runtime_error("no temporary folder");
+        }
+        Slozka = vzor;
+        BezOkna nic;
+        Vystup vystup{nic, nic, nic};
+        THvezda graf(vystup);
+        std::mt19937 nahoda(20240611);
+        std::uniform_int_distribution<std::int32_t> souradnice(0, 505);
+        std::uniform_int_distribution<std::int32_t> vrchol(0, Vrcholu - 1);
+        std::uniform_int_distribution<int> vaha(1, 100);
+        for (std::int32_t i = 0; i < Vrcholu; ++i) {
+            graf.PridejVrchol(std::make_unique<Vrcholy>(souradnice(nahoda), souradnice(nahoda),
+                                                        "V" + std::to_string(i)));
+        }
+        for (std::int32_t i = 0; i < 3 * Vrcholu; ++i) {
+            const double w = vaha(nahoda);
+            graf.Spoj(i < Vrcholu ? i : vrchol(nahoda), vrchol(nahoda), std::make_unique<Hrany>(w),
+                      std::make_unique<Hrany>(w));
+        }
+        graf.Uloz(Cesta().toStdString());
+    }
+    ~VelkySoubor() { std::filesystem::remove_all(Slozka); }
+
+    QString Cesta() const { return QString::fromStdString((Slozka / "milion.txt").string()); }
+
+private:
+    std::filesystem::path Slozka;
+};
+
+const VelkySoubor& Milion() {
+    static const VelkySoubor soubor;
+    return soubor;
+}
+
+// "Načti" of the file in the window (what the dialog's answer leads to), until both panes are
+// painted; each open but the first destroys the graph the one before loaded, as a second open does.
+void OtevriMilion(benchmark::State& state) {
+    const QString cesta = Milion().Cesta();
+    Okno o([](THvezda&) {});
+    for (auto _ : state) {
+        o.okno.Otevri(cesta);
+        QApplication::processEvents();
+        o.okno.Memo1->repaint();
+        o.okno.Memo2->repaint();
+    }
+    state.counters["vrcholu"] = static_cast<double>(o.okno.GetGraf()->GetPocetVrcholu());
+    state.counters["spicka_MB"] = SpickaMB();
+}
+
+// The whole run on the opened file, from the click to both panes painted.
+void KlikCelyBehMilion(benchmark::State& state) {
+    const QString cesta = Milion().Cesta();
+    Okno o([](THvezda&) {});
+    o.okno.Otevri(cesta);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        o.Klikni(o.okno.Btn_D_CA);
+    }
+    state.counters["radku"] = static_cast<double>(o.okno.Memo1->toPlainText().count(u'\n') + 1);
+    state.counters["spicka_MB"] = SpickaMB();
+}
+
+// The click's parts on the opened file: what the graph does (the redraw and the whole run, with the
+// record of the step table attached as the window attaches it) into panes that only count, and
+// the lines it leaves handed to the window's panes alone.
+class PocitadloPanelu : public TMemo {
+public:
+    void Clear() override {}
+    void Add(const std::string& line) override { Bajtu += line.size(); }
+    std::size_t Bajtu = 0;
+};
+
+void BehMilion(benchmark::State& state) {
+    BezOkna plocha;
+    PocitadloPanelu memo1;
+    PocitadloPanelu memo2;
+    Vystup vystup{plocha, memo1, memo2};
+    THvezda graf(vystup);
+    graf.Nacti(Milion().Cesta().toStdString());
+    ZaznamBehu zaznam;
+    graf.SetPozorovatel(&zaznam);
+    for (auto _ : state) {
+        graf.Vykresli(0x008000, 0x0000FF, false);
+        graf.DijkstraCely(0);
+    }
+    state.counters["bajtu"] = static_cast<double>(memo1.Bajtu);
+}
+
+void PanelyMilion(benchmark::State& state) {
+    BezOkna plocha;
+    ZaznamPanelu memo1;
+    ZaznamPanelu memo2;
+    Vystup vystup{plocha, memo1, memo2};
+    {
+        THvezda graf(vystup);
+        graf.Nacti(Milion().Cesta().toStdString());
+        graf.Vykresli(0x008000, 0x0000FF, false);
+        graf.DijkstraCely(0);
+    }
+    PrehrajVOkne(state, memo1, memo2);
+}
+
 BENCHMARK(KlikCelyBeh)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OtevriMilion)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(KlikCelyBehMilion)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BehMilion)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PanelyMilion)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(PanelyCelyBeh)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(KlikDalsi)->Unit(benchmark::kMillisecond);
 BENCHMARK(PanelyDalsi)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,13 @@
 // claims a lot: 16 MiB of blanks after a header that announces a quarter of that length in
 // vertices and in edges, with the growth of the peak memory beyond the file itself (first, so
 // that nothing larger has set the peak before).
+//
+// Porovnani_Uloz and Porovnani_Nacti time ours and the floor in turns (bench/Porovnani.h): the
+// save beside the floor written as durably (a temporary file synced, renamed, the folder
+// synced), the load beside the floor with both warm. bench/porovnej.sh adds the load with both
+// cold, each in a fresh process (--jednou). Run them with both sides on the same pages
+// (GLIBC_TUNABLES=glibc.malloc.hugetlb=1, or a build with DIJKSTRA_BEZ_VELKYCH_STRANEK).
+#include "bench/Porovnani.h"
 #include "graph/BezOkna.h"
 #include "graph/ChybaSouboru.h"
 #include "graph/THvezda.h"
@@ -202,6 +209,21 @@ std::string TextZVektoru(const Data& d) {
     return text;
 }
 
+// The file written as durably as the program saves it: a temporary file beside it, written at
+// once, synced and closed, renamed over the target, and the folder synced.
+void ZapisTrvale(const std::filesystem::path& cesta, const std::string& text) {
+    const std::string docasny = (cesta.parent_path() / ("." + cesta.filename().string() + ".tmp"));
+    const int fd = open(docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        fsync(fd) != 0 || close(fd) != 0 || rename(docasny.c_str(), cesta.c_str()) != 0) {
+        throw std::runtime_error("write failed");
+    }
+    const int slozka = open(cesta.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (slozka < 0 || fsync(slozka) != 0 || close(slozka) != 0) {
+        throw std::runtime_error("folder sync failed");
+    }
+}
+
 void ZapisJednou(const std::string& cesta, const std::string& text, bool sync) {
     const int fd = open(cesta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
@@ -210,11 +232,12 @@ void ZapisJednou(const std::string& cesta, const std::string& text, bool sync) {
     }
 }
 
-std::string PrectiVse(const std::string& cesta) {
+// Into obsah, which keeps its room from the last read when it is large enough.
+void PrectiVse(const std::string& cesta, std::string& obsah) {
     const int fd = open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     fstat(fd, &st);
-    std::string obsah(static_cast<std::size_t>(st.st_size), '\0');
+    obsah.resize(static_cast<std::size_t>(st.st_size));
     std::size_t precteno = 0;
     while (precteno < obsah.size()) {
         const ssize_t n = read(fd, obsah.data() + precteno, obsah.size() - precteno);
@@ -224,6 +247,11 @@ std::string PrectiVse(const std::string& cesta) {
         precteno += static_cast<std::size_t>(n);
     }
     close(fd);
+}
+
+std::string PrectiVse(const std::string& cesta) {
+    std::string obsah;
+    PrectiVse(cesta, obsah);
     return obsah;
 }
 
@@ -234,8 +262,14 @@ struct Rozebrane {
     std::vector<double> w;
 };
 
-Rozebrane Rozeber(const std::string& text) {
-    Rozebrane r;
+// Into r, whose vectors keep the room of the last file: the floor as warm as our pool.
+void Rozeber(const std::string& text, Rozebrane& r) {
+    r.x.clear();
+    r.y.clear();
+    r.a.clear();
+    r.b.clear();
+    r.nazvy.clear();
+    r.w.clear();
     const char* p = text.data();
     const char* konec = p + text.size();
     const auto mezery = [&] {
@@ -277,6 +311,11 @@ Rozebrane Rozeber(const std::string& text) {
         p = std::from_chars(p, konec, w).ptr;
         r.w.push_back(w);
     }
+}
+
+Rozebrane Rozeber(const std::string& text) {
+    Rozebrane r;
+    Rozeber(text, r);
     return r;
 }
 
@@ -363,6 +402,68 @@ void NactiPodlaha(benchmark::State& state) {
     }
 }
 
+// ---- Ours beside the floors, in turns (bench/Porovnani.h) ----
+
+// Saving beside the floor of the same durability.
+void Porovnani_Uloz(benchmark::State& state) {
+    Pripravene& p = Priprav();
+    const std::filesystem::path nase = p.slozka / "nase.txt";
+    const std::filesystem::path podlaha = p.slozka / "podlaha-trvale.txt";
+    porovnani::Porovnej(
+        state, 10, [&] { return porovnani::Cas([&] { p.graf->Uloz(nase.string()); }); },
+        [&] { return porovnani::Cas([&] { ZapisTrvale(podlaha, TextZVektoru(p.data)); }); });
+}
+
+// Loading beside the floor, both warm: our pools keep their chunks from the graph before, the
+// floor its buffer and vectors from the file before. Alone, as the program loads, so this frees
+// the prepared graph and runs last.
+void Porovnani_Nacti(benchmark::State& state) {
+    Pripravene& p = Priprav();
+    p.graf.reset();
+    const std::string cesta = (p.slozka / "graf.txt").string();
+    std::string obsah;
+    Rozebrane r;
+    porovnani::Porovnej(
+        state, 10,
+        [&] {
+            auto graf = std::make_unique<THvezda>(vystup);
+            const double s = porovnani::Cas([&] { graf->Nacti(cesta); });
+            if (graf->GetPocetVrcholu() != Vrcholu) {
+                throw std::runtime_error("loaded the wrong graph");
+            }
+            return s; // destroying the graph is not part of loading it
+        },
+        [&] {
+            const double s = porovnani::Cas([&] {
+                PrectiVse(cesta, obsah);
+                Rozeber(obsah, r);
+            });
+            if (r.w.size() != static_cast<std::size_t>(Hran)) {
+                throw std::runtime_error("parsed the wrong file");
+            }
+            return s;
+        });
+}
+
+// One load in this process, cold: ours, or the floor; prints its seconds. bench/porovnej.sh runs
+// each in a fresh process, in turns, on the file that --priprav wrote.
+int Jednou(const std::string& strana, const std::string& cesta) {
+    double s = 0;
+    if (strana == "nase") {
+        auto graf = std::make_unique<THvezda>(vystup);
+        s = porovnani::Cas([&] { graf->Nacti(cesta); });
+    } else {
+        std::string obsah;
+        Rozebrane r;
+        s = porovnani::Cas([&] {
+            PrectiVse(cesta, obsah);
+            Rozeber(obsah, r);
+        });
+    }
+    std::printf("%.6f\n", s);
+    return 0;
+}
+
 // The peak memory of the process so far, in bytes.
 double Spicka() {
     rusage vyuziti{};
@@ -415,9 +516,24 @@ BENCHMARK_CAPTURE(Nacti, beside_another_graph, false)
     ->Iterations(5);
 BENCHMARK(NactiPodlaha)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(NactiStavba)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Porovnani_Uloz)->Apply(porovnani::Nastav);
 BENCHMARK_CAPTURE(Nacti, alone, true)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Porovnani_Nacti)->Apply(porovnani::Nastav);
 
+// bench_soubor --priprav FOLDER: writes the graph's file there as FOLDER/graf.txt;
+// bench_soubor --jednou nase|podlaha FILE: one cold load (Jednou).
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--priprav") {
+        Pripravene& p = Priprav();
+        std::filesystem::copy_file(p.slozka / "graf.txt",
+                                   std::filesystem::path(argv[2]) / "graf.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+        Smaz();
+        return 0;
+    }
+    if (argc == 4 && std::string(argv[1]) == "--jednou") {
+        return Jednou(argv[2], argv[3]);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -24,19 +24,7 @@ void AVL::PripojSyna(Vrchol* parent, Vrchol* child, std::int32_t d) {
 }
 
 Prvek* AVL::Najdi(const void* key) const {
-    if (BinStrom::GetPocet() == 0) {
-        return nullptr;
-    }
-    Prvek* node = GetKoren();
-    std::int32_t d = node->Porovnej(key);
-    while (d != 0) {
-        node = Syn(node, d);
-        if (node == nullptr) {
-            return nullptr;
-        }
-        d = node->Porovnej(key);
-    }
-    return node;
+    return NajdiPodle([key](const Prvek& node) { return node.Porovnej(key); });
 }
 
 // Replaces the link of otec (or the root link, for no otec) that refers to stary by novy.

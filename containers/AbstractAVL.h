@@ -29,6 +29,11 @@ class AVL : public BinStrom {
 public:
     // The node whose key equals key, or nullptr. Asks no node when the tree is empty.
     Prvek* Najdi(const void* key) const;
+    // The same search with a comparison the caller knows: porovnej(node) answers as
+    // node.Porovnej(key) would, and is called directly instead of through every node's virtual
+    // Porovnej. Najdi is this search with the nodes' own comparison.
+    template <class P>
+    Prvek* NajdiPodle(P porovnej) const;
     // Inserts node under key and owns it from now on. A key already in the tree is refused:
     // the tree is unchanged and the handed-over node is destroyed.
     // \pre node is detached (no links) with balance 0, as every new node is.
@@ -76,3 +81,19 @@ protected:
 private:
     void NahradSyna(Vrchol* otec, const Vrchol* stary, Vrchol* novy);
 };
+
+template <class P>
+Prvek* AVL::NajdiPodle(P porovnej) const {
+    if (BinStrom::GetPocet() == 0) {
+        return nullptr;
+    }
+    Prvek* node = GetKoren();
+    for (std::int32_t d = porovnej(static_cast<const Prvek&>(*node)); d != 0;
+         d = porovnej(static_cast<const Prvek&>(*node))) {
+        node = static_cast<Prvek*>(d < 0 ? node->GetLevy() : node->GetPravy());
+        if (node == nullptr) {
+            return nullptr;
+        }
+    }
+    return node;
+}

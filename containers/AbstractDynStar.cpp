@@ -2,6 +2,120 @@
 
 #include "containers/AbstractDynStar.h"
 
+#include "containers/Predpriprav.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace {
+
+// The vertices in the order the tree destroys them (BinStrom::ZrusPodstrom): left subtree, right
+// subtree, node.
+std::vector<Vrchol*> PoradiNiceni(const BinStrom& strom) {
+    std::vector<Vrchol*> poradi;
+    poradi.reserve(static_cast<std::size_t>(strom.GetPocet()));
+    const auto prvni = [](Vrchol* v) { // the first of v's subtree
+        while (v->GetLevy() != nullptr || v->GetPravy() != nullptr) {
+            v = v->GetLevy() != nullptr ? v->GetLevy() : v->GetPravy();
+        }
+        return v;
+    };
+    for (Vrchol* v = strom.GetKoren() != nullptr ? prvni(strom.GetKoren()) : nullptr;
+         v != nullptr;) {
+        poradi.push_back(v);
+        Vrchol* otec = v->GetOtec();
+        v = otec != nullptr && otec->GetLevy() == v && otec->GetPravy() != nullptr
+                ? prvni(otec->GetPravy())
+                : otec;
+    }
+    return poradi;
+}
+
+// Every half of the vertices' tables, table after table in the order of poradi and each table
+// head first, read sixteen tables at a time, one half of each in turn, each next half fetched
+// while the others are read: a large star's halves lie where its edges were made, so a walk of
+// one table after another would wait for memory at nearly every half.
+std::vector<PrvekLS*> PolovinyVPoradi(const std::vector<Vrchol*>& poradi) {
+    const auto tabulka = [&poradi](std::size_t i) {
+        return static_cast<PrvotniPrvek*>(poradi[i])->GetSeznam();
+    };
+    std::size_t celkem = 0;
+    for (std::size_t i = 0; i < poradi.size(); ++i) {
+        celkem += static_cast<std::size_t>(std::max(tabulka(i)->GetPocet(), 0));
+    }
+    std::vector<PrvekLS*> poloviny(celkem);
+    constexpr std::size_t Naraz = 16;
+    struct Cteni {
+        PrvekLS* Prvek;
+        std::size_t Kam; // where its half goes in poloviny
+        std::size_t Konec;
+    };
+    Cteni cteni[Naraz];
+    std::size_t rozpracovanych = 0;
+    std::size_t dalsi = 0;
+    std::size_t zacatek = 0;
+    for (;;) {
+        while (rozpracovanych < Naraz && dalsi < poradi.size()) {
+            const TabLS* t = tabulka(dalsi++);
+            const auto pocet = static_cast<std::size_t>(std::max(t->GetPocet(), 0));
+            if (t->GetPrvni() != nullptr && pocet > 0) {
+                Predpriprav(t->GetPrvni());
+                cteni[rozpracovanych++] = {t->GetPrvni(), zacatek, zacatek + pocet};
+            }
+            zacatek += pocet;
+        }
+        if (rozpracovanych == 0) {
+            return poloviny;
+        }
+        for (std::size_t k = 0; k < rozpracovanych;) {
+            Cteni& c = cteni[k];
+            poloviny[c.Kam++] = c.Prvek;
+            c.Prvek = c.Prvek->GetDalsi();
+            if (c.Prvek != nullptr && c.Kam < c.Konec) {
+                Predpriprav(c.Prvek);
+                ++k;
+            } else {
+                c = cteni[--rozpracovanych];
+            }
+        }
+    }
+}
+
+} // namespace
+
+// The tree's own destruction, in its order, with every half's place known beforehand, so that
+// each is fetched ahead of its turn; when there is no memory for the two lists, the tree
+// destroys them itself.
+Hvezda::~Hvezda() {
+    std::vector<Vrchol*> poradi;
+    std::vector<PrvekLS*> poloviny;
+    try {
+        poradi = PoradiNiceni(Strom);
+        poloviny = PolovinyVPoradi(poradi);
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    constexpr std::size_t Predem = 32;
+    for (std::size_t k = 0; k < std::min(Predem, poloviny.size()); ++k) {
+        Predpriprav(poloviny[k]);
+    }
+    std::size_t dalsi = 0; // the next half the tables destroy
+    for (Vrchol* v : poradi) {
+        const std::size_t polovin = static_cast<std::size_t>(
+            std::max(static_cast<PrvotniPrvek*>(v)->GetSeznam()->GetPocet(), 0));
+        for (std::size_t k = dalsi + Predem;
+             k < std::min(dalsi + polovin + Predem, poloviny.size()); ++k) {
+            Predpriprav(poloviny[k]);
+        }
+        dalsi += polovin;
+        delete v;
+    }
+    Strom.SetKoren(nullptr);
+    Strom.SetPocet(0);
+}
+
 void Hvezda::VlozVrchol(const void* key, std::unique_ptr<PrvotniPrvek> vertex) {
     Vloz(key, std::move(vertex), false, nullptr);
 }

@@ -54,7 +54,8 @@ public:
     Hvezda() = default;
     Hvezda(const Hvezda&) = delete;
     Hvezda& operator=(const Hvezda&) = delete;
-    virtual ~Hvezda() = default;
+    // Destroys the vertices and their halves as the tree does, with the halves read ahead.
+    virtual ~Hvezda();
 
     std::int32_t GetPocetVrcholu() const { return Strom.GetPocet(); }
     // key is the vertex's own GetKlic(). A key already present, or a vertex the derived class

@@ -64,7 +64,13 @@ protected:
     // that a derived class may keep something of its own beside each slot: Mensi(pole, i, j) is
     // JeMensi(pole[i], pole[j]); Ulozeno(pole, i) is NastavPozici(pole[i], i); Prohozeno(pole, i,
     // j), after slots i and j exchanged their elements, is Prohozeno(pole[i], pole[j]). The
-    // callbacks fire in the same order whichever set is passed.
+    // callbacks fire in the same order whichever set is passed. Predem(i, pocet) is only a hint,
+    // given as the sift down reaches slot i of the first pocet: what is compared below it will be
+    // read soon (a callback set that keeps keys beside the slots may fetch them ahead).
+    // C::Usporadani says whether Mensi only compares, by a strict weak order, and may be asked
+    // less: the sift down then compares the two children and the winner with slot i, two
+    // comparisons a level where the virtual ones, whose every call a derived class sees, may take
+    // three. The slots end as they would.
     template <class C>
     void VlozPodle(Predek* e, C c);
     template <class C>
@@ -90,6 +96,8 @@ private:
                 Halda.Prohozeno(pole[i], pole[j]);
             }
         }
+        void Predem(std::int64_t /*i*/, std::int32_t /*pocet*/) const {}
+        static constexpr bool Usporadani = false;
     };
     Virtualne<true> Vlastni() { return {*this}; }
 
@@ -176,10 +184,21 @@ void L_Halda::ProsejDolu(Predek** pole, std::int32_t pocet, C c) {
     };
     std::int32_t i = 0;
     while (true) {
+        c.Predem(i, pocet);
         const std::int32_t l = 2 * i + 1;
         const std::int32_t q = 2 * i + 2;
         if (q < pocet) {
-            if (c.Mensi(pole, l, q) && c.Mensi(pole, l, i)) {
+            if constexpr (C::Usporadani) {
+                // The child that wins, chosen without a branch: which one it is cannot be
+                // foreseen, a mispredicted branch a level. When the left one precedes the right
+                // but not slot i, the right one cannot precede slot i either.
+                const std::int32_t m = q - static_cast<std::int32_t>(c.Mensi(pole, l, q));
+                if (!c.Mensi(pole, m, i)) {
+                    break;
+                }
+                prohod(i, m);
+                i = m;
+            } else if (c.Mensi(pole, l, q) && c.Mensi(pole, l, i)) {
                 prohod(i, l);
                 i = l;
             } else if (c.Mensi(pole, q, i)) {

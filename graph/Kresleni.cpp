@@ -7,6 +7,8 @@
 #include "graph/THvezda.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -121,11 +123,15 @@ void THvezda::Vykresli(TColor aktivni, TColor zneplatneny, bool popisky) {
     }
     TMemo& memo = Vystup_.Memo1;
     memo.Clear();
+    std::string radek; // every vertex's line, built in the one buffer
     ProKazdyVrchol([&](Vrcholy& v) {
         if (kresli) {
             v.Vykresli(Vystup_, aktivni, zneplatneny, 1, popisky);
         }
-        std::string radek = std::to_string(v.GetCislo());
+        radek.clear();
+        char cislice[12];
+        radek.append(cislice,
+                     std::to_chars(std::begin(cislice), std::end(cislice), v.GetCislo()).ptr);
         radek += " : ";
         radek += v.GetNazev();
         memo.Add(radek);

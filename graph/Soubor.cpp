@@ -35,6 +35,11 @@ bool JeMezera(char c) {
     return static_cast<unsigned char>(c) <= 32;
 }
 
+// The value of a decimal digit; above 9 for any other byte.
+unsigned Cislice(char c) {
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - unsigned{'0'};
+}
+
 // The longest tokens a number read collects; further bytes remain for the next read.
 constexpr std::size_t NejdelsiCele = 32;
 constexpr std::size_t NejdelsiRealne = 64;
@@ -139,7 +144,102 @@ public:
     bool Precteno() const { return Zbytek.empty(); }
 
     // An integer; 0 at the end of the file.
+    //
+    // The usual token, a sign or none and decimal digits, is read by from_chars and taken when
+    // it stops at the token's end, within the bytes a token may have, and the value fits; any
+    // other (a hexadecimal one, a bad one, the end of the file) is left to the general reading of
+    // CtiCeleObecne, from the same place.
     std::int32_t CtiCele() {
+        const Cislo t = ZacatekCisla();
+        std::uint64_t hodnota = 0;
+        const auto [za, chyba] = std::from_chars(t.cislice, t.konec, hodnota);
+        if (chyba == std::errc() && t.Vezmi(za, NejdelsiCele) &&
+            hodnota <= (t.zaporne ? std::uint64_t{2147483648u} : std::uint64_t{2147483647u})) {
+            Zbytek.remove_prefix(static_cast<std::size_t>(za - Zbytek.data()));
+            const auto cislo = static_cast<std::int64_t>(hodnota);
+            return static_cast<std::int32_t>(t.zaporne ? -cislo : cislo);
+        }
+        return CtiCeleObecne();
+    }
+
+    // A real; 0.0 at the end of the file.
+    //
+    // A token in the grammar's plain form (a sign, digits with a full stop among or after them,
+    // an exponent with a sign or none and digits), as the writer writes it, is handed straight to
+    // from_chars, which reads that form, rounds as HodnotaCisla does and says where it stopped:
+    // the token is taken when that is its end, within the bytes a token may have, and the value
+    // is finite and not zero. Any other is left to the general reading of CtiRealneObecne, from
+    // the same place.
+    double CtiRealne() {
+        const Cislo t = ZacatekCisla();
+        // from_chars would also read a sign of its own, "inf" and "nan": a token is a number of
+        // the grammar only when a digit or the full stop follows its one sign.
+        if (t.cislice < t.konec && (Cislice(*t.cislice) <= 9 || *t.cislice == '.')) {
+            double hodnota = 0.0;
+            const auto [za, chyba] = std::from_chars(t.cislice, t.konec, hodnota);
+            if (chyba == std::errc() && t.Vezmi(za, NejdelsiRealne) && hodnota != 0.0) {
+                Zbytek.remove_prefix(static_cast<std::size_t>(za - Zbytek.data()));
+                return t.zaporne ? -hodnota : hodnota;
+            }
+        }
+        return CtiRealneObecne();
+    }
+
+    // The rest of the line as UTF-8, without consuming its end: up to the next LF or CR LF; a
+    // CR not followed by LF is dropped.
+    //
+    // A line of ASCII bytes that holds no CR before its end is the name as it stands; any other
+    // is converted piece by piece.
+    std::string CtiNazev() const {
+        const auto lf = Zbytek.find('\n');
+        std::string_view radek = Zbytek.substr(0, lf);
+        std::string_view nazev = radek;
+        if (nazev.ends_with('\r')) {
+            nazev.remove_suffix(1);
+        }
+        if (std::all_of(nazev.begin(), nazev.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\r'; })) {
+            return std::string(nazev);
+        }
+        return CtiNazevObecne(radek);
+    }
+
+    // Consumes everything up to and including the next LF.
+    void PreskocRadek() {
+        const auto lf = Zbytek.find('\n');
+        Zbytek.remove_prefix(lf == std::string_view::npos ? Zbytek.size() : lf + 1);
+    }
+
+private:
+    // Where the next number token begins (after the blanks), where its digits begin (after one
+    // sign), whether the sign is a minus, and where the text ends.
+    struct Cislo {
+        const char* zacatek;
+        const char* cislice;
+        bool zaporne;
+        const char* konec;
+        // Whether a read that stopped at za read the whole token, within nejvyse bytes.
+        bool Vezmi(const char* za, std::size_t nejvyse) const {
+            return za - zacatek <= static_cast<std::ptrdiff_t>(nejvyse) &&
+                   (za == konec || JeMezera(*za));
+        }
+    };
+    Cislo ZacatekCisla() const {
+        const char* const konec = Zbytek.data() + Zbytek.size();
+        const char* zacatek = Zbytek.data();
+        while (zacatek < konec && JeMezera(*zacatek)) {
+            ++zacatek;
+        }
+        const char* cislice = zacatek;
+        const bool zaporne = cislice < konec && *cislice == '-';
+        if (cislice < konec && (*cislice == '-' || *cislice == '+')) {
+            ++cislice;
+        }
+        return {zacatek, cislice, zaporne, konec};
+    }
+
+    // The general readings of an integer, a real and a name line, for any token and any line.
+    std::int32_t CtiCeleObecne() {
         const std::string_view t = Token(NejdelsiCele);
         if (t.empty()) {
             return 0;
@@ -151,8 +251,7 @@ public:
         return *hodnota;
     }
 
-    // A real; 0.0 at the end of the file.
-    double CtiRealne() {
+    double CtiRealneObecne() {
         const std::string_view t = Token(NejdelsiRealne);
         if (t.empty()) {
             return 0.0;
@@ -164,11 +263,7 @@ public:
         return *hodnota;
     }
 
-    // The rest of the line as UTF-8, without consuming its end: up to the next LF or CR LF; a
-    // CR not followed by LF is dropped.
-    std::string CtiNazev() const {
-        const auto lf = Zbytek.find('\n');
-        std::string_view radek = Zbytek.substr(0, lf);
+    static std::string CtiNazevObecne(std::string_view radek) {
         std::string nazev;
         while (!radek.empty()) {
             const auto cr = std::min(radek.find('\r'), radek.size());
@@ -178,13 +273,6 @@ public:
         return nazev;
     }
 
-    // Consumes everything up to and including the next LF.
-    void PreskocRadek() {
-        const auto lf = Zbytek.find('\n');
-        Zbytek.remove_prefix(lf == std::string_view::npos ? Zbytek.size() : lf + 1);
-    }
-
-private:
     // Skips whitespace and collects at most nejvyse bytes up to the next whitespace byte; the
     // byte that ends the token is not consumed. Empty at the end of the file.
     std::string_view Token(std::size_t nejvyse) {

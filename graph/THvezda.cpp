@@ -8,11 +8,7 @@
 THvezda::~THvezda() = default;
 
 Vrcholy* THvezda::NajdiVeStromu(std::int32_t cislo) const {
-    auto* uzel = static_cast<Vrcholy*>(GetStrom().GetKoren());
-    while (uzel != nullptr && uzel->GetCislo() != cislo) {
-        uzel = static_cast<Vrcholy*>(cislo < uzel->GetCislo() ? uzel->GetLevy() : uzel->GetPravy());
-    }
-    return uzel;
+    return NajdiCislo(GetStrom(), cislo);
 }
 
 // Numbers spread far apart, by the star's own insertion of a large number or by the counter moved
@@ -58,8 +54,12 @@ void THvezda::PridejVrchol(std::unique_ptr<Vrcholy> vertex) {
     // Inserted, and nothing else changed on the way: the index takes it, unless it would grow far
     // beyond the graph (it then no longer holds).
     if (platny && GetZmenyVrcholu() == ZmenyVIndexu + 1 && IndexJeMaly()) {
-        PodleCisla.resize(static_cast<std::size_t>(Citac), nullptr);
-        PodleCisla[static_cast<std::size_t>(v->GetCislo())] = v;
+        if (PodleCisla.size() + 1 == static_cast<std::size_t>(Citac)) {
+            PodleCisla.push_back(v); // the usual case: the next number after the last
+        } else {
+            PodleCisla.resize(static_cast<std::size_t>(Citac), nullptr);
+            PodleCisla[static_cast<std::size_t>(v->GetCislo())] = v;
+        }
         ZmenyVIndexu = GetZmenyVrcholu();
     }
 }

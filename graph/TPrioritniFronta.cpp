@@ -3,6 +3,7 @@
 
 #include "graph/TPrioritniFronta.h"
 
+#include "containers/Predpriprav.h"
 #include "graph/Cisla.h"
 #include "graph/Hrany.h"
 #include "graph/Radky.h"
@@ -35,6 +36,9 @@ void ProhodPozice(Predek* x, Predek* y) {
 struct TPrioritniFronta::PodleKlicu {
     double* Klice;
 
+    // Mensi compares two doubles and nothing else.
+    static constexpr bool Usporadani = true;
+
     bool Mensi(Predek* const* /*pole*/, std::int64_t i, std::int64_t j) const {
         return Klice[i] < Klice[j];
     }
@@ -42,9 +46,19 @@ struct TPrioritniFronta::PodleKlicu {
         AsVrchol(pole[i])->SetPozice(i);
         Klice[i] = AsVrchol(pole[i])->GetOhodnoceni();
     }
+    // Each of the two takes the other's Pozice, which was its slot: so each is told its new slot,
+    // without reading either vertex first.
     void Prohozeno(Predek* const* pole, std::int64_t i, std::int64_t j) const {
         std::swap(Klice[i], Klice[j]);
-        ProhodPozice(pole[i], pole[j]);
+        AsVrchol(pole[i])->SetPozice(static_cast<std::int32_t>(i));
+        AsVrchol(pole[j])->SetPozice(static_cast<std::int32_t>(j));
+    }
+    // The keys of slot i's great-grandchildren, three levels down, which the sift reaches
+    // after three more steps: fetched now, they are at hand by then.
+    void Predem(std::int64_t i, std::int32_t pocet) const {
+        if (8 * i + 7 < pocet) {
+            Predpriprav(Klice + 8 * i + 7);
+        }
     }
 };
 

@@ -1,4 +1,4 @@
-// The vertex: its comparison of keys, and the pool it comes from.
+// The vertex: its construction, and the pool it comes from.
 
 #include "graph/Vrcholy.h"
 
@@ -8,14 +8,6 @@
 
 Vrcholy::Vrcholy(std::int32_t x, std::int32_t y, std::string nazev)
     : X(x), Y(y), Nazev(std::move(nazev)) {}
-
-std::int32_t Vrcholy::Porovnej(const void* key) const {
-    const std::int32_t cislo = *static_cast<const std::int32_t*>(key);
-    if (cislo == Cislo) {
-        return 0;
-    }
-    return Cislo < cislo ? 1 : -1;
-}
 
 namespace {
 // Two cache lines a vertex, each vertex starting at a line (see the class).

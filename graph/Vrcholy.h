@@ -21,7 +21,13 @@ public:
     Vrcholy(std::int32_t x, std::int32_t y, std::string nazev);
 
     // -1 when the number at key is smaller than Cislo, +1 when greater, 0 when equal.
-    std::int32_t Porovnej(const void* key) const override;
+    std::int32_t Porovnej(const void* key) const override {
+        return PorovnejCislo(*static_cast<const std::int32_t*>(key));
+    }
+    // The same for the number itself, as the graph's searches of its tree ask it.
+    std::int32_t PorovnejCislo(std::int32_t cislo) const {
+        return cislo == Cislo ? 0 : (Cislo < cislo ? 1 : -1);
+    }
     // The address of Cislo: always shows the current number.
     const void* GetKlic() const override { return &Cislo; }
 
@@ -92,3 +98,15 @@ private:
     std::int32_t Y;
     std::string Nazev;
 };
+
+// The vertex numbered cislo in a tree of vertices, or nullptr: the tree's search with the numbers
+// compared directly, the side chosen by a select rather than a branch (for a random number it is
+// a coin toss; through AVL::NajdiPodle's three-way answer the compiler branches, and a million
+// searches in random order take half as long again).
+inline Vrcholy* NajdiCislo(const AVL& strom, std::int32_t cislo) {
+    auto* uzel = static_cast<Vrcholy*>(strom.GetKoren());
+    while (uzel != nullptr && uzel->GetCislo() != cislo) {
+        uzel = static_cast<Vrcholy*>(cislo < uzel->GetCislo() ? uzel->GetLevy() : uzel->GetPravy());
+    }
+    return uzel;
+}

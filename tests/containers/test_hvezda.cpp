@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -162,6 +163,45 @@ TEST_F(HvezdaTest, DestructionDestroysEveryVertexAndHalfOnce) {
     vlastnik.reset();
     EXPECT_EQ(denik.zniceni,
               (Texty{"V0", "ta", "pa", "V2", "sb", "sa", "qb", "V1", "tb", "qa", "pb"}));
+}
+
+// Many vertices inserted in a random order, a hub whose list is longer than the destruction reads
+// ahead, lists of every length and empty ones: still the tree's post-order, each vertex and then
+// its list head first, every vertex and half once.
+TEST_F(HvezdaTest, DestructionOfALargerStarKeepsTheTreesOrder) {
+    std::vector<std::int32_t> cisla(200);
+    std::iota(cisla.begin(), cisla.end(), 0);
+    std::mt19937 nahoda(26);
+    std::shuffle(cisla.begin(), cisla.end(), nahoda);
+    for (std::int32_t cislo : cisla) {
+        Vrchol(cislo);
+    }
+    std::uniform_int_distribution<std::int32_t> vrchol(0, 199);
+    for (int i = 0; i < 300; ++i) {
+        Spoj(7, vrchol(nahoda), "h" + std::to_string(i));
+    }
+    for (int i = 0; i < 400; ++i) {
+        Spoj(vrchol(nahoda) % 120, vrchol(nahoda) % 120, "e" + std::to_string(i));
+    }
+
+    Texty ocekavane;
+    const auto projdi = [&](const auto& sam, const ::Vrchol* uzel) -> void {
+        if (uzel == nullptr) {
+            return;
+        }
+        sam(sam, uzel->GetLevy());
+        sam(sam, uzel->GetPravy());
+        const std::int32_t cislo = static_cast<const VrcholHvezdy*>(uzel)->GetCislo();
+        ocekavane.push_back("V" + std::to_string(cislo));
+        for (const std::string& polovina : Seznam(cislo)) {
+            ocekavane.push_back(polovina.substr(0, polovina.find('>')));
+        }
+    };
+    projdi(projdi, hvezda.GetStrom().GetKoren());
+    ASSERT_EQ(ocekavane.size(), 200u + 2 * 700u);
+
+    vlastnik.reset();
+    EXPECT_EQ(denik.zniceni, ocekavane);
 }
 
 // A key that names no vertex connects nothing; the two halves handed over are destroyed.

@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         DobryPripad{"a name line is taken whole, numbers and all", "2 0\n0 0\n1 2 3\n4 5\n6\n",
                     "2 0\n0 0\n1 2 3\n4 5\n6\n"},
         DobryPripad{"an integer token ends after 32 bytes",
-                    "1 0\n" + std::string(32, '0') + "7 8\nA\n", "1 0\n0 7\nA\n"}),
+                    "1 0\n" + std::string(32, '0') + "7 8\nA\n", "1 0\n0 7\nA\n"},
+        DobryPripad{"more than 18 digits, the least double and a real token cut after 64 bytes",
+                    "1 4\n000000000000000000012 -000000000000000000034\nA\n0 0 5e-324\n0 0 1" +
+                        std::string(64, '0') + "\n",
+                    "1 4\n12 -34\nA\n0 0 1.00000000000000E+0063\n"
+                    "0 0 4.94065645841247E-0324\n"}),
     [](const testing::TestParamInfo<DobryPripad>& info) { return NazevPripadu(info.param.popis); });
 
 // A file that must fail, and what the graph must hold afterwards (as saved), namely what was
