@@ -9,9 +9,10 @@ class QMimeData;
 class QWidget;
 
 // Takes a file dropped on the main window to "Načti": the window then loads it as the file chosen
-// in the open dialog (or imports a file of another tool), the save question first. Only the first of the dropped items counts, and
-// only when it names a local file. The edit boxes, which take dropped text, are watched too, so
-// that a file dropped on one of them opens as well instead of pasting its name.
+// in the open dialog (or imports a file of another tool), the save question first. Only the first
+// of the dropped items counts, and only when it names a local file. The edit boxes, which take
+// dropped text, are watched too, so that a file dropped on one of them opens as well instead of
+// pasting its name.
 class PusteniSouboru : public QObject {
     Q_OBJECT
 public:
