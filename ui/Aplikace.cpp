@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdio>
@@ -37,11 +36,6 @@ QIcon IkonaAplikace() {
         ikona.addFile(QStringLiteral(":/ikony/%1.png").arg(velikost), QSize(velikost, velikost));
     }
     return ikona;
-}
-
-std::string DesetinnyOddelovac() {
-    const QString oddelovac = QLocale::system().decimalPoint();
-    return oddelovac.isEmpty() ? std::string(".") : oddelovac.toStdString();
 }
 
 QPoint MistoOkna(const QRect& dostupne, const QSize& okno) {

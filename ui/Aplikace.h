@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Oddelovac.h"
 #include "ui/PrevodBezOkna.h"
 #include "ui/SadaBezOkna.h"
 
@@ -32,10 +33,6 @@ QIcon IkonaAplikace();
 // Where the window's top-left corner goes: centred in the available area of the screen, but never
 // above or left of it, so that a window larger than the screen keeps its title bar on it.
 QPoint MistoOkna(const QRect& dostupne, const QSize& okno);
-
-// The user's decimal separator, with which the panes and the files write numbers; a full stop
-// when the regional settings give none.
-std::string DesetinnyOddelovac();
 
 // The command line "Dijkstra [SOUBOR]" with --help and --version, the conversion without a
 // window "Dijkstra --export FORMAT [--start V] SOUBOR -o VYSTUP" (PrevodBezOkna.h) and the class
