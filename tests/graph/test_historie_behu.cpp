@@ -26,16 +26,6 @@ void PostavRozdilnePoradi(THvezda& graf) {
     PostavGraf(graf, 5, {{0, 3, 2}, {1, 2, 1}, {1, 3, 1}, {0, 4, 1}, {0, 2, 2}});
 }
 
-// A step run as the window makes it: the queue listed after the start and after every step.
-void Krokuj(THvezda& graf, std::int32_t start, std::int32_t kroku) {
-    graf.DijkstraStart(start);
-    graf.GetFronta()->Vypis();
-    for (std::int32_t k = 0; k < kroku && !graf.GetFronta()->JePrazdna(); ++k) {
-        graf.DijkstraKrok();
-        graf.GetFronta()->Vypis();
-    }
-}
-
 std::vector<std::int32_t> Konecne(const ZaznamBehu& zaznam) {
     std::vector<std::int32_t> cisla;
     for (std::size_t k = 1; k < zaznam.GetRadky().size(); ++k) {

@@ -54,12 +54,7 @@ protected:
     Kontrola() {
         PostavGraf(graf, 4, {{0, 3, 5}, {2, 3, 2}, {1, 3, 1}, {0, 2, 1}, {0, 1, 1}});
         graf.SetPozorovatel(&zaznam);
-        graf.DijkstraStart(0);
-        graf.GetFronta()->Vypis();
-        while (!graf.GetFronta()->JePrazdna()) {
-            graf.DijkstraKrok();
-            graf.GetFronta()->Vypis();
-        }
+        Krokuj(graf, 0);
         graf.ZrusFrontu();
     }
 
@@ -182,12 +177,7 @@ TEST(KontrolaCisel, ADecimalSumIsComparedAsThePanesWriteIt) {
     PostavGraf(graf, 3, {{0, 1, 0.1}, {1, 2, 0.2}});
     ZaznamBehu zaznam;
     graf.SetPozorovatel(&zaznam);
-    graf.DijkstraStart(0);
-    graf.GetFronta()->Vypis();
-    graf.DijkstraKrok();
-    graf.GetFronta()->Vypis();
-    graf.DijkstraKrok();
-    graf.GetFronta()->Vypis();
+    Krokuj(graf, 0, 2);
     const std::optional<VerdiktKroku> v = Zkontroluj(zaznam, 2, {1, {{2, {0.3, 1}}}}, ",");
     ASSERT_TRUE(v.has_value());
     EXPECT_TRUE(v->Dobre());

@@ -90,14 +90,9 @@ std::int32_t Prvni(const THvezda& graf) {
     return prvni;
 }
 
-// A step run as the window makes it: the queue listed after the start and after every step.
+// A whole step run as the window makes it, its queue then dropped.
 void KrokovyBeh(THvezda& graf, std::int32_t start) {
-    graf.DijkstraStart(start);
-    graf.GetFronta()->Vypis();
-    while (!graf.GetFronta()->JePrazdna()) {
-        graf.DijkstraKrok();
-        graf.GetFronta()->Vypis();
-    }
+    Krokuj(graf, start);
     graf.ZrusFrontu();
 }
 

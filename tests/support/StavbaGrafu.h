@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -41,6 +42,18 @@ inline void PostavGraf(THvezda& graf, std::int32_t vrcholu,
     PridejVrcholy(graf, vrcholu);
     for (const PopisHrany& h : hrany) {
         PridejHranu(graf, h.a, h.b, h.ohodnoceni);
+    }
+}
+
+// A step run as the window makes it: the queue listed after the start and after every step, for
+// at most `kroku` steps. The queue is left in place, as the window leaves it after its last ">>".
+inline void Krokuj(THvezda& graf, std::int32_t start,
+                   std::int32_t kroku = std::numeric_limits<std::int32_t>::max()) {
+    graf.DijkstraStart(start);
+    graf.GetFronta()->Vypis();
+    for (std::int32_t k = 0; k < kroku && !graf.GetFronta()->JePrazdna(); ++k) {
+        graf.DijkstraKrok();
+        graf.GetFronta()->Vypis();
     }
 }
 
