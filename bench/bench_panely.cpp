@@ -9,6 +9,7 @@
 //
 // Runs on the offscreen platform. The chain's peak memory is the process's, so run it alone:
 // --benchmark_filter=RetezCely.
+#include "bench/SpojityGraf.h"
 #include "graph/BezOkna.h"
 #include "graph/THvezda.h"
 #include "graph/ZaznamBehu.h"
@@ -29,6 +30,7 @@
 #include <stdlib.h>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,28 +63,11 @@ struct Hrana {
     std::int32_t b;
 };
 
-// A connected random graph of `vrcholu` vertices: a random spanning tree plus as many random edges
-// again, weights 1 to 100.
+// A connected random graph of `vrcholu` vertices, weights 1 to 100, 500 vertices a line.
 void PridejNahodnyGraf(THvezda& graf, std::int32_t vrcholu) {
-    std::mt19937 nahoda(20240601);
-    std::uniform_int_distribution<int> vaha(1, 100);
-    auto pred = [&nahoda](std::int32_t n) {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
-    };
-    for (std::int32_t i = 0; i < vrcholu; ++i) {
-        graf.PridejVrchol(
-            std::make_unique<Vrcholy>(i % 500, i / 500, "Vrchol " + std::to_string(i)));
-    }
-    auto spoj = [&](std::int32_t a, std::int32_t b) {
-        const double w = vaha(nahoda);
-        graf.Spoj(a, b, std::make_unique<Hrany>(w), std::make_unique<Hrany>(w));
-    };
-    for (std::int32_t i = 1; i < vrcholu; ++i) {
-        spoj(i, pred(i));
-    }
-    for (std::int32_t i = 0; i < vrcholu; ++i) {
-        spoj(pred(vrcholu), pred(vrcholu));
-    }
+    PridejSpojityGraf(graf, vrcholu, 100, [](std::int32_t i) {
+        return std::pair{i % 500, i / 500};
+    });
 }
 
 // Vertex 0 joined to every other vertex: its step queues them all.

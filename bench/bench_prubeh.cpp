@@ -4,6 +4,7 @@
 // PgUp and PgDn on a step run of 10,000 vertices (no table, the keys still step) after 1,000,
 // 5,000 and 9,000 steps, the queue holding a few thousand vertices. Each counts the program's own
 // time: the process's CPU time, on the offscreen platform.
+#include "bench/SpojityGraf.h"
 #include "graph/THvezda.h"
 #include "ui/Dialogy.h"
 #include "ui/OknoPrubehu.h"
@@ -22,8 +23,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -36,28 +37,11 @@ public:
     std::optional<TextyDialogu> NovaHrana() override { return std::nullopt; }
 };
 
-// A connected random graph: a random spanning tree and as many random edges again, weights 1 to
-// wmax (small ones tie often), laid out on the surface.
+// A connected random graph laid out on the surface, five vertices a line.
 void PridejNahodnyGraf(THvezda& graf, std::int32_t vrcholu, int wmax) {
-    std::mt19937 nahoda(20240601);
-    std::uniform_int_distribution<int> vaha(1, wmax);
-    auto pred = [&nahoda](std::int32_t n) {
-        return std::uniform_int_distribution<std::int32_t>(0, n - 1)(nahoda);
-    };
-    for (std::int32_t i = 0; i < vrcholu; ++i) {
-        graf.PridejVrchol(std::make_unique<Vrcholy>(30 + i % 5 * 110, 30 + i / 5 % 100 * 120,
-                                                    "Vrchol " + std::to_string(i)));
-    }
-    auto spoj = [&](std::int32_t a, std::int32_t b) {
-        const double w = vaha(nahoda);
-        graf.Spoj(a, b, std::make_unique<Hrany>(w), std::make_unique<Hrany>(w));
-    };
-    for (std::int32_t i = 1; i < vrcholu; ++i) {
-        spoj(i, pred(i));
-    }
-    for (std::int32_t i = 0; i < vrcholu; ++i) {
-        spoj(pred(vrcholu), pred(vrcholu));
-    }
+    PridejSpojityGraf(graf, vrcholu, wmax, [](std::int32_t i) {
+        return std::pair{30 + i % 5 * 110, 30 + i / 5 % 100 * 120};
+    });
 }
 
 // Counts the paint events of the widgets it watches.
